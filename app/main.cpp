@@ -2,6 +2,7 @@
 #include "app/hdrapplication.h"
 #include "app/projectrecovery.h"
 #include "app/registration.h"
+#include "app/sessionend.h"
 #include "app/startup.h"
 #include "document/imagefile.h"
 #include "engine/core/defs.h"
@@ -17,6 +18,7 @@
 #include "platform/openclchecker.h"
 #include "platform/osversion.h"
 #include "platform/process.h"
+#include "platform/terminationsignals.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 
@@ -66,10 +68,13 @@ int main(int argc, char* argv[])
     const QDateTime started = QDateTime::currentDateTime();
     const QString key = Startup::UserInstanceKey(Platform::CurrentUserId());
     auto application = std::make_unique<HDRApplication>(argc, argv, key);
-    const QStringList arguments = ArgumentsAfterProgram(argc, argv);
+    const QStringList commandLine = ArgumentsAfterProgram(argc, argv);
     const QString programFolder = QCoreApplication::applicationDirPath();
     const bool installerMode =
-        !arguments.isEmpty() && arguments.first() == QLatin1String("-InitializeAndExit");
+        !commandLine.isEmpty() && commandLine.first() == QLatin1String("-InitializeAndExit");
+    // Read while the working folder is still the one the user started the program in.
+    const QStringList arguments =
+        installerMode ? commandLine : Startup::AbsoluteArguments(commandLine, QDir::currentPath());
     FamilyRegistration();
 
     if (arguments.isEmpty() || installerMode)
@@ -102,6 +107,8 @@ int main(int argc, char* argv[])
         return sent ? 0 : 1;
     }
 
+    // Caught from here on, so that an end asked for during start-up waits for the event loop.
+    Platform::CatchTerminationSignals();
     Platform::EnsureUserFolder();
     Startup::RemoveStaleSaveTemporaries(started);
     QDir::setCurrent(programFolder);
@@ -113,10 +120,15 @@ int main(int argc, char* argv[])
     application->installTranslator(&ProgramSettings::instance()->m_QtTranslator);
     application->installTranslator(&ProgramSettings::instance()->m_Translator);
     InstallCriticalErrorBox();
+    EndSessionOnTerminationSignals();
     std::cout << std::endl;
 
-    QSplashScreen splash(QPixmap(QDir::currentPath() + QStringLiteral("/images/") +
-                                 QStringLiteral("velorin") + QStringLiteral("startuppro.png")));
+    // Owned here, so that it goes before the application object: an end within the splash's time
+    // (a signal) finds it still on the screen.
+    auto splashScreen = std::make_unique<QSplashScreen>(
+        QPixmap(QDir::currentPath() + QStringLiteral("/images/") + QStringLiteral("velorin") +
+                QStringLiteral("startuppro.png")));
+    QSplashScreen& splash = *splashScreen;
     splash.show();
     splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") +
                            QStringLiteral("\r\n"),
@@ -205,6 +217,7 @@ int main(int argc, char* argv[])
     QObject::connect(application.get(), &HDRApplication::messageAvailable, window.get(),
                      &HDRMainWindow::receiveMessage);
     InstallProjectRecovery(window.get());
+    SetSessionWindow(window.get());
     QTimer::singleShot(2500, &splash, &QWidget::close);
     QTimer::singleShot(2500, window.get(), &QWidget::show);
 
@@ -216,12 +229,14 @@ int main(int argc, char* argv[])
     const int result = application->exec();
     // The teardown below takes seconds on a busy machine; a start meanwhile must not wait for it.
     application->releaseInstance();
+    splashScreen.reset();
 
     MP_ExitEngine();
     ProgramSettings::release();
     ReleaseOpenCLManager();
     CGlobalState::Release();
     InstallProjectRecovery(nullptr);
+    SetSessionWindow(nullptr);
     window.reset();
     application.reset();
     return result;

@@ -39,6 +39,33 @@ QString UserInstanceKey(qint64 userId)
     return SingleInstanceKey() + QStringLiteral("_U%1").arg(userId);
 }
 
+QStringList AbsoluteArguments(const QStringList& arguments, const QString& startFolder)
+{
+    if (startFolder.isEmpty()) return arguments;
+    QStringList absolute;
+    for (const QString& argument : arguments)
+    {
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument))
+        {
+            absolute << argument;
+            continue;
+        }
+        // The folder part is resolved as the system resolves it ("a/../x" through a linked "a"
+        // leads elsewhere than the text says); the name itself stays, so a linked photo keeps it.
+        const QFileInfo info(QDir(startFolder), argument);
+        const QString name = info.fileName();
+        const QString folder = info.dir().canonicalPath();
+        if (folder.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        {
+            const QString whole = QFileInfo(info.absoluteFilePath()).canonicalFilePath();
+            absolute << (whole.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : whole);
+        }
+        else
+            absolute << QDir(folder).filePath(name);
+    }
+    return absolute;
+}
+
 QString ProgramVersion()
 {
     return QStringLiteral("%1.%2.%3").arg(1).arg(14).arg(3534);

@@ -14,6 +14,11 @@ QString SingleInstanceKey();
 // keeps an instance and a hand-over of their own, as in a logon session of their own; the segment
 // is readable by its owner alone, so a key shared by all users would lock every other user out.
 QString UserInstanceKey(qint64 userId);
+// The command line's names made absolute against the folder the program was started in, before
+// the program moves to its own folder: a name typed relative to the shell's folder then still names
+// that file, also in the hand-over to a running instance whose folder is another. Options (starting
+// with '-'), empty and absolute arguments stay as they are; so do all when the folder is unknown.
+QStringList AbsoluteArguments(const QStringList& arguments, const QString& startFolder);
 // The program version as the log and the family registration file show it.
 QString ProgramVersion();
 

@@ -230,6 +230,15 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     contentLayout()->setContentsMargins(1, 1, 1, 1);
     contentLayout()->setSpacing(1);
     contentLayout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Said in place of the groups when the file holds none, so that an empty window is not taken
+    // for one that failed to read the file.
+    m_pNoExifNote =
+        new QLabel(tr("Diese Datei enthält keine EXIF-Daten, die angezeigt werden können."), contentWidget());
+    m_pNoExifNote->setWordWrap(true);
+    m_pNoExifNote->setFixedWidth(kExifPanelWidth);
+    m_pNoExifNote->setContentsMargins(10, 10, 10, 10);
+    m_pNoExifNote->hide();
+    contentLayout()->addWidget(m_pNoExifNote);
     for (int i = 0; i < GroupCount; ++i)
     {
         m_Panels[i] = new HDRCollapsible(contentWidget());
@@ -289,11 +298,13 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
     m_Titles = titles;
     m_Html = html;
     m_bHasTables = true;
+    bool anyShown = false;
     for (int i = 1; i <= GroupCount; ++i)
     {
         HDRCollapsible* panel = m_Panels[i - 1];
         if (m_Titles.contains(i))
         {
+            anyShown = true;
             panel->show();
             panel->SetTitle(m_Titles.value(i));
             m_Browsers[i - 1]->setHtml(m_Html.value(i));
@@ -303,6 +314,7 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
             panel->hide();
         }
     }
+    m_pNoExifNote->setVisible(!anyShown);
     resizeContent();
 }
 

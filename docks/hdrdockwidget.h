@@ -108,6 +108,8 @@ public:
 
     HDRCollapsible* panel(int i) const { return m_Panels[i]; }
     QPushButton* gpsButton() const { return m_pGpsButton; }
+    // Shown in place of the groups for a file without EXIF data.
+    QLabel* noExifNote() const { return m_pNoExifNote; }
 
     // The web map address for a position: signs from the references "S" and "W".
     static QString MapAddress(const QString& latitude, const QString& latitudeRef, const QString& longitude,
@@ -131,6 +133,7 @@ private:
     std::array<HDRCollapsible*, GroupCount> m_Panels{};
     std::array<QTextBrowser*, GroupCount> m_Browsers{};
     QPushButton* m_pGpsButton = nullptr;
+    QLabel* m_pNoExifNote = nullptr;
     bool m_bHasTables = false;
     QMap<int, QString> m_Titles;
     QMap<int, QString> m_Html;

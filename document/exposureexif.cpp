@@ -1,6 +1,7 @@
 // EXIF information of an exposure, read through FreeImage's metadata.
 #include "document/exiftexts.h"
 #include "document/exposure.h"
+#include "document/filemetadata.h"
 #include "document/imagefile.h"
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <tiffio.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -44,11 +46,14 @@ void ParseExposureTime(const QString& value, QString& shown, float& seconds)
     if (numerator > 0 && denominator > 0)
     {
         const float r = static_cast<float>(numerator) / static_cast<float>(denominator);
-        const QString unit = value.mid(space + 1);
+        const QString unit = ExifTimeUnitText(value.mid(space + 1));
         if (numerator < denominator)
         {
-            // The reciprocal in double precision: 1/3 sec shows as 1/2 as it always has.
-            const int n = SnapShutterDenominator(static_cast<int>(1.0 / static_cast<double>(r)));
+            // A time stored as 1/N is the photo's own value; a reciprocal through floats would turn
+            // 1/125 into 124. Only other fractions are rounded to the nearest 1/N and snapped.
+            const int n = numerator == 1 ? denominator
+                                         : SnapShutterDenominator(static_cast<int>(
+                                               std::lround(static_cast<double>(denominator) / numerator)));
             shown = QStringLiteral("1/%1 ").arg(n) + unit;
         }
         else
@@ -58,6 +63,40 @@ void ParseExposureTime(const QString& value, QString& shown, float& seconds)
         seconds = denominator != 0 ? static_cast<float>(numerator) / static_cast<float>(denominator) : 0.0f;
     else
         seconds = static_cast<float>(denominator);
+}
+
+void ReadExifGroups(CExposure& exposure, FIBITMAP* bitmap)
+{
+    for (const int group : kExifGroups)
+    {
+        const auto model = static_cast<FREE_IMAGE_MDMODEL>(group);
+        if (FreeImage_GetMetadataCount(model, bitmap) == 0) continue;
+        QString make;
+        if (group == FIMD_EXIF_MAKERNOTE)
+        {
+            FITAG* tag = nullptr;
+            if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &tag) || !tag) continue;
+            make = TagText(FIMD_EXIF_MAIN, tag);
+        }
+        exposure.ReadExifModel(bitmap, ExifGroupTitle(group, make), group);
+    }
+}
+
+// exiv2 reads a RAW file's own directories and FreeImage words EXIF it finds in a JPEG, so the
+// tables come out as those of a JPEG from the same camera. The resolution stays the preview's.
+void ReadRawFileExif(CExposure& exposure)
+{
+    QByteArray jpeg = FileMetadata::ExifInJpeg(exposure.m_sFilePath);
+    if (jpeg.isEmpty()) return;
+    FIMEMORY* memory =
+        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(jpeg.data()), static_cast<DWORD>(jpeg.size()));
+    if (!memory) return;
+    if (FIBITMAP* bitmap = FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS))
+    {
+        ReadExifGroups(exposure, bitmap);
+        FreeImage_Unload(bitmap);
+    }
+    FreeImage_CloseMemory(memory);
 }
 
 QString GpsDecimal(const QString& text)
@@ -131,8 +170,13 @@ void CExposure::LoadExif()
             }
         }
     }
-    // The RAW reader attaches no EXIF and a DNG's embedded preview often carries none: take the
-    // camera from the file's own TIFF tags, or every such file would share the camera "Unknown".
+    // The RAW reader attaches no EXIF and a DNG's embedded preview often carries none: show the
+    // file's own EXIF, the one a saved picture gets.
+    if (format == FIF_RAW && !m_mapExifText.contains(FIMD_EXIF_MAIN) &&
+        !m_mapExifText.contains(FIMD_EXIF_EXIF))
+        ReadRawFileExif(*this);
+    // Without it the camera still comes from the file's TIFF tags, or every such file would share
+    // the camera "Unknown".
     if (format == FIF_RAW && m_sMake.isEmpty() && m_sModel.isEmpty()) ReadRawCameraTags();
     m_bExifLoaded = true;
     if (MP_UI_GetVerbose()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
@@ -175,19 +219,7 @@ void CExposure::ReadExifTables(FIBITMAP* bitmap)
         m_iDpiX = dpi;
         m_iDpiY = dpi;
     }
-    for (const int group : kExifGroups)
-    {
-        const auto model = static_cast<FREE_IMAGE_MDMODEL>(group);
-        if (FreeImage_GetMetadataCount(model, bitmap) == 0) continue;
-        QString make;
-        if (group == FIMD_EXIF_MAKERNOTE)
-        {
-            FITAG* tag = nullptr;
-            if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &tag) || !tag) continue;
-            make = TagText(FIMD_EXIF_MAIN, tag);
-        }
-        ReadExifModel(bitmap, ExifGroupTitle(group, make), group);
-    }
+    ReadExifGroups(*this, bitmap);
 }
 
 void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
@@ -247,7 +279,8 @@ void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
         const QString shown = FreeImage_GetTagDescription(tag) ? value : text;
         table += QStringLiteral("<TR><TD style=\"white-space:nowrap\">%1</TD><TD width=\"200\">%2</TD>"
                                 "<TD>%3</TD></TR>")
-                     .arg(Html(key), Html(ExifValueText(model, shown)), Html(ExifTagDescription(model, key, FreeImage_GetTagID(tag))));
+                     .arg(Html(key), Html(ExifValueText(model, shown)),
+                          Html(ExifTagDescription(model, key, FreeImage_GetTagID(tag))));
     } while (FreeImage_FindNextMetadata(search, &tag));
     table += QStringLiteral("</table>");
     FreeImage_FindCloseMetadata(search);

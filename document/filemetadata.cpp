@@ -195,6 +195,16 @@ std::string NativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
+
+// The whole file exiv2 has written into its memory, empty when it cannot be read back.
+Exiv2::DataBuf WrittenBytes(Exiv2::Image& image)
+{
+    Exiv2::BasicIo& io = image.io();
+    if (io.open() != 0) return Exiv2::DataBuf();
+    Exiv2::DataBuf bytes = io.read(long(io.size()));
+    io.close();
+    return bytes;
+}
 } // namespace
 
 namespace FileMetadata
@@ -243,10 +253,7 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
             target->setIptcData(MergedIptc(target->iptcData(), sourceIptc, facts));
             target->setXmpData(MergedXmp(target->xmpData(), sourceXmp));
             target->writeMetadata();
-            Exiv2::BasicIo& io = target->io();
-            if (io.open() != 0) return false;
-            const Exiv2::DataBuf bytes = io.read(long(io.size()));
-            io.close();
+            const Exiv2::DataBuf bytes = WrittenBytes(*target);
             return WriteWhole(outputPath, bytes.pData_, std::size_t(bytes.size_));
         }
         catch (const std::exception& error)
@@ -256,5 +263,41 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
         }
     }
     return false;
+}
+
+QByteArray ExifInJpeg(const QString& sourcePath)
+{
+    PrepareLibrary();
+    Exiv2::ExifData sourceExif;
+    try
+    {
+        auto source = Exiv2::ImageFactory::open(NativePath(sourcePath));
+        source->readMetadata();
+        sourceExif = source->exifData();
+    }
+    catch (const std::exception&)
+    {
+        return QByteArray();
+    }
+    for (const bool withMakerNote : {true, false})
+    {
+        Exiv2::ExifData copied;
+        for (const Exiv2::Exifdatum& datum : sourceExif)
+            if (IsCopied(datum, withMakerNote)) copied.add(datum);
+        if (copied.empty()) return QByteArray();
+        try
+        {
+            auto jpeg = Exiv2::ImageFactory::create(Exiv2::ImageType::jpeg);
+            jpeg->setExifData(copied);
+            jpeg->writeMetadata();
+            const Exiv2::DataBuf bytes = WrittenBytes(*jpeg);
+            return QByteArray(reinterpret_cast<const char*>(bytes.pData_), int(bytes.size_));
+        }
+        catch (const std::exception&)
+        {
+            // Some maker notes cannot be written into a JPEG; the rest of the EXIF still can.
+        }
+    }
+    return QByteArray();
 }
 } // namespace FileMetadata

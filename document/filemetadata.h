@@ -5,6 +5,7 @@
 // writer lets FreeImage write the pixels, profile and resolution and then copies the metadata
 // into the written file with exiv2.
 
+#include <QByteArray>
 #include <QString>
 
 namespace FileMetadata
@@ -30,4 +31,9 @@ bool CanWriteInto(int freeImageFormat);
 // is incomplete; the picture file is never changed.
 bool CopyInto(const QString& sourcePath, const QString& picturePath, const QString& outputPath,
               const STargetFacts& facts);
+
+// The source's EXIF as a copy would write it, placed in a small JPEG that holds nothing else, for
+// readers that take EXIF from JPEG files only (a RAW file's own directories). Empty when the source
+// holds no such EXIF or exiv2 cannot read it.
+QByteArray ExifInJpeg(const QString& sourcePath);
 } // namespace FileMetadata

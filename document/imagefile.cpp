@@ -9,12 +9,14 @@
 #include "engine/core/settings.h"
 #include "engine/image/freeimage.h"
 #include "engine/image/measure.h"
+#include "helper/inputfiles.h"
 #include "platform/memory.h"
 #include "services/progress.h"
 
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -31,6 +33,7 @@
 // file-system encoding with the ordinary calls.
 int GetFiFileTypeU(const QString& path)
 {
+    if (ImageFileProblem(path) != ImageLoadProblem::None) return FIF_UNKNOWN;
     const QByteArray name = QFile::encodeName(path);
     return FreeImage_GetFileType(name.constData(), 0);
 }
@@ -151,10 +154,56 @@ ImageLoadProblem LastImageLoadProblem()
     return t_problem;
 }
 
+ImageLoadProblem ImageFileProblem(const QString& path)
+{
+    switch (InspectInputFile(path))
+    {
+    case InputFileState::Regular:
+    case InputFileState::Missing:
+        return ImageLoadProblem::None;
+    case InputFileState::Folder:
+        return ImageLoadProblem::Folder;
+    case InputFileState::NotAFile:
+        return ImageLoadProblem::NotAFile;
+    case InputFileState::Empty:
+        return ImageLoadProblem::Empty;
+    case InputFileState::NoPermission:
+        return ImageLoadProblem::NoPermission;
+    }
+    return ImageLoadProblem::None;
+}
+
+QString ImageLoadProblemText(ImageLoadProblem problem)
+{
+    switch (problem)
+    {
+    case ImageLoadProblem::None:
+        break;
+    case ImageLoadProblem::TooLarge:
+        return QCoreApplication::translate("IExposure",
+                                           "Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
+            .arg(QSysInfo::WordSize);
+    case ImageLoadProblem::Damaged:
+        return CLoadThread::tr("Datei ist beschädigt");
+    case ImageLoadProblem::NotAPicture:
+        return CLoadThread::tr("Datei ist kein Bild");
+    case ImageLoadProblem::Empty:
+        return CLoadThread::tr("Datei ist leer");
+    case ImageLoadProblem::NoPermission:
+        return CLoadThread::tr("Keine Berechtigung, die Datei zu lesen");
+    case ImageLoadProblem::Folder:
+        return CLoadThread::tr("ein Ordner, keine Datei");
+    case ImageLoadProblem::NotAFile:
+        return CLoadThread::tr("keine Datei");
+    }
+    return QString();
+}
+
 FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
 {
     InstallMessageCollector();
-    t_problem = ImageLoadProblem::None;
+    t_problem = ImageFileProblem(path);
+    if (t_problem != ImageLoadProblem::None) return nullptr;
 
     SFileBytes source;
     if (format == FIF_JPEG)
@@ -196,6 +245,12 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             bitmap = nullptr;
         }
     }
+    // A file no format knows by its content was tried by its name only: it is no picture, while
+    // one that starts as its format and still fails is damaged. A missing file has no content.
+    if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged) &&
+        QFileInfo::exists(path))
+        t_problem =
+            GetFiFileTypeU(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture : ImageLoadProblem::Damaged;
     return bitmap;
 }
 
@@ -207,10 +262,15 @@ bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags)
 
 int FindReadableFormat(const QString& path)
 {
+    t_problem = ImageFileProblem(path);
+    if (t_problem != ImageLoadProblem::None) return FIF_UNKNOWN;
     int format = GetFiFileTypeU(path);
     if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
+    {
+        t_problem = ImageLoadProblem::NotAPicture;
         return FIF_UNKNOWN;
+    }
     return format;
 }
 
@@ -451,26 +511,17 @@ void ReportFileProblem(const QString& path, const QString& why)
     SetProgressText(1, ExtractFileName(path) + QStringLiteral(": ") + why, 2);
 }
 
-// Says on step 1 why the last load of the file went wrong; a picture that came without its
-// damaged metadata still counts as damaged, a missing picture without a known cause as not loaded.
+// Says on step 1 why the last look at or load of the file went wrong; a picture that came without
+// its damaged metadata still counts as damaged, a missing picture without a known cause as not
+// loaded.
 void ReportLoadProblem(const QString& path, const FIBITMAP* bitmap)
 {
-    switch (LastImageLoadProblem())
-    {
-    case ImageLoadProblem::TooLarge:
-        ReportFileProblem(path, QCoreApplication::translate(
-                                    "IExposure", "Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
-                                    .arg(QSysInfo::WordSize));
-        break;
-    case ImageLoadProblem::Damaged:
-        ReportFileProblem(path, CLoadThread::tr("Datei ist beschädigt"));
-        break;
-    case ImageLoadProblem::None:
-        if (!bitmap)
-            ReportFileProblem(path,
-                              QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
-        break;
-    }
+    const ImageLoadProblem problem = LastImageLoadProblem();
+    if (problem != ImageLoadProblem::None)
+        ReportFileProblem(path, ImageLoadProblemText(problem));
+    else if (!bitmap)
+        ReportFileProblem(path,
+                          QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
 }
 } // namespace
 
@@ -479,7 +530,7 @@ bool ReadImageFileThrough(const QString& path)
     const int format = FindReadableFormat(path);
     if (format == FIF_UNKNOWN)
     {
-        ReportFileProblem(path, CLoadThread::tr("Datei ist kein Bild"));
+        ReportLoadProblem(path, nullptr);
         return false;
     }
     FIBITMAP* bitmap = LoadKnownFormat(format, path, false, nullptr);
@@ -505,7 +556,7 @@ void CLoadThread::run()
     const int format = FindReadableFormat(m_strPath);
     if (format == FIF_UNKNOWN)
     {
-        ReportFileProblem(m_strPath, tr("Datei ist kein Bild"));
+        ReportLoadProblem(m_strPath, nullptr);
         return;
     }
     if (!m_bLoad)

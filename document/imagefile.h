@@ -13,7 +13,8 @@
 
 struct FIBITMAP;
 
-// FreeImage's format numbers (-1 when none was found).
+// FreeImage's format numbers (-1 when none was found). Only a regular file is handed to FreeImage:
+// anything else is -1.
 int GetFiFileTypeU(const QString& path);
 int GetFiFormatFromFilenameU(const QString& path);
 // Loads with FreeImage after checking what FreeImage trusts blindly: a JPEG's EXIF block is cut out
@@ -22,16 +23,27 @@ int GetFiFormatFromFilenameU(const QString& path);
 FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags);
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags);
 
-// What went wrong in this thread's last LoadFiBitmapU. A damaged file may still have given a
-// picture when only its metadata was damaged (a JPEG whose EXIF block was dropped); a cut-off or
-// corrupt JPEG gives none.
+// What went wrong in this thread's last FindReadableFormat or LoadFiBitmapU. A damaged file may
+// still have given a picture when only its metadata was damaged (a JPEG whose EXIF block was
+// dropped); a cut-off or corrupt JPEG gives none.
 enum class ImageLoadProblem
 {
     None,
     TooLarge,
-    Damaged,
+    Damaged,     // its content starts as a picture of its format but cannot be read
+    NotAPicture, // no format knows its content
+    Empty,
+    NoPermission,
+    Folder,
+    NotAFile, // a FIFO, a device or a socket: never handed to FreeImage
 };
 ImageLoadProblem LastImageLoadProblem();
+// The reason the user reads after the file name; empty for None.
+QString ImageLoadProblemText(ImageLoadProblem problem);
+// What stands in the way of opening the file at all: a folder, a FIFO or a device, an empty file or
+// one this user may not read. None for a regular file with bytes and for a missing one (whose load
+// fails on its own).
+ImageLoadProblem ImageFileProblem(const QString& path);
 // FreeImage's messages pass through the loader, which notes them for LastImageLoadProblem, and then
 // go on to `forward` (the program's log).
 using FreeImageMessageForward = void (*)(int format, const char* message);
@@ -40,7 +52,7 @@ void SetFreeImageMessageForward(FreeImageMessageForward forward);
 bool ImageFitsInMemory(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel);
 
 // The format of a file, by its content first and by its name second; -1 when FreeImage cannot
-// read the file.
+// read the file or it is no file to open (LastImageLoadProblem says why).
 int FindReadableFormat(const QString& path);
 
 // Loads an image file (JPEG accurately and turned by FreeImage, RAW at full size). When

@@ -462,7 +462,8 @@ void HDRMainWindow::offerRecoveryProject(QString startArgument)
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.setDefaultYes();
         box.exec();
-        asked = true;
+        // A box ended without an answer (the session ends) gives the project up no more than Yes.
+        asked = box.clickedButton() != nullptr;
         yes = box.isYes();
         if (yes) startArgument = project;
     }

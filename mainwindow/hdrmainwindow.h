@@ -234,6 +234,9 @@ public:
     bool writeProject();
     // Writes the document to path when there is something to save; the crash handler's writer.
     bool saveProjectToFile(const QString& path);
+    // Closes the window as at a logout, where nobody answers a question: unsaved work is written to
+    // the recovery project, which the next start offers, and the close asks nothing.
+    void endSession();
     // Opens the project (asks for it when the path is empty); true when it was read.
     bool openProject(const QString& path = QString());
     // Reads the project at m_sProjectPath; true when it was read.
@@ -608,8 +611,9 @@ public:
     void CreatePixmapThreadSafe(SThreadSafePixmap* request) override;
 
     // Where a printed image of imageSize goes on a page whose painter viewport is `viewport`: the
-    // largest centred rectangle of the image's aspect ratio, reduced to 90 % about its centre.
-    static QRect PrintImageRect(const QRect& viewport, const QSize& imageSize);
+    // largest centred rectangle of the image's aspect ratio, reduced to 90 % about its centre. In
+    // fractions of a dot, so that no rounding changes the aspect ratio.
+    static QRectF PrintImageRect(const QRectF& viewport, const QSizeF& imageSize);
 
     // Pure rules of construction, kept apart so they can be checked without a window.
     // Seconds since the last start; 0 on a first start or when the clock was set back.
@@ -961,6 +965,8 @@ private:
     std::uint32_t m_uiStartTime = 0;
     bool m_bFitPending = true;
     bool m_bExampleProject = false;
+    // Set by endSession: the close that follows asks no question.
+    bool m_bEndingSession = false;
     QString m_sResetNotice;
     double m_dInitStart = 0.0;
     double m_dConstructionStamp = 0.0;

@@ -8,9 +8,9 @@
 #include "mainwindow/pluginjob.h"
 #include "services/argumenttext.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/settings/options_window.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,10 +31,10 @@
 namespace
 {
 const char* const kImageExtensions[] = {
-    ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd",
-    ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr", ".mrw",
-    ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf", ".arw", ".pcd",
-    ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
+    ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif",  ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd",
+    ".pcx", ".tga", ".exr", ".hdr", ".cr2",  ".crw",  ".raf",  ".fff", ".3fr",   ".dng", ".kdc", ".dcr",
+    ".mrw", ".nef", ".nrw", ".nrf", ".orf",  ".rw2",  ".raw",  ".rwl", ".pef",   ".srw", ".sr2", ".srf",
+    ".arw", ".pcd", ".koa", ".iff", ".lbm",  ".pict", ".pct",  ".pic", ".sgi"};
 
 const QString kRawMarker = QStringLiteral("-rawdevelopment");
 
@@ -46,7 +46,8 @@ void Log(const QString& text)
 int ImageArgumentCount(const QStringList& arguments)
 {
     return int(std::count_if(arguments.begin(), arguments.end(),
-                             [](const QString& argument) { return HDRMainWindow::ImageExtensionIndex(argument) >= 0; }));
+                             [](const QString& argument)
+                             { return HDRMainWindow::ImageExtensionIndex(argument) >= 0; }));
 }
 
 bool IsProjectPath(const QString& path)
@@ -87,7 +88,8 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
 {
     QElapsedTimer timer;
     timer.start();
-    const auto* batch = findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly);
+    const auto* batch =
+        findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly);
     if (batch && batch->isVisible())
     {
         RefusalBox(this, tr("Der Ladevorgang konnte nicht während des Batch ausgeführt werden."));
@@ -147,7 +149,8 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
     if (rawWindow && !marker) rawWindow->restoreGroupStates();
     MP_UI_SetImportActive(importActive);
     MP_UI_SetRawLoaded(rawLoaded);
-    Log(QStringLiteral("InterpretReceivedMessage: ") + QString::number(timer.elapsed()) + QStringLiteral(" ms"));
+    Log(QStringLiteral("InterpretReceivedMessage: ") + QString::number(timer.elapsed()) +
+        QStringLiteral(" ms"));
     return loaded;
 }
 
@@ -210,7 +213,14 @@ bool HDRMainWindow::openPluginJob(const QString& jobFile, bool startup)
         case EPluginJobRefusal::FolderInName:
             reason = tr("Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:");
             break;
-        default:
+        case EPluginJobRefusal::Folder:
+            reason = tr("Der Auftrag nennt einen Ordner statt einer Datei:");
+            break;
+        case EPluginJobRefusal::NotAFile:
+            reason = tr("Der Auftrag nennt eine Pipe oder ein Gerät statt einer Datei:");
+            break;
+        case EPluginJobRefusal::Linked:
+        case EPluginJobRefusal::None:
             reason = tr("Der Auftrag nennt eine Verknüpfung statt einer Datei:");
             break;
         }
@@ -236,7 +246,8 @@ bool HDRMainWindow::openPluginJob(const QString& jobFile, bool startup)
         {
             HDRMessageBox box(this, QMessageBox::Warning, tr("Ladevorgang abgelehnt"),
                               tr("Der Auftrag des Filter-Plugins nennt eine ungültige Ergebnisdatei:") +
-                                  QStringLiteral("\n") + job.exportPath + QStringLiteral("/") + job.exportImage,
+                                  QStringLiteral("\n") + job.exportPath + QStringLiteral("/") +
+                                  job.exportImage,
                               QString(), tr("Ok"));
             box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
             box.exec();
@@ -270,7 +281,8 @@ bool HDRMainWindow::openPluginJob(const QString& jobFile, bool startup)
 void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType)
 {
     m_sSourceApplication = application;
-    if (HDRPostProcessingDockWidget* dock = postProcessingDock()) dock->setExportHost(application, pluginType);
+    if (HDRPostProcessingDockWidget* dock = postProcessingDock())
+        dock->setExportHost(application, pluginType);
     Log(QStringLiteral("Set ImportApplication: ") + application);
 }
 
@@ -326,7 +338,8 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     {
         recordStatistic(QStringLiteral("m_iDragDropLoadFolder"), 1);
         // The image-data browser opens on the dropped folder.
-        if (auto* batch = findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly))
+        if (auto* batch =
+                findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly))
             batch->setSourcePath(path);
         QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
     }

@@ -11,6 +11,20 @@
 
 #include <iostream>
 
+void HDRMainWindow::endSession()
+{
+    if (!isFilterMode() && hasUnsavedWork())
+    {
+        const QString recovery =
+            m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorinProject");
+        const bool kept = saveProjectToFile(recovery);
+        std::cout << "Session end: unsaved work " << (kept ? "kept in " : "could not be kept in ")
+                  << recovery.toLocal8Bit().constData() << std::endl;
+    }
+    m_bEndingSession = true;
+    close();
+}
+
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
     // A held slider or a running calculation refuses silently; the user may close again later.
@@ -35,7 +49,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         showFullscreenClicked();
     }
 
-    if (!isFilterMode() && hasUnsavedWork() && askSaveProject(true) == -1)
+    if (!m_bEndingSession && !isFilterMode() && hasUnsavedWork() && askSaveProject(true) == -1)
     {
         event->ignore();
         return;

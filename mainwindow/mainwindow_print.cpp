@@ -31,13 +31,13 @@ void HDRMainWindow::clipboardResultImage()
     QApplication::clipboard()->setPixmap(m_pImagePreview->label()->pixmap(), QClipboard::Clipboard);
 }
 
-QRect HDRMainWindow::PrintImageRect(const QRect& viewport, const QSize& imageSize)
+QRectF HDRMainWindow::PrintImageRect(const QRectF& viewport, const QSizeF& imageSize)
 {
-    const QSize fitted = imageSize.scaled(viewport.size(), Qt::KeepAspectRatio);
-    const int w = fitted.width();
-    const int h = fitted.height();
-    return QRect(viewport.left() + (viewport.width() - w) / 2 + w * 5 / 100,
-                 viewport.top() + (viewport.height() - h) / 2 + h * 5 / 100, w * 90 / 100, h * 90 / 100);
+    const QSizeF fitted = imageSize.scaled(viewport.size(), Qt::KeepAspectRatio);
+    const QSizeF printed = fitted * 0.9;
+    return QRectF(viewport.left() + (viewport.width() - printed.width()) / 2.0,
+                  viewport.top() + (viewport.height() - printed.height()) / 2.0, printed.width(),
+                  printed.height());
 }
 
 void HDRMainWindow::printResultImage()
@@ -55,8 +55,6 @@ void HDRMainWindow::printResultImage()
     int height = 0;
     const std::uint16_t* image = getDisplayedImage(width, height);
     if (width > height) printer.setPageOrientation(QPageLayout::Landscape);
-    // Two dots per inch: the placement then moves in half-inch steps.
-    printer.setResolution(2);
 
     std::unique_ptr<std::uint32_t[]> argb;
     if (image && width > 0 && height > 0)
@@ -87,11 +85,11 @@ void HDRMainWindow::printResultImage()
             SetProgressFraction(31, 0.10f);
             QPainter painter(&printer);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            const QRect target = PrintImageRect(painter.viewport(), pixmap.m_Pixmap.size());
-            painter.setViewport(target);
-            painter.setWindow(pixmap.m_Pixmap.rect());
+            // Placed in the painter's floating-point coordinates: a viewport in whole dots rounds
+            // the width and the height each its own way and stretches the picture.
+            const QRectF target = PrintImageRect(QRectF(painter.viewport()), QSizeF(pixmap.m_Pixmap.size()));
             SetProgressFraction(31, 0.15f);
-            painter.drawPixmap(0, 0, pixmap.m_Pixmap);
+            painter.drawPixmap(target, pixmap.m_Pixmap, QRectF(pixmap.m_Pixmap.rect()));
             SetProgressFraction(31, 0.95f);
             painter.end();
             SetProgressFraction(31, 1.0f);

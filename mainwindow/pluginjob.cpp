@@ -1,5 +1,6 @@
 #include "mainwindow/pluginjob.h"
 
+#include "helper/inputfiles.h"
 #include "helper/ownfiles.h"
 
 #include <QDir>
@@ -39,12 +40,30 @@ SPluginJob Refused(SPluginJob job, EPluginJobRefusal refusal, const QString& pat
     job.imagePaths.clear();
     return job;
 }
+
+// Why an entry of the exchange folder is not a regular file of its own; None for such a file and for
+// a name with nothing behind it (whose load says so).
+EPluginJobRefusal EntryRefusal(const QString& path)
+{
+    if (IsLink(path)) return EPluginJobRefusal::Linked;
+    switch (InspectInputFile(path))
+    {
+    case InputFileState::Folder:
+        return EPluginJobRefusal::Folder;
+    case InputFileState::NotAFile:
+        return EPluginJobRefusal::NotAFile;
+    default:
+        return EPluginJobRefusal::None;
+    }
+}
 } // namespace
 
 SPluginJob ReadPluginJob(const QString& jobFilePath)
 {
     SPluginJob job;
-    if (IsLink(jobFilePath)) return Refused(job, EPluginJobRefusal::Linked, jobFilePath);
+    // Opening a FIFO would wait for a writer for good.
+    if (const EPluginJobRefusal refusal = EntryRefusal(jobFilePath); refusal != EPluginJobRefusal::None)
+        return Refused(job, refusal, jobFilePath);
     QFile file(jobFilePath);
     if (!file.open(QIODevice::ReadOnly)) return job;
     const QByteArray bytes = file.readAll();
@@ -111,8 +130,8 @@ SPluginJob ReadPluginJob(const QString& jobFilePath)
         // would leave the user with the other images or none without a word.
         if (!IsInsideName(it.value())) return Refused(job, EPluginJobRefusal::FolderInName, it.value());
         const QString path = job.importPath + QLatin1Char('/') + it.value();
-        if (IsLink(path) || (QFileInfo::exists(path) && !IsOwnFile(path)))
-            return Refused(job, EPluginJobRefusal::Linked, path);
+        if (const EPluginJobRefusal refusal = EntryRefusal(path); refusal != EPluginJobRefusal::None)
+            return Refused(job, refusal, path);
         job.imagePaths.append(path);
     }
     return job;

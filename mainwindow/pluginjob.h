@@ -11,6 +11,8 @@ enum class EPluginJobRefusal
     NotUtf8,         // the job file is not UTF-8, so its names cannot be read as written
     ImportElsewhere, // ImportPath is not the folder of the job file
     Linked,          // the job file or one of its images is a link
+    Folder,          // the job file or one of its images is a folder
+    NotAFile,        // the job file or one of its images is a FIFO, a device or a socket
     FolderInName,    // an image name is a path of its own ("/", "\", "..", absolute), not a bare name
 };
 
@@ -19,8 +21,8 @@ enum class EPluginJobRefusal
 struct SPluginJob
 {
     EPluginJobRefusal refusal = EPluginJobRefusal::None;
-    // The path the refusal is about: the job file, ImportPath, the linked image or the image name
-    // as the job writes it.
+    // The path the refusal is about: the job file, ImportPath, the image that is no regular file or
+    // the image name as the job writes it.
     QString refusedPath;
     QString sourceApplication;
     int imageCount = 1;

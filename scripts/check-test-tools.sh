@@ -47,6 +47,11 @@ command -v tiffinfo >/dev/null 2>&1 || need libtiff-tools "tiffinfo is missing"
 command -v exrheader >/dev/null 2>&1 || need openexr "exrheader is missing"
 command -v raw-identify >/dev/null 2>&1 || need libraw-bin "raw-identify is missing"
 
+# The print test reads the page and the picture's placement of the PDF it printed.
+for tool in pdfinfo pdfimages; do
+  command -v "$tool" >/dev/null 2>&1 || need poppler-utils "$tool is missing"
+done
+
 # The effect definition test validates its files against their document type.
 command -v xmllint >/dev/null 2>&1 || need libxml2-utils "xmllint is missing"
 

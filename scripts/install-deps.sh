@@ -24,7 +24,7 @@ packages=(
   libimage-exiftool-perl libtiff-tools openexr
   # The RAW tests check that another reader names the camera of the DNGs they write.
   libraw-bin
-  # The print test counts the pages of the printed PDF.
+  # The print tests count the pages of the printed PDF and read where its picture is placed.
   poppler-utils
   python3 python3-numpy python3-pil
   # Sample photographs (coffee.png, astronaut.png) of the effect tests, contact sheets and the road test;

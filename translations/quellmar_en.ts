@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Undefined</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -3501,6 +3505,22 @@
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>File is empty</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, die Datei zu lesen</source>
+        <translation>No permission to read the file</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Datei</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>keine Datei</source>
+        <translation>not a file</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3740,6 +3760,14 @@
     <message>
         <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
         <translation>The job names a link instead of a file:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Ordner statt einer Datei:</source>
+        <translation>The job names a folder instead of a file:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Pipe oder ein Gerät statt einer Datei:</source>
+        <translation>The job names a pipe or a device instead of a file:</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
@@ -6434,7 +6462,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
@@ -14487,6 +14515,10 @@
 <context>
     <name>HDRExifDockwidget</name>
     <message>
+        <source>Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.</source>
+        <translation>This file holds no EXIF data that can be shown.</translation>
+    </message>
+    <message>
         <source>GPS auf OpenStreetMap öffnen</source>
         <translation>Open GPS position in OpenStreetMap</translation>
     </message>
@@ -15747,7 +15779,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
@@ -16184,6 +16216,10 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -16496,7 +16532,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -16797,7 +16833,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Non défini</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -3501,6 +3505,22 @@
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
     </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, die Datei zu lesen</source>
+        <translation>Pas d’autorisation de lire le fichier</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Datei</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>keine Datei</source>
+        <translation>pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3740,6 +3760,14 @@
     <message>
         <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
         <translation>La tâche indique un lien au lieu d’un fichier :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Ordner statt einer Datei:</source>
+        <translation>La tâche indique un dossier au lieu d’un fichier :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Pipe oder ein Gerät statt einer Datei:</source>
+        <translation>La tâche indique un tube ou un périphérique au lieu d’un fichier :</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
@@ -6434,7 +6462,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
@@ -14487,6 +14515,10 @@
 <context>
     <name>HDRExifDockwidget</name>
     <message>
+        <source>Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.</source>
+        <translation>Ce fichier ne contient aucune donnée EXIF pouvant être affichée.</translation>
+    </message>
+    <message>
         <source>GPS auf OpenStreetMap öffnen</source>
         <translation>Ouvrir la position GPS dans OpenStreetMap</translation>
     </message>
@@ -16183,6 +16215,10 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,48 @@ TEST(ArgumentText, KeyAndLanguageArguments)
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+TEST(ArgumentText, NamesBecomeAbsoluteAgainstTheStartFolderAndOptionsStay)
+{
+    QTemporaryDir temporary;
+    const QString root = QFileInfo(temporary.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(root).mkpath("start/sub"));
+    ASSERT_TRUE(QDir(root).mkpath("elsewhere/deep"));
+    ASSERT_TRUE(QFile(root + "/start/holiday.png").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(root + "/elsewhere/deep", root + "/start/link"));
+    ASSERT_TRUE(QFile::link(root + "/start/holiday.png", root + "/start/linked.png"));
+    const QString start = root + "/start";
+
+    const struct
+    {
+        QString argument;
+        QString expected;
+    } cases[] = {
+        {"holiday.png", start + "/holiday.png"},
+        {"./holiday.png", start + "/holiday.png"},
+        {"../up.png", root + "/up.png"},
+        {"sub/../holiday.png", start + "/holiday.png"},
+        // ".." after a linked folder leads where the system goes, not where the text points.
+        {"link/../x.jpg", root + "/elsewhere/x.jpg"},
+        // A linked photo keeps its own name.
+        {"linked.png", start + "/linked.png"},
+        {"missing/x.jpg", start + "/missing/x.jpg"},
+        {"sub/", start + "/sub"},
+        {"/abs/a b.jpg", "/abs/a b.jpg"},
+        {"-rawdevelopment", "-rawdevelopment"},
+        {"-Lang_FR", "-Lang_FR"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Startup::AbsoluteArguments({c.argument}, start), QStringList{c.expected})
+            << c.argument.toStdString();
+    // Order and count are kept; without a known folder nothing changes.
+    EXPECT_EQ(Startup::AbsoluteArguments({"-rawdevelopment", "a.cr2", "b.cr2"}, start),
+              (QStringList{"-rawdevelopment", start + "/a.cr2", start + "/b.cr2"}));
+    EXPECT_EQ(Startup::AbsoluteArguments({"a.jpg"}, QString()), QStringList{"a.jpg"});
+}
 
 TEST(StartPage, OpensOnTheFirstTwoStartsAndOnlyForWebAddresses)
 {

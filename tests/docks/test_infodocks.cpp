@@ -1,17 +1,21 @@
 #include "docks/hdrdockwidget.h"
 
+#include "document/exposure.h"
 #include "engine/views/uidraw.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/urlopener.h"
+#include "support/dng_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <vector>
@@ -53,7 +57,8 @@ QString ExifRows(int n)
 {
     QString html = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
     for (int i = 0; i < n; ++i)
-        html += QString("<tr><td>ExposureBiasValue %1</td><td>Kamerawerk KW 7, 1/250 s, ISO 400</td></tr>").arg(i);
+        html += QString("<tr><td>ExposureBiasValue %1</td><td>Kamerawerk KW 7, 1/250 s, ISO 400</td></tr>")
+                    .arg(i);
     return html + "</table>";
 }
 } // namespace
@@ -89,9 +94,9 @@ TEST(ExifDock, OpenGroupsShowEveryRowAndTheWindowShowsThemAndTheGpsButton)
     const QWidget* viewport = dock.scrollArea()->viewport();
     EXPECT_EQ(dock.scrollArea()->verticalScrollBar()->maximum(), 0);
     const QRect gps(dock.gpsButton()->mapTo(viewport, QPoint(0, 0)), dock.gpsButton()->size());
-    EXPECT_TRUE(viewport->rect().contains(gps)) << gps.x() << "," << gps.y() << " " << gps.width() << "x"
-                                                << gps.height() << " in " << viewport->width() << "x"
-                                                << viewport->height();
+    EXPECT_TRUE(viewport->rect().contains(gps))
+        << gps.x() << "," << gps.y() << " " << gps.width() << "x" << gps.height() << " in "
+        << viewport->width() << "x" << viewport->height();
     EXPECT_GE(dock.gpsButton()->width(), dock.gpsButton()->sizeHint().width());
     // Under Xvfb, a picture of the window to look at.
     const QByteArray target = qgetenv("VELORIN_EXIF_SCREENSHOT");
@@ -105,6 +110,49 @@ TEST(ExifDock, OpenGroupsShowEveryRowAndTheWindowShowsThemAndTheGpsButton)
     dock.panel(2)->SetOpened(true);
     EXPECT_GT(dock.contentWidget()->height(), before);
     EXPECT_GT(dock.panel(2)->height(), 50);
+}
+
+// A DNG shows the camera of its own directories; a picture without EXIF says so in place of the
+// groups, and the next photo with tables has no such note.
+TEST(ExifDock, ShowsARawFilesCameraAndSaysWhenAFileHasNoExif)
+{
+    QTemporaryDir dir;
+    const QString dng = dir.filePath("camera.dng");
+    ASSERT_TRUE(TestSupport::WriteTestDng(dng, "Velorin Optics", "Road Cam"));
+    const QString png = dir.filePath("plain.png");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(png));
+
+    HDRExifDockwidget dock("Exif-Informationen", nullptr, Qt::WindowFlags());
+    dock.setFloating(true);
+    dock.show();
+    CExposure raw;
+    raw.SetPath(dng);
+    dock.setExposure(&raw);
+    QApplication::processEvents();
+    ASSERT_TRUE(dock.panel(0)->isVisible());
+    const QString rows = dock.panel(0)->findChild<QTextBrowser*>()->toPlainText();
+    EXPECT_TRUE(rows.contains("Velorin Optics") && rows.contains("Road Cam")) << qPrintable(rows);
+    EXPECT_FALSE(dock.noExifNote()->isVisible());
+
+    CExposure plain;
+    plain.SetPath(png);
+    dock.setExposure(&plain);
+    QApplication::processEvents();
+    for (int i = 0; i < HDRExifDockwidget::GroupCount; ++i)
+        EXPECT_TRUE(dock.panel(i)->isHidden()) << i;
+    ASSERT_TRUE(dock.noExifNote()->isVisible());
+    EXPECT_EQ(dock.noExifNote()->text(),
+              "Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.");
+    const QWidget* viewport = dock.scrollArea()->viewport();
+    const QRect note(dock.noExifNote()->mapTo(viewport, QPoint(0, 0)), dock.noExifNote()->size());
+    EXPECT_TRUE(viewport->rect().contains(note)) << "the note is in sight";
+    const QByteArray target = qgetenv("VELORIN_EXIF_NOTE_SCREENSHOT");
+    if (!target.isEmpty()) EXPECT_TRUE(dock.grab().save(QString::fromLocal8Bit(target)));
+
+    dock.setExif("IMG_1.jpg", {{1, "Kamera"}}, {{1, ExifRows(2)}});
+    EXPECT_FALSE(dock.noExifNote()->isVisible());
 }
 
 TEST(ExifDock, MapAddressAndGpsWithoutSeries)

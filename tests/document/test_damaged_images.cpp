@@ -15,6 +15,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -268,7 +272,7 @@ TEST_F(DamagedImages, ReadingThroughTellsWhatTheSeriesCanTakeInOneLine)
         {"whole.jpg", jpeg, true, {}},
         {"exif.jpg", ExifBomb(jpeg), true, {}},
         {"cut.jpg", jpeg.left(jpeg.size() - 40), false, "Datei ist beschädigt"},
-        {"empty.jpg", QByteArray(), false, "Datei ist beschädigt"},
+        {"empty.jpg", QByteArray(), false, "Datei ist leer"},
         {"notes.txt", "not a picture", false, "Datei ist kein Bild"},
         {"huge.bmp", HugeBmp(), false, TooLargeText()},
         {"words.tif", words, false, "Das Pixelformat der Bilddatei wird nicht unterstützt."},
@@ -283,6 +287,78 @@ TEST_F(DamagedImages, ReadingThroughTellsWhatTheSeriesCanTakeInOneLine)
             c.line.isEmpty() ? QStringList() : QStringList{QString(c.name) + ": " + c.line};
         EXPECT_EQ(run.Texts().join('\n').toStdString(), expected.join('\n').toStdString());
     }
+}
+
+// Each file that gives no picture says why in one line that names it, whether the load reads it
+// through first or loads it on its threads: a FIFO or a folder is never opened (the test would wait
+// for its timeout), an unreadable or empty file is told apart from one that is no picture and from
+// a damaged one.
+TEST_F(DamagedImages, ARefusedFileSaysWhyInOneLine)
+{
+    const QByteArray jpeg = SmallJpeg();
+    const auto special = [this](const char* name, int (*make)(const char*))
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(make(QFile::encodeName(path).constData()), 0) << name;
+        return path;
+    };
+    struct Case
+    {
+        QString path;
+        QString line; // empty: it loads
+    };
+    std::vector<Case> cases = {
+        {Write("whole.jpg", jpeg), {}},
+        {Write("text.tif", "II this is only text"), "text.tif: Datei ist kein Bild"},
+        {Write("empty.jpg", {}), "empty.jpg: Datei ist leer"},
+        {Write("cut.jpg", jpeg.left(jpeg.size() - 40)), "cut.jpg: Datei ist beschädigt"},
+        {special("fifo.jpg", [](const char* p) { return ::mkfifo(p, 0600); }), "fifo.jpg: keine Datei"},
+        {special("folder.tif", [](const char* p) { return ::mkdir(p, 0700); }),
+         "folder.tif: ein Ordner, keine Datei"},
+    };
+    // Root reads a file of mode 000 all the same; the mapping of a refused open is tested with the
+    // file check itself.
+    if (::geteuid() != 0)
+    {
+        const QString locked = Write("locked.jpg", jpeg);
+        ASSERT_TRUE(QFile::setPermissions(locked, {}));
+        cases.push_back({locked, "locked.jpg: Keine Berechtigung, die Datei zu lesen"});
+    }
+    QStringList expected;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path.toStdString());
+        RecordingRun run;
+        AddProgressStep(1, 0);
+        EXPECT_EQ(ReadImageFileThrough(c.path), c.line.isEmpty());
+        EXPECT_EQ(run.Texts().join('\n').toStdString(), c.line.toStdString());
+        if (!c.line.isEmpty()) expected << c.line;
+    }
+
+    RecordingRun run;
+    CImageLoader loader;
+    for (const Case& c : cases)
+        loader.AddFile(c.path, true);
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), qsizetype(cases.size()));
+    EXPECT_NE(loader.m_vecBitmaps[0], nullptr);
+    for (qsizetype i = 1; i < loader.m_vecBitmaps.size(); ++i)
+        EXPECT_EQ(loader.m_vecBitmaps[i], nullptr) << cases[size_t(i)].path.toStdString();
+    if (loader.m_vecBitmaps[0]) FreeImage_Unload(loader.m_vecBitmaps[0]);
+    QStringList lines;
+    for (const QString& text : run.Texts())
+        if (text.contains(QStringLiteral(": ")) && !text.startsWith(QStringLiteral("Lade Bild")))
+            lines << text;
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+
+    // The EXIF of a photo whose file became a FIFO is empty, and asking for it returns.
+    CExposure exposure;
+    exposure.m_sFilePath = cases[4].path;
+    QMap<int, QString> text, html;
+    exposure.GetExif(text, html);
+    EXPECT_TRUE(text.isEmpty());
 }
 
 TEST_F(DamagedImages, ExifOfADamagedBlockIsLeftEmpty)

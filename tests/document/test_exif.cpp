@@ -1,6 +1,7 @@
 // EXIF information read from small JPEG and TIFF files written by the test.
 #include "document/exposure.h"
 #include "exif_fixture.h"
+#include "support/dng_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,28 @@ TEST_F(ExifFile, UnreadableFileCountsAsReadWithDefaults)
     EXPECT_EQ(e.m_iIso, -1);
 }
 
+// A DNG's own directories are shown as a JPEG's would be; the tags that only lay out its pixels
+// and the raw converter's private tags are not.
+TEST_F(ExifFile, RawFileShowsItsOwnExif)
+{
+    const QString dng = m_dir.filePath("camera.dng");
+    ASSERT_TRUE(TestSupport::WriteTestDng(dng, "Velorin Optics", "Testcam 5"));
+    CExposure raw;
+    raw.SetPath(dng);
+    QMap<int, QString> text, html;
+    raw.GetExif(text, html);
+    EXPECT_EQ(raw.m_sMake, "Velorin Optics");
+    EXPECT_EQ(raw.m_sModel, "Testcam 5");
+    EXPECT_EQ(text.value(FIMD_EXIF_MAIN), "Exif - Grunddaten");
+    const QString main = html.value(FIMD_EXIF_MAIN);
+    for (const char* row : {"<TD style=\"white-space:nowrap\">Make</TD><TD width=\"200\">Velorin Optics</TD>",
+                            "<TD style=\"white-space:nowrap\">Model</TD><TD width=\"200\">Testcam 5</TD>"})
+        EXPECT_TRUE(main.contains(QLatin1String(row))) << row << "\n" << qPrintable(main);
+    EXPECT_TRUE(main.contains("<TD>Hersteller des Aufnahmegeräts</TD>"));
+    for (const char* layout : {">ImageWidth<", ">StripOffsets<", ">Orientation<", ">DNGVersion<", "0xC6"})
+        EXPECT_FALSE(html.values().join('\n').contains(QLatin1String(layout))) << layout;
+}
+
 TEST_F(ExifFile, TagTextsCannotChangeTheTableMarkup)
 {
     CExposure e;
@@ -208,13 +231,31 @@ TEST(ExifGps, DecimalDegreesInSinglePrecision)
     EXPECT_EQ(e.GetGpsLongitude(), "8.13557720");
 }
 
-// Exposure-time texts through a real file: the table value and the seconds.
+// Exposure-time texts through a real file: the table value and the seconds. A time stored as 1/N
+// is shown as it is; other fractions become the nearest 1/N, snapped to the standard series.
 TEST_F(ExifFile, ExposureTimeTableValues)
 {
     const std::tuple<uint32_t, uint32_t, const char*, float> cases[] = {
-        {1, 250, "1/250 sec", 0.004f}, {1, 3, "1/2 sec", 1.0f / 3.0f},  {1, 8, "1/10 sec", 0.125f},
-        {1, 125, "1/120 sec", 0.008f}, {1, 1000, "1/1000 sec", 0.001f}, {1, 4, "1/4 sec", 0.25f},
-        {2, 1, "2 sec", 2.0f},         {10, 1, "10 sec", 10.0f},
+        {1, 125, "1/125 sec", 0.008f},
+        {1, 320, "1/320 sec", 1.0f / 320.0f},
+        {1, 8, "1/8 sec", 0.125f},
+        {1, 3, "1/3 sec", 1.0f / 3.0f},
+        {1, 250, "1/250 sec", 0.004f},
+        {1, 60, "1/60 sec", 1.0f / 60.0f},
+        {1, 30, "1/30 sec", 1.0f / 30.0f},
+        {1, 15, "1/15 sec", 1.0f / 15.0f},
+        {1, 4, "1/4 sec", 0.25f},
+        {1, 200, "1/200 sec", 0.005f},
+        {1, 1000, "1/1000 sec", 0.001f},
+        {1, 8000, "1/8000 sec", 1.0f / 8000.0f},
+        {1, 2, "1/2 sec", 0.5f},
+        {2, 1, "2 sec", 2.0f},
+        {10, 1, "10 sec", 10.0f},
+        // Other fractions: the nearest whole N, then snapped (124.9 is 125, not 124 and so 120).
+        {10, 1249, "1/125 sec", 10.0f / 1249.0f},
+        {10, 2493, "1/250 sec", 10.0f / 2493.0f},
+        {2, 3, "1/2 sec", 2.0f / 3.0f},
+        {3, 1000, "1/325 sec", 0.003f},
     };
     for (const auto& [num, den, shown, seconds] : cases)
     {

@@ -14,6 +14,7 @@
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "platform/userfolder.h"
+#include "services/argumenttext.h"
 #include "services/dialogmemory.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
@@ -42,12 +43,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -438,10 +443,11 @@ TEST_F(LoadWindow, AFileThatCannotBeReadLeavesTheWindowAsItWas)
     EXPECT_TRUE(window->windowTitle().contains("other.jpg")) << window->windowTitle().toStdString();
 }
 
-// A cut-off JPEG or noise named .tif opens nothing: the progress log names the file and says why
-// in one line, with or without a photo open, and tells of no step that did not happen (no full
-// series, no preparation, no merge, no file of a list left behind); the load is over, so its bar
-// stands full through the error pause.
+// A cut-off JPEG, noise named .tif, an empty file or a FIFO chosen with Ctrl+L opens nothing: the
+// progress log names the file and says why in one line, with or without a photo open, and tells of
+// no step that did not happen (no full series, no preparation, no merge, no file of a list left
+// behind); the load is over, so its bar stands full through the error pause. The FIFO is never
+// opened: a load that waited for its writer would end the test only by its timeout.
 TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
 {
     ModalRecorder modal;
@@ -452,12 +458,18 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char((i * 7919 + 13) ^ (i >> 5));
     ASSERT_TRUE(TestSupport::WriteFile(noise, bytes));
+    const QString empty = dir.filePath("empty.jpg");
+    ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
+    const QString fifo = dir.filePath("fifo.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct
     {
         QString path;
         QString line;
     } damaged[] = {{cut, QStringLiteral("cut.jpg: Datei ist beschädigt")},
-                   {noise, QStringLiteral("noise.tif: Datei konnte nicht geladen werden.")}};
+                   {noise, QStringLiteral("noise.tif: Datei ist kein Bild")},
+                   {empty, QStringLiteral("empty.jpg: Datei ist leer")},
+                   {fifo, QStringLiteral("fifo.jpg: keine Datei")}};
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
     for (const bool photoOpen : {false, true})
     {
@@ -488,6 +500,46 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
             EXPECT_EQ(pause.bar, 100) << what;
         }
     }
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+}
+
+// A FIFO named on the command line or handed over by a second start is never opened: the progress
+// log names it as no file and nothing opens. A project whose photo has become a FIFO opens all the
+// same, its photo's EXIF left empty (reading it waited for a writer for good).
+TEST_F(LoadWindow, AFifoFromTheCommandLineOrAProjectIsNeverOpened)
+{
+    ModalRecorder modal;
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    const QString fifo = dir.filePath("fifo.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const bool startup : {true, false})
+    {
+        TestSupport::ProgressPauseAnswer pause;
+        EXPECT_FALSE(window->processArguments(JoinArgumentText({fifo}), startup));
+        EXPECT_EQ(window->exposureSeries(), nullptr);
+        EXPECT_EQ(pause.log.count(QStringLiteral("fifo.jpg: keine Datei")), 1) << pause.log.toStdString();
+    }
+
+    const QString photo = WriteJpeg(dir.filePath("photo.jpg"), 640, 480);
+    modal.chosen = {photo};
+    window->loadImageAct->trigger();
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    const QString project = dir.filePath("work.velorinProject");
+    ASSERT_TRUE(window->saveProjectToFile(project));
+    window->resetProject();
+    {
+        QSettings edit(project, QSettings::IniFormat);
+        ASSERT_EQ(edit.value("Exposure0000/FilePath").toString(), photo);
+        edit.setValue("Exposure0000/FilePath", fifo);
+    }
+    ASSERT_TRUE(window->openProject(project));
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    CExposure* master = window->exposureSeries()->GetMaster();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->GetFilePath(), fifo);
+    QMap<int, QString> text, html;
+    master->GetExif(text, html);
+    EXPECT_TRUE(text.isEmpty());
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }
 
@@ -668,9 +720,58 @@ TEST_F(LoadWindow, CropCommandRunsTheCropWindowInSeriesMode)
 
 TEST(PrintPlacement, FitsCentresAndKeepsAFivePercentMargin)
 {
-    EXPECT_EQ(HDRMainWindow::PrintImageRect(QRect(3, 4, 22, 16), QSize(3000, 2000)), QRect(4, 5, 19, 12));
+    const auto near = [](const QRectF& a, const QRectF& b)
+    {
+        return std::abs(a.left() - b.left()) < 1e-9 && std::abs(a.top() - b.top()) < 1e-9 &&
+               std::abs(a.width() - b.width()) < 1e-9 && std::abs(a.height() - b.height()) < 1e-9;
+    };
+    // Fitted to the width, 22 × 14.67; 90 % of it about the page's centre, in fractions of a dot.
+    EXPECT_TRUE(near(HDRMainWindow::PrintImageRect(QRectF(3, 4, 22, 16), QSizeF(3000, 2000)),
+                     QRectF(4.1, 4 + (16 - 13.2) / 2, 19.8, 13.2)));
     // Portrait on a portrait page: fitted to the height.
-    EXPECT_EQ(HDRMainWindow::PrintImageRect(QRect(0, 0, 16, 23), QSize(1000, 2000)), QRect(2, 1, 9, 20));
+    EXPECT_TRUE(near(HDRMainWindow::PrintImageRect(QRectF(0, 0, 16, 23), QSizeF(1000, 2000)),
+                     QRectF(2.825, 1.15, 10.35, 20.7)));
+}
+
+namespace
+{
+// The first image of a PDF as pdfimages lists it: width, height, horizontal and vertical ppi.
+QList<double> PdfImagePlacement(const QString& pdf)
+{
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!list.waitForFinished(60000)) return {};
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Two header lines, then "page num type width height color comp bpc enc interp object ID x-ppi y-ppi size
+    // ratio".
+    if (lines.size() < 3) return {};
+    const QStringList cells = lines[2].simplified().split(' ');
+    if (cells.size() < 14) return {};
+    return {cells[3].toDouble(), cells[4].toDouble(), cells[12].toDouble(), cells[13].toDouble()};
+}
+} // namespace
+
+// A photo is printed at one resolution across and down: a placement in whole dots of a coarse
+// printer resolution stretched 3:2 photos by 2.5 %.
+TEST_F(LoadWindow, PrintKeepsThePhotosAspectRatio)
+{
+    ModalRecorder modal;
+    const QSize sizes[] = {{2400, 1620}, {1200, 800}, {1600, 2400}};
+    for (const QSize& size : sizes)
+    {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        modal.pdf = dir.filePath(QString("print_%1.pdf").arg(size.width()));
+        MakeSeries(*window, size.width(), size.height());
+        window->updateDockWidgets(HDRMainWindow::eEXPOSURE);
+        window->printResultImage();
+        ASSERT_TRUE(modal.boxes.isEmpty()) << qPrintable(modal.boxes.join(", "));
+        const QList<double> placed = PdfImagePlacement(modal.pdf);
+        ASSERT_EQ(placed.size(), 4);
+        EXPECT_EQ(placed[0], size.width());
+        EXPECT_EQ(placed[1], size.height());
+        ASSERT_GT(placed[2], 0.0);
+        EXPECT_NEAR(placed[3] / placed[2], 1.0, 0.005) << placed[2] << " x " << placed[3] << " ppi";
+    }
 }
 
 TEST_F(LoadWindow, PrintWritesOnePageAndRestoresThePreviewMode)

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace
 {
 void WriteBytes(const QString& path, const QByteArray& bytes)
@@ -130,6 +132,32 @@ TEST(PluginJobRefusal, OnlyRegularFilesOfTheJobsOwnFolderAreOpened)
          EPluginJobRefusal::Linked, 0},
         {"a name in Latin-1", [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "caf\xe9.ppm")); },
          EPluginJobRefusal::NotUtf8, 0},
+        // Opening a FIFO waits for a writer for good: neither an image nor the job file is opened.
+        {"a FIFO as image",
+         [](Exchange& e)
+         {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(e.Folder() + "/fifo.ppm").constData(), 0600), 0);
+             WriteBytes(e.JobPath(), Job(e.Folder(), {"in.ppm", "fifo.ppm"}));
+         },
+         EPluginJobRefusal::NotAFile, 0},
+        {"a FIFO as job file",
+         [](Exchange& e) { ASSERT_EQ(::mkfifo(QFile::encodeName(e.JobPath()).constData(), 0600), 0); },
+         EPluginJobRefusal::NotAFile, 0},
+        {"a folder as image",
+         [](Exchange& e)
+         {
+             QDir(e.Folder()).mkdir("folder.ppm");
+             WriteBytes(e.JobPath(), Job(e.Folder(), "folder.ppm"));
+         },
+         EPluginJobRefusal::Folder, 0},
+        {"a link to a FIFO",
+         [](Exchange& e)
+         {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(e.root.filePath("elsewhere/fifo")).constData(), 0600), 0);
+             QFile::link(e.root.filePath("elsewhere/fifo"), e.Folder() + "/fifo.ppm");
+             WriteBytes(e.JobPath(), Job(e.Folder(), "fifo.ppm"));
+         },
+         EPluginJobRefusal::Linked, 0},
     };
     for (const Case& c : cases)
     {
@@ -173,7 +201,17 @@ TEST(PluginJobRefusal, TheWindowSaysWhyAndOpensNothing)
          "../elsewhere/secret"},
         {Job(exchange.Folder(), {"in.ppm", "sub\\in.ppm"}), "Bildordner außerhalb seines Austauschordners",
          "sub/in.ppm"},
+        // Each entry that is no file is named for what it is.
+        {Job(exchange.Folder(), "linked.ppm"),
+         "eine Verknüpfung statt einer Datei:", exchange.Folder() + "/linked.ppm"},
+        {Job(exchange.Folder(), "fifo.ppm"),
+         "eine Pipe oder ein Gerät statt einer Datei:", exchange.Folder() + "/fifo.ppm"},
+        {Job(exchange.Folder(), "folder.ppm"),
+         "einen Ordner statt einer Datei:", exchange.Folder() + "/folder.ppm"},
     };
+    ASSERT_TRUE(QFile::link(exchange.Folder() + "/in.ppm", exchange.Folder() + "/linked.ppm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(exchange.Folder() + "/fifo.ppm").constData(), 0600), 0);
+    ASSERT_TRUE(QDir(exchange.Folder()).mkdir("folder.ppm"));
     for (const auto& c : cases)
     {
         WriteBytes(exchange.JobPath(), c.job);

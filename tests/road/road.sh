@@ -81,6 +81,8 @@ check_program_exits() {
 }
 start_program() { # arguments
   check_program_exits
+  # A copy the road ended by signal kept its unsaved photo as the recovery project; no start offers it.
+  rm -rf "$user/Recover.velorinProject" "$user/Recover.velorindata"
   "$program" "$@" >>"$work/program.log" 2>&1 &
   pids+=($!)
   programs+=($!)
@@ -777,6 +779,7 @@ source "$(dirname "$0")/step_unsaved.sh"
 source "$(dirname "$0")/step_tiles.sh"
 source "$(dirname "$0")/step_raw.sh"
 source "$(dirname "$0")/step_reopen.sh"
+source "$(dirname "$0")/step_cmdline.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"

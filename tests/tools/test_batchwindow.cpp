@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -28,6 +29,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -334,12 +337,15 @@ QStringList TitlesTopDown(HDRBatchWindow& w)
 } // namespace
 
 // Each readable image becomes an entry with its thumbnail and a look preview; a file that cannot be
-// read gets none, and loading still fills four fifths of the bar before the previews fill the rest.
+// read gets none and is named with its reason, and loading still fills four fifths of the bar before
+// the previews fill the rest. A FIFO is never opened: its load would wait for a writer for good.
 TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
 {
     for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg"})
         ASSERT_TRUE(QFile::copy(SkimagePhoto("rocket.jpg"), m_folder.filePath(QLatin1String(name))));
     ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("broken.jpg")), "not a picture"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("fifo.jpg"))).constData(), 0600),
+              0);
     ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("notes.txt")), "x"));
     HDRBatchWindow& w = window();
     w.show();
@@ -363,7 +369,8 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     EXPECT_EQ(values.last(), 100);
     // The file that gave no entry is named below the state.
     EXPECT_EQ(w.m_pStatusLabel->text().toStdString(),
-              (w.tr("Bilder anpassen oder Berechnung starten") + "\n" + BatchLeftOutText({"broken.jpg"}))
+              (w.tr("Bilder anpassen oder Berechnung starten") + "\n" +
+               BatchLeftOutText({"broken.jpg", "fifo.jpg"}, {"Datei ist kein Bild", "keine Datei"}))
                   .toStdString());
 
     // Removing an entry hides it and counts the rest.
@@ -371,6 +378,27 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     EXPECT_TRUE(w.entry(0)->isHidden());
     EXPECT_EQ(w.entry(0)->series(), nullptr);
     EXPECT_EQ(w.m_pImagesGroupBox->title(), w.tr("Bilder") + QStringLiteral(": 2"));
+    w.close();
+}
+
+// Long names of files left out, each with its reason, wrap in the status line: the window keeps
+// its width and does not grow past the screen.
+TEST_F(BatchWindowTest, AStatusOfManyLeftOutFilesKeepsTheWindowsWidth)
+{
+    ASSERT_TRUE(QFile::copy(SkimagePhoto("rocket.jpg"), m_folder.filePath(QStringLiteral("a.jpg"))));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(TestSupport::WriteFile(
+            m_folder.filePath(QStringLiteral("IMG_20261230_a_long_day_at_the_beach_%1.jpg").arg(i)), "x"));
+    HDRBatchWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int width = w.width();
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && !w.isScanning(), 20000);
+    ASSERT_TRUE(w.m_pStatusLabel->text().contains(QStringLiteral("(Datei ist kein Bild)")));
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), width);
+    EXPECT_LE(w.minimumSizeHint().width(), width);
     w.close();
 }
 

@@ -10,10 +10,8 @@
 
 FIBITMAP* LoadBatchBitmap(const QString& path)
 {
-    int format = GetFiFileTypeU(path);
-    if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);
+    const int format = FindReadableFormat(path);
     if (format == FIF_UNKNOWN) return nullptr;
-    if (!FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) return nullptr;
     const int flags = format == FIF_RAW || format == FIF_JPEG ? 1 : 0;
     FIBITMAP* bitmap = RotateByExifOrientation(LoadFiBitmapU(format, path, flags));
     if (!bitmap) return nullptr;
@@ -44,4 +42,5 @@ HDRBatchLoadThread::~HDRBatchLoadThread()
 void HDRBatchLoadThread::run()
 {
     m_Exp.m_pBitmap = LoadBatchBitmap(m_Exp.m_sPath);
+    if (!m_Exp.m_pBitmap) m_eProblem = LastImageLoadProblem();
 }

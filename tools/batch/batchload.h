@@ -3,6 +3,7 @@
 // Loading of one file of the batch list on a worker thread, at the size the list keeps.
 
 #include "document/exposureseries.h"
+#include "document/imagefile.h"
 
 #include <QThread>
 
@@ -18,6 +19,8 @@ public:
     SExp m_Exp;
     // Set once run() was entered; a thread is started only once.
     bool m_bStarted = false;
+    // Why the file gave no bitmap, when the loader knows.
+    ImageLoadProblem m_eProblem = ImageLoadProblem::None;
 
 protected:
     void run() override;
@@ -25,5 +28,6 @@ protected:
 
 // Loads a file as the batch list keeps it: the format by content, then by name; the fast decoders of
 // RAW (its embedded preview) and JPEG; turned by its EXIF orientation when the RAW window asks; above
-// 12,000,000 pixels shrunk to BatchLoadSize with its metadata kept. Null when it cannot be read.
+// 12,000,000 pixels shrunk to BatchLoadSize with its metadata kept. Null when it cannot be read
+// (LastImageLoadProblem says why).
 FIBITMAP* LoadBatchBitmap(const QString& path);

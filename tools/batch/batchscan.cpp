@@ -46,7 +46,9 @@ QStringList ListBatchCandidates(const QString& folder, bool recursive, const std
     if (folder.isEmpty()) return paths;
     if (recursive)
     {
-        QDirIterator it(QDir(folder).absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+        // FIFOs and devices are listed too: their load refuses them and names them as no file.
+        QDirIterator it(QDir(folder).absolutePath(),
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         while (it.hasNext() && !cancelled())
         {
@@ -55,7 +57,9 @@ QStringList ListBatchCandidates(const QString& folder, bool recursive, const std
         }
         return paths;
     }
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name);
+    // FIFOs and devices are listed too: their load refuses them and names them as no file.
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files | QDir::System, QDir::Name);
     for (const QString& name : names)
     {
         if (cancelled()) break;
@@ -132,11 +136,18 @@ QString BatchWrittenText(int written, int total)
         .arg(total);
 }
 
-QString BatchLeftOutText(const QStringList& fileNames)
+QString BatchLeftOutText(const QStringList& fileNames, const QStringList& reasons)
 {
     if (fileNames.isEmpty()) return {};
     constexpr int kNamed = 5;
-    QString names = fileNames.mid(0, kNamed).join(QStringLiteral(", "));
+    QStringList named;
+    for (int i = 0; i < kNamed && i < fileNames.size(); ++i)
+    {
+        const QString reason = reasons.value(i);
+        named << (reason.isEmpty() ? fileNames[i]
+                                   : fileNames[i] + QStringLiteral(" (") + reason + QLatin1Char(')'));
+    }
+    QString names = named.join(QStringLiteral(", "));
     if (fileNames.size() > kNamed) names += QStringLiteral(", …");
     return QCoreApplication::translate("HDRBatchWindow", "Ausgelassen, beschädigt oder nicht lesbar (%1): %2")
         .arg(fileNames.size())

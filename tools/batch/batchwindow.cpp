@@ -246,6 +246,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     // 5-7: status, progress and buttons.
     column->addSpacing(4);
     m_pStatusLabel = new QLabel(this);
+    // The names of the files left out, with their reasons, would otherwise widen the window.
+    m_pStatusLabel->setWordWrap(true);
     column->addWidget(m_pStatusLabel);
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setRange(0, 100);
@@ -486,6 +488,7 @@ void HDRBatchWindow::scanSourceFolder()
     stopPreviews();
     m_slAcceptedFiles.clear();
     m_slLeftOutFiles.clear();
+    m_slLeftOutReasons.clear();
     if (m_sSourcePath.isEmpty()) return;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     emit scanRequested();
@@ -579,24 +582,26 @@ void HDRBatchWindow::loadThreadFinished()
     thread->wait();
     FIBITMAP* bitmap = thread->m_Exp.m_pBitmap;
     thread->m_Exp.m_pBitmap = nullptr;
-    const auto leaveOut = [this](const QString& path)
+    const auto leaveOut = [this](const QString& path, const QString& reason)
     {
         std::cout << "Batch: left out, damaged or unreadable: " << path.toLocal8Bit().constData()
                   << std::endl;
         // The files load from the bottom of the list up: the names read in the list's order.
         m_slLeftOutFiles.prepend(QFileInfo(path).fileName());
+        m_slLeftOutReasons.prepend(reason);
     };
-    auto* exposure = new CExposureBatch();
-    if (!exposure->Load(thread->m_Exp.m_sPath, bitmap))
+    if (!bitmap)
+        leaveOut(thread->m_Exp.m_sPath, ImageLoadProblemText(thread->m_eProblem));
+    else if (auto* exposure = new CExposureBatch(); !exposure->Load(thread->m_Exp.m_sPath, bitmap))
     {
-        if (bitmap) FreeImage_Unload(bitmap);
+        FreeImage_Unload(bitmap);
         delete exposure;
-        leaveOut(thread->m_Exp.m_sPath);
+        leaveOut(thread->m_Exp.m_sPath, QString());
     }
     else if (!exposure->Prepare(bitmap, thread->m_Exp.m_fExposureValue)) // takes the bitmap in any case
     {
         delete exposure;
-        leaveOut(thread->m_Exp.m_sPath);
+        leaveOut(thread->m_Exp.m_sPath, QString());
     }
     else
         addBatchEntry(exposure);
@@ -728,7 +733,7 @@ void HDRBatchWindow::previewsThreadFinished()
 
 QString HDRBatchWindow::withLeftOutFiles(const QString& status) const
 {
-    const QString leftOut = BatchLeftOutText(m_slLeftOutFiles);
+    const QString leftOut = BatchLeftOutText(m_slLeftOutFiles, m_slLeftOutReasons);
     return leftOut.isEmpty() ? status : status + QLatin1Char('\n') + leftOut;
 }
 
@@ -739,6 +744,7 @@ void HDRBatchWindow::clearEntries()
     m_bCancel = false;
     m_slAcceptedFiles.clear();
     m_slLeftOutFiles.clear();
+    m_slLeftOutReasons.clear();
     hideHoverPopup();
     for (qsizetype i = m_vecEntries.size() - 1; i >= 0; --i)
     {
@@ -993,11 +999,17 @@ void HDRBatchWindow::runBatch()
     AddProgressStep(11, true);
     SetProgressText(11, tr("Progress Stapelverarbeitung starten"), 1);
     SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
-    for (const QString& name : std::as_const(m_slLeftOutFiles))
-        SetProgressText(11,
-                        name + QStringLiteral(": ") +
-                            tr("Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben."),
-                        2);
+    for (int i = 0; i < m_slLeftOutFiles.size(); ++i)
+    {
+        const QString reason = m_slLeftOutReasons.value(i);
+        SetProgressText(
+            11,
+            m_slLeftOutFiles[i] + QStringLiteral(": ") +
+                (reason.isEmpty()
+                     ? tr("Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.")
+                     : reason),
+            2);
+    }
     job.leftOut = int(m_slLeftOutFiles.size());
     for (HDRBatchExposureWidget* entry : std::as_const(m_vecEntries))
     {
@@ -1032,7 +1044,8 @@ void HDRBatchWindow::batchProcessFinished()
     if (!m_pProcessThread || m_pProcessThread->isRunning()) return;
     // The window empties itself; what the run did stays in the status line.
     QString summary = BatchWrittenText(m_pProcessThread->written(), m_pProcessThread->total());
-    if (!m_slLeftOutFiles.isEmpty()) summary += QLatin1Char('\n') + BatchLeftOutText(m_slLeftOutFiles);
+    if (!m_slLeftOutFiles.isEmpty())
+        summary += QLatin1Char('\n') + BatchLeftOutText(m_slLeftOutFiles, m_slLeftOutReasons);
     delete m_pProgress;
     m_pProgress = nullptr;
     delete m_pProcessThread;

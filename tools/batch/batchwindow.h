@@ -276,6 +276,8 @@ private:
     QStringList m_slAcceptedFiles;
     // Accepted files of the scan that gave no entry: damaged or unreadable, named to the user.
     QStringList m_slLeftOutFiles;
+    // Why each of m_slLeftOutFiles was left out, at the same place; empty where it is not known.
+    QStringList m_slLeftOutReasons;
     class HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     // Raised by every new pass; requests of an older pass still in the queue are dropped.
     quint32 m_uPreviewPass = 0;

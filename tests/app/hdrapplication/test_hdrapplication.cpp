@@ -1,12 +1,14 @@
 // Runs with an HDRApplication as the process's application object.
 #include "app/hdrapplication.h"
 #include "app/projectrecovery.h"
+#include "app/sessionend.h"
 #include "app/startup.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "platform/terminationsignals.h"
 #include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <csignal>
 #include <new>
 #include <stdexcept>
 
@@ -305,6 +308,25 @@ TEST(CrashHandler, OutOfMemoryNamesTheEventAndReceiver)
     EXPECT_TRUE(run.shownText.contains("to object thrower"));
 }
 
+namespace
+{
+// A small photo in the window, so that it has a document to save.
+void GivePhoto(HDRMainWindow& window)
+{
+    window.optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    window.prepareExposureSeries();
+    auto* e = new CExposure;
+    e->m_iWidth = e->m_iPreviewWidth = 8;
+    e->m_iHeight = e->m_iPreviewHeight = 6;
+    ASSERT_TRUE(e->AllocateBuffers());
+    std::fill(e->m_pImage, e->m_pImage + 8 * 6 * 3, std::uint16_t(0x4000));
+    std::fill(e->m_pCorrectionMap, e->m_pCorrectionMap + 8 * 6, std::int16_t(3));
+    window.exposureSeries()->SetSize(8, 6, 8, 6);
+    window.exposureSeries()->AppendExposure(e);
+    window.saveProjectAsAct->setEnabled(true);
+}
+} // namespace
+
 TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
 {
     QStringList shown;
@@ -316,17 +338,7 @@ TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
         });
     {
         HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
-        window.optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
-        window.prepareExposureSeries();
-        auto* e = new CExposure;
-        e->m_iWidth = e->m_iPreviewWidth = 8;
-        e->m_iHeight = e->m_iPreviewHeight = 6;
-        ASSERT_TRUE(e->AllocateBuffers());
-        std::fill(e->m_pImage, e->m_pImage + 8 * 6 * 3, std::uint16_t(0x4000));
-        std::fill(e->m_pCorrectionMap, e->m_pCorrectionMap + 8 * 6, std::int16_t(3));
-        window.exposureSeries()->SetSize(8, 6, 8, 6);
-        window.exposureSeries()->AppendExposure(e);
-        window.saveProjectAsAct->setEnabled(true);
+        GivePhoto(window);
         InstallProjectRecovery(&window);
 
         ThrowingObject object;
@@ -354,6 +366,51 @@ TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
     EXPECT_EQ(shown, QStringList{"Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses "
                                  "einladen?"});
     EXPECT_FALSE(QFile::exists(recovery));
+}
+
+// A logout's SIGTERM: nobody answers, so no question is shown; the unsaved work goes to the recovery
+// project, the loop ends with 0, and the next start offers the work, also when that start ends by a
+// signal while it asks (the question then counts as unanswered and the project stays).
+TEST(SessionEnd, UnsavedWorkGoesToTheRecoveryProjectWithoutAQuestion)
+{
+    const QString recovery = HDRApplication::recoveryProjectPath();
+    QFile::remove(recovery);
+    QStringList shown;
+    bool endDuringQuestion = false;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& box)
+        {
+            shown << static_cast<QMessageBox&>(box).text();
+            if (!endDuringQuestion) return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
+            // The box's own loop, ended by the signal before anyone answers.
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+            return box.QDialog::exec();
+        });
+    ASSERT_TRUE(Platform::CatchTerminationSignals());
+    EndSessionOnTerminationSignals();
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+        GivePhoto(window);
+        window.markWorkChanged();
+        ASSERT_TRUE(window.hasUnsavedWork());
+        SetSessionWindow(&window);
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        QTimer guard;
+        guard.callOnTimeout([] { QCoreApplication::exit(99); });
+        guard.start(30000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        SetSessionWindow(nullptr);
+    }
+    EXPECT_EQ(shown, QStringList());
+    ASSERT_TRUE(QFile::exists(recovery));
+
+    endDuringQuestion = true;
+    {
+        HDRMainWindow next(-1, QString(), QStringLiteral("Test system"));
+        EXPECT_EQ(shown.size(), 1);
+    }
+    EXPECT_TRUE(QFile::exists(recovery)) << "the unanswered question gave the recovery project up";
+    SetSessionWindow(nullptr);
 }
 
 int main(int argc, char** argv)

@@ -30,9 +30,11 @@ protected:
     QString userFolder() const { return m_home.path() + "/Velorin Dorvanes 1 Pro"; }
 
     std::unique_ptr<QProcess> start(const QStringList& arguments,
-                                    const QString& program = TestSupport::ProgramDir() + "/velorin-dorvanes")
+                                    const QString& program = TestSupport::ProgramDir() + "/velorin-dorvanes",
+                                    const QString& workingFolder = QString())
     {
         auto process = std::make_unique<QProcess>();
+        if (!workingFolder.isEmpty()) process->setWorkingDirectory(workingFolder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", m_home.path());
@@ -101,10 +103,10 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     EXPECT_FALSE(log.contains("Startup-Time"));
     EXPECT_EQ(QSettings(userFolder() + "/plugin.ini", QSettings::IniFormat).value("MaxImages").toInt(), 1);
 
-    // Empty arguments and names holding a line break or unusual spaces arrive unchanged.
+    // Empty arguments and names holding a line break or unusual spaces arrive whole.
     const QStringList handedOver = {"/tmp/a b.jpg", "", "a\nb.jpg", QString::fromUtf8("a\u00a0b.jpg"),
                                     QString::fromUtf8("x\u3000y.jpg")};
-    auto second = start(handedOver);
+    auto second = start(handedOver, TestSupport::ProgramDir() + "/velorin-dorvanes", m_tmp.path());
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << startupLog().toStdString();
@@ -114,7 +116,12 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     ASSERT_TRUE(waitForOutput(*first, "Message received: ", output)) << output.toStdString();
     waitForOutput(*first, "\n", output, 500);
     const QString line = output.mid(output.indexOf("Message received: ")).section('\n', 0, 0);
-    EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())), handedOver);
+    // Relative names arrive made absolute against the folder of the second start.
+    const QString folder = QFileInfo(m_tmp.path()).canonicalFilePath() + "/";
+    const QStringList received = {"/tmp/a b.jpg", "", folder + "a\nb.jpg",
+                                  folder + QString::fromUtf8("a\u00a0b.jpg"),
+                                  folder + QString::fromUtf8("x\u3000y.jpg")};
+    EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())), received);
     stop(*first);
 }
 
@@ -353,4 +360,105 @@ TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
     EXPECT_TRUE(log.contains("velorin_base.dvaddon -> removed by the user, kept out")) << log.toStdString();
     EXPECT_EQ(log.count(" -> up to date"), 6);
     EXPECT_EQ(accepted(log), 6);
+}
+
+namespace
+{
+void WritePhoto(const QString& path)
+{
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(qRgb(120, 90, 60));
+    ASSERT_TRUE(picture.save(path, "JPEG", 90));
+}
+
+QStringList InstanceFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"qipc_*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+} // namespace
+
+// A name typed relative to the shell's folder opens that file, whether the program starts with it
+// or hands it to a running instance from another folder.
+TEST_F(ProgramRun, RelativeNamesOpenFromTheFolderTheyWereTypedIn)
+{
+    const QString root = QFileInfo(m_tmp.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(root).mkpath("photos/sub"));
+    ASSERT_TRUE(QDir(root).mkpath("other"));
+    WritePhoto(root + "/photos/holiday.jpg");
+    WritePhoto(root + "/photos/beach.jpg");
+
+    auto first = start({"holiday.jpg"}, TestSupport::ProgramDir() + "/velorin-dorvanes", root + "/photos");
+    ASSERT_TRUE(waitForLog("Starting..."));
+    const QString log = startupLog();
+    EXPECT_TRUE(log.contains("Argv: " + HDRApplication::joinArgumentText({root + "/photos/holiday.jpg"})))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("InterpretReceivedMessage")) << log.toStdString();
+    // The image library tells of a failed load on the console, not in the log.
+    QString output = QString::fromLocal8Bit(first->readAllStandardOutput());
+    EXPECT_FALSE(output.contains("failed to open file")) << output.toStdString();
+
+    const struct
+    {
+        QString argument;
+        QString folder;
+        QString expected;
+    } handOvers[] = {
+        {"../photos/beach.jpg", root + "/other", root + "/photos/beach.jpg"},
+        {"./holiday.jpg", root + "/photos", root + "/photos/holiday.jpg"},
+        {"../beach.jpg", root + "/photos/sub", root + "/photos/beach.jpg"},
+    };
+    for (const auto& h : handOvers)
+    {
+        auto second = start({h.argument}, TestSupport::ProgramDir() + "/velorin-dorvanes", h.folder);
+        ASSERT_TRUE(second->waitForFinished(60000));
+        EXPECT_EQ(second->exitCode(), 0) << h.argument.toStdString();
+        const QString received = "Message received: " + HDRApplication::joinArgumentText({h.expected});
+        EXPECT_TRUE(waitForOutput(*first, received, output))
+            << h.argument.toStdString() << output.toStdString();
+        output = output.mid(output.indexOf(received));
+        EXPECT_TRUE(waitForOutput(*first, "InterpretReceivedMessage", output)) << h.argument.toStdString();
+        EXPECT_FALSE(output.contains("failed to open file")) << output.toStdString();
+    }
+    stop(*first);
+}
+
+// SIGTERM (a logout) and SIGINT (Ctrl+C in a terminal) end the program as its menu does: status 0,
+// the single-instance files gone, also while a box of the start-up waits for an answer.
+TEST_F(ProgramRun, TerminationSignalsEndCleanly)
+{
+    const struct
+    {
+        int signal;
+        QStringList arguments;
+        bool boxAtStart;
+    } cases[] = {
+        {SIGTERM, {}, false},
+        {SIGINT, {}, false},
+        // The load failure of the start argument shows its box inside the window's construction.
+        {SIGTERM, {m_tmp.path() + "/missing.jpg"}, true},
+    };
+    for (const auto& c : cases)
+    {
+        QFile::remove(userFolder() + "/startup.log");
+        auto program = start(c.arguments);
+        QString output;
+        if (c.boxAtStart)
+            ASSERT_TRUE(waitForOutput(*program, "failed to open file", output)) << output.toStdString();
+        else
+            ASSERT_TRUE(waitForLog("Starting...")) << c.signal << startupLog().toStdString();
+        EXPECT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
+        ::kill(static_cast<pid_t>(program->processId()), c.signal);
+        ASSERT_TRUE(program->waitForFinished(60000)) << c.signal << " did not end the program";
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << c.signal;
+        EXPECT_EQ(program->exitCode(), 0) << c.signal;
+        EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList()) << c.signal;
+        // The next start is the first instance again.
+        QFile::remove(userFolder() + "/startup.log");
+        auto next = start({});
+        ASSERT_TRUE(waitForLog("Argc: 1 "));
+        EXPECT_FALSE(startupLog().contains("Application already running"));
+        ::kill(static_cast<pid_t>(next->processId()), SIGTERM);
+        ASSERT_TRUE(next->waitForFinished(60000));
+        EXPECT_EQ(next->exitCode(), 0);
+    }
 }

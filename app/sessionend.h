@@ -1,0 +1,12 @@
+#pragma once
+
+class HDRMainWindow;
+
+// Ends the program on SIGTERM and SIGINT as at a logout, where nobody answers a question: once no
+// calculation runs, the window closes without asking (unsaved work goes to the recovery project)
+// and the event loop ends with 0, so the normal teardown runs and the single-instance segment goes
+// with it. Watched from the call on; an end asked for before the window exists closes a box the
+// start-up shows and waits for the window.
+void EndSessionOnTerminationSignals();
+// The window to close; null once it is gone.
+void SetSessionWindow(HDRMainWindow* window);

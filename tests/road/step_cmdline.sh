@@ -1,0 +1,35 @@
+# Sourced by road.sh. Names typed relative to the shell's folder: the program started in the photo's
+# folder with its bare name opens it, and a relative name handed over from another folder opens in
+# the running program. Then SIGTERM, as at a logout, ends it with status 0 and leaves none of its
+# single-instance files in the temporary folder.
+cmdline_step() {
+  local folder="$work/cmdline" pid status kept=() p
+  mkdir -p "$folder/photos" "$folder/other"
+  cp "$photo" "$folder/photos/holiday.jpg"
+  cp "$photo" "$folder/photos/beach.jpg"
+  [ -z "$(main_window)" ] || end_program
+  pushd "$folder/photos" >/dev/null || return
+  start_program holiday.jpg
+  popd >/dev/null || return
+  pid="${programs[${#programs[@]} - 1]}"
+  title_past_raw_development "$folder/photos/holiday.jpg" 90 ||
+    { fail "a bare name from the photo's folder did not open it: $(title)"; return; }
+  settle
+  shot cmdline_bare_name
+  (cd "$folder/other" && "$program" ../photos/beach.jpg) >>"$work/program.log" 2>&1 ||
+    fail "the hand-over of a relative name failed"
+  title_past_raw_development "$folder/photos/beach.jpg" 90 ||
+    { fail "a relative name handed over from another folder did not open: $(title)"; return; }
+  settle
+  shot cmdline_handed_over
+  kill -TERM "$pid"
+  wait_for "! kill -0 $pid" 60 || { fail "SIGTERM did not end the program"; return; }
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
+  # Waited for here, so no longer one for check_program_exits.
+  for p in "${programs[@]}"; do [ "$p" = "$pid" ] || kept+=("$p"); done
+  programs=("${kept[@]}")
+  [ -z "$(ls "$TMPDIR" | grep '^qipc_')" ] || fail "single-instance files left after SIGTERM: $(ls "$TMPDIR")"
+}
+cmdline_step
