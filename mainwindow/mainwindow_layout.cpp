@@ -68,9 +68,9 @@ QRect AvailableArea(const QWidget& window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-bool FitsOn(const QRect& area, const QSize& size)
+bool Fits(const QSize& room, const QSize& size)
 {
-    return size.width() <= area.width() && size.height() <= area.height();
+    return size.width() <= room.width() && size.height() <= room.height();
 }
 
 void ReadChecked(const QSettings& settings, const QString& key, QAction* action)
@@ -221,7 +221,7 @@ void HDRMainWindow::syncWindowIni(bool save)
     {
         const QRect defaults = geometry();
         restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
-        if (!isMaximized() && !isFullScreen() && !FitsOn(AvailableArea(*this), frameGeometry().size()))
+        if (!isMaximized() && !isFullScreen() && !Fits(AvailableArea(*this).size(), frameGeometry().size()))
             setGeometry(defaults);
     }
     if (settings.contains(QStringLiteral("window/state")))
@@ -269,7 +269,7 @@ void HDRMainWindow::keepOnScreen()
     // past the screen. Within the area it is the layout's own, so the window grows as before.
     const QSize minimum = layout()->totalMinimumSize().boundedTo(room).expandedTo(QSize(1, 1));
     if (minimumSize() != minimum) setMinimumSize(minimum);
-    if (!FitsOn(QRect(QPoint(), room), size())) resize(size().boundedTo(room));
+    if (!Fits(room, size())) resize(size().boundedTo(room));
     if (size() == before || area.contains(frameGeometry())) return;
     QRect placed = frameGeometry();
     placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
