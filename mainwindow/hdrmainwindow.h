@@ -580,6 +580,11 @@ public:
     // the docks before anything is loaded.
     void syncWindowIni(bool save);
     void raiseMainDocks();
+    // The window within its screen's available area: the docks' minimum size grows it up to that
+    // area and no further, and a window that grew is moved back inside. The image tool bar takes a
+    // line of its own while both bars do not fit side by side.
+    void keepOnScreen();
+    void fitToolBars();
     // Tool tips, the wheel over plain combo boxes and Escape in the hidden interface, program-wide.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -845,6 +850,7 @@ public slots:
     void showWelcomeWindow();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -366,16 +367,12 @@ void HDRProgressThread::finish()
     }
     if (errorPause)
     {
-        // All events, user input included, so that Continue can be pressed; the window is
-        // application-modal, so nothing else takes input meanwhile.
-        while (isRunning())
-        {
-            {
-                QMutexLocker lock(&m_Mutex);
-                m_WaitCondition.wait(&m_Mutex, 50);
-            }
-            QCoreApplication::processEvents();
-        }
+        // A loop of its own until the thread ends after Continue: every event, user input and
+        // calls from other threads (a screen reader's) included, is answered as it comes. The
+        // window is application-modal, so nothing else takes input meanwhile.
+        QEventLoop pause;
+        connect(this, &QThread::finished, &pause, &QEventLoop::quit, Qt::QueuedConnection);
+        if (isRunning()) pause.exec();
     }
     wait();
 }
