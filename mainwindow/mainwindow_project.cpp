@@ -555,6 +555,13 @@ bool HDRMainWindow::saveProjectToFile(const QString& path)
     m_sProjectPath = path;
     try
     {
+        // In the program's own folder a data folder without its project file is what an earlier
+        // save cut short left, not a folder of the user's.
+        const QString dataFolder = ProjectPaths(path).dataFolder;
+        if (!m_sUserDataPath.isEmpty() &&
+            QDir::cleanPath(dataFolder).startsWith(QDir::cleanPath(m_sUserDataPath) + '/') &&
+            isForeignDataFolder(path))
+            RemoveOwnTree(dataFolder);
         return writeProject();
     }
     catch (...)

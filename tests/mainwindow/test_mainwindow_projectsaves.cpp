@@ -214,6 +214,11 @@ TEST_F(ProjectSaves, AFolderIsTheProjectsOwnByItsProjectFileOrThisWindow)
     Run([&] { saved = Save(project); });
     EXPECT_FALSE(saved);
     EXPECT_EQ(Snapshot(m_dir.path()), before);
+
+    // In the program's own folder the crash handler's save meets what an earlier one cut short left.
+    WriteText(UserFolderPrefix() + "Recover.velorindata/CMap0000.dat", "cut short");
+    Run([&] { saved = m_window->saveProjectToFile(UserFolderPrefix() + "Recover.velorinProject"); });
+    EXPECT_TRUE(saved);
 }
 
 // The disk runs full at every point of a save over a project saved twice before: each failure names

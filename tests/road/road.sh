@@ -776,6 +776,8 @@ source "$(dirname "$0")/step_io.sh"
 source "$(dirname "$0")/step_unsaved.sh"
 source "$(dirname "$0")/step_tiles.sh"
 source "$(dirname "$0")/step_raw.sh"
+source "$(dirname "$0")/step_foreignfolder.sh"
+foreignfolder_step
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
