@@ -367,13 +367,8 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         RemoveDataFile(mapFile);
         RemoveDataFile(undevelopedFile);
     }
-    if (failed)
-        SeriesProgressText(9,
-                           CExposureSeriesTexts::tr("Dateifehler:") + " " +
-                               CExposureSeriesTexts::tr("Eine Datei konnte nicht geschrieben werden"),
-                           2);
-    else
-        SeriesProgressText(9, CExposureSeriesTexts::tr("Projekt gespeichert"), 0);
+    // A failure is reported by the project writer, which names the project file and the cause.
+    if (!failed) SeriesProgressText(9, CExposureSeriesTexts::tr("Projekt gespeichert"), 0);
     std::printf("%11.4f ms Save Project time\n", double(timer.nsecsElapsed()) / 1e6);
     return !failed;
 }
@@ -385,6 +380,9 @@ ProjectRefusal CheckSeriesProject(QSettings* settings, const QString& dataFolder
     const qint64 count = ok ? 0 : IniValue(*settings, sizeKey).toLongLong(&ok);
     if (!ok || count < 0 || count > 0xFFFF) return ProjectRefusal::Damaged;
     if (count == 0) return ProjectRefusal::None;
+    // The series shows its master exposure, and every save writes its one exposure as the master:
+    // without that key (or without the exposure's group) the data would load as a photo never shown.
+    if (!ReadBool(settings, ExposureKey(0, "Master"))) return ProjectRefusal::Damaged;
     const qint64 w = ReadInt(settings, "ExposureSeries/Width");
     const qint64 h = ReadInt(settings, "ExposureSeries/Height");
     const ProjectRefusal sizes = CheckSizes(w, h, ReadInt(settings, "ExposureSeries/WidthPrev"),

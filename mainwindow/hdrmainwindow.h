@@ -986,6 +986,9 @@ private:
     QString m_sExportPath;
     QString m_sPluginResultPath;
     QString m_sProjectPath;
+    // The data folder this window's document was last read from or saved into: the project's own,
+    // also when the project file beside it is gone or was written before saves marked their folder.
+    QString m_sOwnDataFolder;
     QString m_sCaptionPart;
     QString m_sHomepageUrl;
     // The order page's code; empty in this design, the link reader may set it.
@@ -1070,6 +1073,12 @@ private:
     // The save operations with their outcome: true when the project was written.
     bool saveProjectChecked();
     bool saveProjectAsChecked();
+    // True when a folder stands under the name of the project's data folder that no project made:
+    // the project file beside it does not claim it and this window did not read or save it. A save
+    // changes nothing in such a folder; the files are the user's.
+    bool isForeignDataFolder(const QString& projectPath) const;
+    // Tells the user that the project is not saved beside such a folder and why.
+    void showForeignDataFolder(const QString& projectPath);
 
     // Stage docks; null until created (and again once deleted).
     void createStageDocks();

@@ -3870,6 +3870,22 @@
         <translation>The data folder “%1” is a link.</translation>
     </message>
     <message>
+        <source>Der Datenordner „%1“ ist eine Datei, kein Ordner.</source>
+        <translation>The data folder “%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist kein Ordner.</source>
+        <translation>The data folder “%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: Der Ordner „%1“ gehört zu keinem Projekt.</source>
+        <translation>The project was not saved: the folder “%1” belongs to no project.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ gehört zu keinem Projekt. Damit nichts darin verloren geht, wird das Projekt nicht unter diesem Namen gespeichert. Bitte einen anderen Namen wählen.</source>
+        <translation>The folder “%1” belongs to no project. So that nothing in it is lost, the project is not saved under this name. Please choose another name.</translation>
+    </message>
+    <message>
         <source>Der Datenordner „%1“ fehlt.</source>
         <translation>The data folder “%1” is missing.</translation>
     </message>

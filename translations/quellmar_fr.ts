@@ -3870,6 +3870,22 @@
         <translation>Le dossier de données « %1 » est un lien.</translation>
     </message>
     <message>
+        <source>Der Datenordner „%1“ ist eine Datei, kein Ordner.</source>
+        <translation>Le dossier de données « %1 » est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist kein Ordner.</source>
+        <translation>Le dossier de données « %1 » n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: Der Ordner „%1“ gehört zu keinem Projekt.</source>
+        <translation>Le projet n&apos;a pas été enregistré : le dossier « %1 » n&apos;appartient à aucun projet.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ gehört zu keinem Projekt. Damit nichts darin verloren geht, wird das Projekt nicht unter diesem Namen gespeichert. Bitte einen anderen Namen wählen.</source>
+        <translation>Le dossier « %1 » n&apos;appartient à aucun projet. Pour que rien de son contenu ne soit perdu, le projet n&apos;est pas enregistré sous ce nom. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
         <source>Der Datenordner „%1“ fehlt.</source>
         <translation>Le dossier de données « %1 » est introuvable.</translation>
     </message>

@@ -168,14 +168,15 @@ TEST_F(SeriesProject, EmptySeriesWritesOnlySeriesKeysAndRemovesOldDataFiles)
     EXPECT_EQ(g_log.back().text, "Projekt gespeichert");
 }
 
-TEST_F(SeriesProject, UnwritableDataFolderReportsTheFileError)
+// The project writer names the project file and the cause; the series adds no error of its own.
+TEST_F(SeriesProject, UnwritableDataFolderFailsWithoutAnErrorOfItsOwn)
 {
     FakeSeries series;
     MakeExposure(series, false);
     QSettings ini(IniPath(), QSettings::IniFormat);
     EXPECT_FALSE(SaveSeriesProject(series, &ini, m_dir.filePath("gone"), 8));
-    EXPECT_EQ(g_log.back().text, "Dateifehler: Eine Datei konnte nicht geschrieben werden");
-    EXPECT_EQ(g_log.back().type, 2);
+    for (const auto& entry : g_log)
+        EXPECT_NE(entry.type, 2) << entry.text.toStdString();
 }
 
 TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccepted)

@@ -292,6 +292,9 @@ TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
         WriteText(UserFolderPrefix() + QString("temp%1/undo.dat").arg(i), QByteArray::number(i));
     const QString project = m_dir.filePath("u.velorinProject");
     const QString data = m_dir.filePath("u.velorindata/");
+    // The folders below are the project's own: a save writes only into such a folder.
+    MP_UI_SetUndoSave(0);
+    ASSERT_TRUE(Save(project));
     struct Case
     {
         int undoSave;
