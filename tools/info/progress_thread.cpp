@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -367,12 +368,16 @@ void HDRProgressThread::finish()
     }
     if (errorPause)
     {
-        // A loop of its own until the thread ends after Continue: every event, user input and
-        // calls from other threads (a screen reader's) included, is answered as it comes. The
-        // window is application-modal, so nothing else takes input meanwhile.
-        QEventLoop pause;
-        connect(this, &QThread::finished, &pause, &QEventLoop::quit, Qt::QueuedConnection);
-        if (isRunning()) pause.exec();
+        // Every event, user input and calls from other threads (a screen reader's) included, is
+        // answered as it comes until the thread ends after Continue; the window is
+        // application-modal, so nothing else takes input meanwhile. Not a QEventLoop of its own:
+        // once the application was told to exit (an end of the session), such a loop returns at
+        // once without running, while the thread still waits for Continue. The timer wakes the
+        // wait for the moment the thread has ended.
+        QTimer wake;
+        wake.start(50);
+        while (isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     wait();
 }
