@@ -34,6 +34,9 @@ void Initialise()
     // developer's files.
     g_home = new QTemporaryDir;
     qputenv("HOME", QFile::encodeName(g_home->path()));
+    // Qt's own temporaries (its runtime folder among them) go there too, and with it at the end.
+    QDir().mkpath(g_home->path() + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", QFile::encodeName(g_home->path() + QStringLiteral("/tmp")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz";
