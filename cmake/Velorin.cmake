@@ -110,3 +110,23 @@ function(velorin_use_pch target kind)
     target_precompile_headers(${target} PRIVATE ${_headers})
   endif()
 endfunction()
+
+# Every test of a run gets TMPDIR in the run's own temporary folder under the build tree, which the
+# fixture velorin_test_tmp makes first and checks and removes last (tests/CMakeLists.txt). Tests
+# found in a test program at run time get these properties through gtest_discover_tests; the
+# others get them from velorin_use_test_run_folder() at the end of the folder that adds them.
+set(VELORIN_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
+set(VELORIN_TEST_PROPERTIES ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELORIN_TEST_TMP}"
+  FIXTURES_REQUIRED velorin_test_tmp)
+function(velorin_use_test_run_folder)
+  get_property(_tests DIRECTORY PROPERTY TESTS)
+  foreach(_test ${_tests})
+    get_test_property(${_test} FIXTURES_SETUP _setup)
+    get_test_property(${_test} FIXTURES_CLEANUP _cleanup)
+    if(_setup OR _cleanup)
+      continue()
+    endif()
+    set_property(TEST ${_test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELORIN_TEST_TMP}")
+    set_property(TEST ${_test} APPEND PROPERTY FIXTURES_REQUIRED velorin_test_tmp)
+  endforeach()
+endfunction()

@@ -6,6 +6,7 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/leakcheck.h"
 #include "platform/userfolder.h"
+#include "tools/addons/textureloader.h"
 #include "tools/settings/options_window.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@ void Initialise()
     // developer's files.
     g_home = new QTemporaryDir;
     qputenv("HOME", QFile::encodeName(g_home->path()));
+    // Qt's own temporaries (its runtime folder among them) go there too, and with it at the end.
+    QDir().mkpath(g_home->path() + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", QFile::encodeName(g_home->path() + QStringLiteral("/tmp")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz";
@@ -67,6 +71,11 @@ HDRMainWindow& FuzzMainWindow()
         // program does after moving there; the harness goes back, since the fuzzer's corpus and
         // findings are named relative to where it was started.
         const QString started = QDir::currentPath();
+        // No reader needs the factory textures, and every project that opens would load them all
+        // again (seconds in a normal build, most of a minute in the fuzz build): the window finds an
+        // empty collection.
+        QDir().mkpath(FuzzFolder() + QStringLiteral("no-textures"));
+        SetFactoryTextureFolder(FuzzFolder() + QStringLiteral("no-textures/"));
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
         QDir::setCurrent(started);

@@ -40,7 +40,11 @@ QStringList FilesBelow(const QString& folder)
 
 void FuzzPrepare()
 {
+    // The template and the first opening of a project (tables and caches made on first use) are
+    // work of the harness, not of an input: the fuzzer's time limit counts neither.
     FuzzMainWindow();
+    TemplateFolder();
+    FuzzOne(FuzzRead(FuzzFolder() + QStringLiteral("template.velorinProject")));
 }
 
 std::vector<QByteArray> FuzzSeeds()

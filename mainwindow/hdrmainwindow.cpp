@@ -277,6 +277,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(m_dInitStart, "MainWindow Init");
     m_dConstructionStamp = MP_GetTimerCount();
 
+    reportUnreadableFactoryAddons();
     offerRecoveryProject(startArgument);
     startDownloads();
     qApp->installEventFilter(this);

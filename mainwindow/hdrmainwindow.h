@@ -1109,6 +1109,9 @@ private:
     // Start-up clean-up and scan of the installed add-ons.
     // Imports the packages of the program folder's "addons/" that are new or changed.
     void installFactoryAddons();
+    // Says in a box that not one factory package could be read (called once the window is built).
+    void reportUnreadableFactoryAddons();
+    bool m_bFactoryAddonsUnreadable = false;
     void removeUnusedAddonFiles();
     void AddonLoadAllInformation();
     SAddonTable m_addonInfo;

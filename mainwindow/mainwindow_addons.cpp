@@ -23,7 +23,21 @@ void ShowAddonBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 
 void HDRMainWindow::installFactoryAddons()
 {
-    ::installFactoryAddons(m_sUserDataPath, FactoryAddonFolder(), std::cout);
+    m_bFactoryAddonsUnreadable = !::installFactoryAddons(m_sUserDataPath, FactoryAddonFolder(), std::cout);
+}
+
+void HDRMainWindow::reportUnreadableFactoryAddons()
+{
+    // Without the factory packages the preset panel is empty; the log alone tells no user why.
+    if (!m_bFactoryAddonsUnreadable) return;
+    ShowAddonBox(
+        this, QMessageBox::Warning, tr("Mitgelieferte Addons nicht lesbar"),
+        tr("Keines der mitgelieferten Addons im Ordner %1 kann gelesen werden. Ohne sie stehen keine "
+           "Looks zur Verfügung.")
+                .arg(QDir::toNativeSeparators(FactoryAddonFolder())) +
+            QStringLiteral("\r\n\r\n") +
+            tr("Bitte prüfen Sie die Installation und ob Ihr Benutzer die Dateien dieses Ordners lesen "
+               "darf."));
 }
 
 void HDRMainWindow::removeUnusedAddonFiles()

@@ -4294,6 +4294,18 @@
         <translation>The add-on could not be imported.</translation>
     </message>
     <message>
+        <source>Mitgelieferte Addons nicht lesbar</source>
+        <translation>Supplied add-ons cannot be read</translation>
+    </message>
+    <message>
+        <source>Keines der mitgelieferten Addons im Ordner %1 kann gelesen werden. Ohne sie stehen keine Looks zur Verfügung.</source>
+        <translation>None of the add-ons supplied with the program in the folder %1 can be read. Without them no looks are available.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Installation und ob Ihr Benutzer die Dateien dieses Ordners lesen darf.</source>
+        <translation>Please check the installation and whether your user may read the files of this folder.</translation>
+    </message>
+    <message>
         <source>Addon importiert</source>
         <translation>Add-on imported</translation>
     </message>

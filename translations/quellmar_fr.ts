@@ -4294,6 +4294,18 @@
         <translation>Le module n&apos;a pas pu être importé.</translation>
     </message>
     <message>
+        <source>Mitgelieferte Addons nicht lesbar</source>
+        <translation>Modules fournis illisibles</translation>
+    </message>
+    <message>
+        <source>Keines der mitgelieferten Addons im Ordner %1 kann gelesen werden. Ohne sie stehen keine Looks zur Verfügung.</source>
+        <translation>Aucun des modules fournis avec le programme dans le dossier %1 ne peut être lu. Sans eux, aucun look n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Installation und ob Ihr Benutzer die Dateien dieses Ordners lesen darf.</source>
+        <translation>Veuillez vérifier l&apos;installation et que votre utilisateur peut lire les fichiers de ce dossier.</translation>
+    </message>
+    <message>
         <source>Addon importiert</source>
         <translation>Module importé</translation>
     </message>

@@ -12,7 +12,6 @@ import os
 import re
 import shutil
 import sys
-import tempfile
 import xml.dom.minidom
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -93,17 +92,34 @@ def description(name, constant, extra):
     return "\n".join(lines) + "\n"
 
 
+def ordinary_mode():
+    """The mode the umask gives an ordinary new file: every user of the build reads the packages."""
+    mask = os.umask(0)
+    os.umask(mask)
+    return 0o666 & ~mask
+
+
 def write_if_changed(path, text):
-    """Leaves an unchanged file alone, so its time stamp and content hash stay as installed."""
+    """Leaves an unchanged file alone, so its time stamp and content hash stay as installed; only a
+    mode left by an older generator is set right."""
     data = text.encode("utf-8")
+    mode = ordinary_mode()
     try:
         with open(path, "rb") as f:
             if f.read() == data:
+                if os.stat(path).st_mode & 0o777 != mode:
+                    os.chmod(path, mode)
                 return
     except FileNotFoundError:
         pass
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path))
+    # Not mkstemp: its 0600 would stay on the renamed file.
+    tmp = "%s.%d.tmp" % (path, os.getpid())
+    try:
+        os.unlink(tmp)
+    except FileNotFoundError:
+        pass
+    fd = os.open(tmp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o666)
     with os.fdopen(fd, "wb") as f:
         f.write(data)
     os.replace(tmp, path)

@@ -299,3 +299,29 @@ TEST(MainWindowAddons, TheConstructorInstallsTheFactoryPackagesSilentlyBeforeThe
     EXPECT_GT(all.definitions().size(), 15 + 50);
     EXPECT_TRUE(all.hasKernel("MP_calcPixelTMfattal"));
 }
+
+// A start that can read none of the factory packages (here: each description is a dangling link,
+// as unreadable as a file of another user) says so in a box naming the folder; the readable packages
+// of the test above give none.
+TEST(MainWindowAddons, AStartThatCanReadNoFactoryPackageSaysSo)
+{
+    TestSupport::FreshHome home;
+    QTemporaryDir program;
+    const QString factory = program.path() + "/addons";
+    for (const QString name : {"velorin_base", "velorin_textures_2d"})
+    {
+        ASSERT_TRUE(QDir().mkpath(factory + "/" + name));
+        ASSERT_TRUE(QFile::link(factory + "/gone", factory + "/" + name + "/" + name + ".dvaddon"));
+    }
+    SetFactoryAddonFolder(factory);
+    User user;
+    auto window = MakeWindow();
+    SetFactoryAddonFolder(QString());
+    ASSERT_EQ(user.boxes.size(), 1) << user.boxes.join("\n").toStdString();
+    EXPECT_TRUE(
+        user.boxes[0].startsWith("Mitgelieferte Addons nicht lesbar|Keines der mitgelieferten Addons im "
+                                 "Ordner " +
+                                 factory + " kann gelesen werden."))
+        << user.boxes[0].toStdString();
+    EXPECT_EQ(window->addonInfo().installedCount(), 0);
+}

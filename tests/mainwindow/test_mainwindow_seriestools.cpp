@@ -14,6 +14,7 @@
 
 #include <FreeImage.h>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -234,6 +235,19 @@ TEST_F(SeriesTools, StackingBiasFramesProposesTheSortedFirstAndRecordsTheFormat)
     modal.save.clear();
     window->stackImageSequence();
     EXPECT_EQ(GetLastSaveFormatValue(QStringLiteral("lastSavedStackFormat")), QString("0"));
+}
+
+// The stacking's folder is made in the temporary folder the environment names (TMPDIR), like every
+// temporary of the program, never in a fixed place.
+TEST_F(SeriesTools, StackingMakesItsFolderInTheTemporaryFolderOfTheEnvironment)
+{
+    QTemporaryDir tmp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    SeriesModal modal;
+    window->stackImageSequence();
+    qputenv("TMPDIR", previous);
+    EXPECT_TRUE(QFileInfo(tmp.path() + "/DorvanesStacking").isDir());
 }
 
 TEST_F(SeriesTools, StackingCancelledKindBoxShowsNothingElse)

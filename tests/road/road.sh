@@ -164,6 +164,19 @@ continue_raw_development() {
     fail "no RAW development window before the photo"
   fi
 }
+# Waits up to $2 seconds until the title names $1, continuing past the RAW development window
+# that comes before a photo from outside.
+title_past_raw_development() {
+  local deadline=$((SECONDS + $2))
+  until [ -z "$(raw_window)" ] && [[ "$(title)" == *"$1"* ]]; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    if [ -n "$(raw_window)" ]; then
+      xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
+      keys space
+    fi
+    sleep 0.5
+  done
+}
 continue_raw_development
 wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; exit 1; }
 settle
@@ -324,9 +337,55 @@ if [ -s "$cropped" ]; then
 fi
 shot crop_saved
 
-main_keys ctrl+q
 
-# 7. RAW module: a DNG mosaiced from python3-skimage's cat opened and the RAW dialog brought up
+# 7. Photos of different ratios, each handed to the running program of step 6 and saved through the
+#    crop window as it comes up, untouched: every file is the whole picture at its working size,
+#    whatever the photo before left in the window.
+crop_sequence() {
+  sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=true/' "$user/options.ini"
+  local entry
+  # Step 6 left its program running with the crop window before saving on: it takes the photos.
+  for entry in 600x400:750x500 2400x1620:2400x1620 1200x800:1200x800 601x401:749x500 4224x2816:4224x2816; do
+    local own="${entry%%:*}" working="${entry#*:}"
+    local picture="$work/ratio_$own.jpg" target="$work/out/ratio_$own.png"
+    convert "$data/coffee.png" -resize "$own!" -quality 92 "$picture"
+    if [ -z "$(main_window)" ]; then
+      start_program "$picture" || return 1
+    else
+      "$program" "$picture" >>"$work/program.log" 2>&1 || fail "the hand-over of ratio_$own.jpg failed"
+    fi
+    title_past_raw_development "ratio_$own.jpg" 90 || { fail "title without ratio_$own.jpg: $(title)"; return 1; }
+    settle
+    main_keys ctrl+e
+    wait_for dialog_open 20 || { fail "no crop window for ratio_$own.jpg"; return 1; }
+    local crop_window
+    crop_window="$(focused)"
+    settle
+    shot "crop_window_$own"
+    # Save, untouched: Shift+Tab twice from the window reaches it, the space bar presses it.
+    keys shift+Tab shift+Tab space
+    wait_for '[ "$(focused)" != "$crop_window" ] && dialog_open' 20 || { fail "Save in the crop window of ratio_$own.jpg led to no file dialog"; return 1; }
+    keys ctrl+a
+    xdotool type --delay 20 "$target"
+    keys Return
+    wait_for '[ -s "$target" ]' 60 || { fail "ratio_$own.png was not written"; return 1; }
+    sleep 1
+    local saved
+    saved="$(identify -format '%wx%h' "$target")"
+    [ "$saved" = "$working" ] || fail "ratio_$own.png is $saved, not the working size $working"
+  done
+  main_keys ctrl+q
+}
+crop_sequence
+# The program asks about its unsaved photo, or a failed step left a window open: it is ended.
+wait_for '[ -z "$(main_window)" ] || dialog_open' 30
+if [ -n "$(main_window)" ]; then
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the crop sequence did not end"
+fi
+check_program_exits
+
+# 8. RAW module: a DNG mosaiced from python3-skimage's cat opened and the RAW dialog brought up
 #    with Ctrl+R; its first showing writes the camera's profile. With the profile's EV raised in
 #    the file, the next showing takes it, Shift+Tab reaches Apply and the space bar presses it: the
 #    result saved afterwards is brighter than the one saved before.
@@ -384,7 +443,7 @@ elif start_program "$dng"; then
   main_keys ctrl+q
 fi
 
-# 8. Batch processing: Ctrl+B opens the batch window, the typed folder of photos is listed with a
+# 9. Batch processing: Ctrl+B opens the batch window, the typed folder of photos is listed with a
 #    preview per photo, Escape leaves the window and the program goes on.
 # A program the step before left running (a question still open) is ended first.
 if ! end_program; then
@@ -415,10 +474,8 @@ else
   fail "Ctrl+B opened no batch window"
 fi
 [ -n "$(main_window)" ] || fail "the main window is gone after the batch window"
-main_keys ctrl+q
-wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the batch step"
 
-# 9. What a user reads and where a dialog starts.
+# 10. What a user reads and where a dialog starts.
 #    a) The open-project dialog starts in the folder of the last dialog, not in the program folder:
 #       a bare name opens the project saved there in step 4.
 #    b) A batch folder with a damaged photo: the good photos are written, the cut-off JPEG and the
@@ -433,8 +490,11 @@ end_program() { # the running copies are ended when Ctrl+Q does not end them
   fi
 }
 road_messages() {
-  [ -z "$(main_window)" ] || end_program
-  start_program || return
+  # The program of the batch step, without a photo, goes on.
+  if [ -z "$(main_window)" ] || dialog_open; then
+    [ -z "$(main_window)" ] || end_program
+    start_program || return
+  fi
   settle
   main_keys ctrl+o
   if wait_for dialog_open 20; then
@@ -543,11 +603,12 @@ road_messages() {
     fail "the photo handed over while the box was open did not open: $(title)"
   settle
   shot handed_over_after_box
-  end_program
 }
 road_messages
+# The photo handed over after the box is the one the damaged file is opened over.
+source "$(dirname "$0")/step_io.sh"
 
-# 10. The selective painter across a restart: "Exposure +" painted in a stroke, the window closed,
+# 11. The selective painter across a restart: "Exposure +" painted in a stroke, the window closed,
 #    the project saved, the program ended and started with the project: the painter opens on the
 #    painted mask, whose overlay and brightening are where the stroke was. The dock's button is
 #    reached through the accessibility bus (a session bus of the step's own), the rest with keys and
@@ -664,66 +725,6 @@ painter_step() {
 }
 painter_step
 
-# 11. Photos of different ratios, each handed to the running program and saved through the crop
-#    window as it comes up, untouched: every file is the whole picture at its working size, whatever
-#    the photo before left in the window.
-# Waits up to $2 seconds until the title names $1, continuing past the RAW development window
-# that comes before a photo from outside.
-title_past_raw_development() {
-  local deadline=$((SECONDS + $2))
-  until [ -z "$(raw_window)" ] && [[ "$(title)" == *"$1"* ]]; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    if [ -n "$(raw_window)" ]; then
-      xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
-      keys space
-    fi
-    sleep 0.5
-  done
-}
-crop_sequence() {
-  sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=true/' "$user/options.ini"
-  local entry first=1
-  for entry in 600x400:750x500 2400x1620:2400x1620 1200x800:1200x800 601x401:749x500 4224x2816:4224x2816; do
-    local own="${entry%%:*}" working="${entry#*:}"
-    local picture="$work/ratio_$own.jpg" target="$work/out/ratio_$own.png"
-    convert "$data/coffee.png" -resize "$own!" -quality 92 "$picture"
-    if [ "$first" = 1 ]; then
-      start_program "$picture" || return 1
-      first=0
-    else
-      "$program" "$picture" >>"$work/program.log" 2>&1 || fail "the hand-over of ratio_$own.jpg failed"
-    fi
-    title_past_raw_development "ratio_$own.jpg" 90 || { fail "title without ratio_$own.jpg: $(title)"; return 1; }
-    settle
-    main_keys ctrl+e
-    wait_for dialog_open 20 || { fail "no crop window for ratio_$own.jpg"; return 1; }
-    local crop_window
-    crop_window="$(focused)"
-    settle
-    shot "crop_window_$own"
-    # Save, untouched: Shift+Tab twice from the window reaches it, the space bar presses it.
-    keys shift+Tab shift+Tab space
-    wait_for '[ "$(focused)" != "$crop_window" ] && dialog_open' 20 || { fail "Save in the crop window of ratio_$own.jpg led to no file dialog"; return 1; }
-    keys ctrl+a
-    xdotool type --delay 20 "$target"
-    keys Return
-    wait_for '[ -s "$target" ]' 60 || { fail "ratio_$own.png was not written"; return 1; }
-    sleep 1
-    local saved
-    saved="$(identify -format '%wx%h' "$target")"
-    [ "$saved" = "$working" ] || fail "ratio_$own.png is $saved, not the working size $working"
-  done
-  main_keys ctrl+q
-}
-crop_sequence
-# The program asks about its unsaved photo, or a failed step left a window open: it is ended.
-wait_for '[ -z "$(main_window)" ] || dialog_open' 30
-if [ -n "$(main_window)" ]; then
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the crop sequence did not end"
-fi
-check_program_exits
-
 # 12. The filter plug-in's round trip: filter-host runs the module on a photo, the module starts the
 #     program in filter mode, the send-back button returns the result with the look, and the host
 #     takes it: at the photo's own size, for a small 8-bit photo (enlarged to work on) and a large
@@ -774,7 +775,6 @@ fi
 
 source "$(dirname "$0")/step_projectopen.sh"
 source "$(dirname "$0")/step_projsave.sh"
-source "$(dirname "$0")/step_io.sh"
 source "$(dirname "$0")/step_unsaved.sh"
 source "$(dirname "$0")/step_tiles.sh"
 source "$(dirname "$0")/step_raw.sh"

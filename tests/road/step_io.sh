@@ -1,10 +1,14 @@
-# The open photo stays when Ctrl+L chooses a file that cannot be read: after the log that names the
-# file, the title still names the photo and the screen is the one before.
+# The open photo (the one the step before left open, or a fresh start's) stays when Ctrl+L chooses a
+# file that cannot be read: after the log that names the file, the title still names the photo and
+# the screen is the one before.
 io_damaged_file_keeps_the_photo() {
-  [ -z "$(main_window)" ] || end_program
   local broken="$work/io_cut.jpg" chooser before after
   head -c 20000 "$photo" >"$broken"
-  start_program "$photo" || return
+  # A program that shows the photo and nothing else goes on; otherwise one starts with it.
+  if [[ "$(title)" != *coffee.jpg* ]] || dialog_open; then
+    [ -z "$(main_window)" ] || end_program
+    start_program "$photo" || return
+  fi
   if ! title_past_raw_development coffee.jpg 90; then
     fail "io: the photo did not open: $(title)"
     end_program

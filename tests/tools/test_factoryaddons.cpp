@@ -10,7 +10,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sstream>
+#include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -129,4 +133,66 @@ TEST(FactoryAddons, TheHashFollowsNamesAndContents)
     EXPECT_NE(changed, first);
     ASSERT_TRUE(QFile::rename(dir.path() + "/xml/b.xml", dir.path() + "/xml/c.xml"));
     EXPECT_NE(FactoryAddonHash(dir.path()), changed);
+}
+
+// Whether a start took any factory package: false only when a named folder gave none, whatever the
+// reason, so that the window can tell the user why there are no looks.
+TEST(FactoryAddons, TellsWhetherAnyPackageOfTheFolderWasTaken)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Folders&)> make;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"the base package", [](Folders& f) { f.writeBase(); }, true},
+        {"no folder", [](Folders&) {}, false},
+        {"an empty folder", [](Folders& f) { QDir().mkpath(f.factory()); }, false},
+        {"a package without a description",
+         [](Folders& f) { Write(f.factory() + "/loose/readme.txt", "no description"); }, false},
+        {"a description that is a folder",
+         [](Folders& f) { QDir().mkpath(f.factory() + "/base/base.dvaddon"); }, false},
+        {"a description that is a dangling link",
+         [](Folders& f)
+         {
+             QDir().mkpath(f.factory() + "/base");
+             QFile::link(f.factory() + "/gone", f.factory() + "/base/base.dvaddon");
+         },
+         false},
+        {"a package of another program",
+         [](Folders& f) { Write(f.factory() + "/other/other.dvaddon", Description(ADDON_FAMILY + 1)); },
+         false},
+        {"the base package beside a broken one",
+         [](Folders& f)
+         {
+             f.writeBase();
+             QDir().mkpath(f.factory() + "/broken/broken.dvaddon");
+         },
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Folders f;
+        c.make(f);
+        std::ostringstream log;
+        EXPECT_EQ(installFactoryAddons(f.user(), f.factory(), log), c.taken) << log.str();
+    }
+
+    // No folder named at all is a choice, not a fault.
+    Folders f;
+    std::ostringstream log;
+    EXPECT_TRUE(installFactoryAddons(f.user(), QString(), log));
+}
+
+TEST(FactoryAddons, APackageOtherUsersCannotReadIsNotTaken)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    Folders f;
+    f.writeBase();
+    ASSERT_TRUE(QFile::setPermissions(f.factory() + "/base/base.dvaddon", QFileDevice::WriteOwner));
+    std::ostringstream log;
+    EXPECT_FALSE(installFactoryAddons(f.user(), f.factory(), log));
+    EXPECT_NE(log.str().find("base.dvaddon -> cannot be read, skipped"), std::string::npos) << log.str();
 }

@@ -83,11 +83,16 @@ QString FactoryAddonHash(const QString& packageFolder)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-void installFactoryAddons(const QString& userPath, const QString& factoryFolder, std::ostream& log)
+bool installFactoryAddons(const QString& userPath, const QString& factoryFolder, std::ostream& log)
 {
-    if (factoryFolder.isEmpty()) return;
+    if (factoryFolder.isEmpty()) return true;
     const QStringList packages = QDir(factoryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    if (packages.isEmpty()) return;
+    if (packages.isEmpty())
+    {
+        log << " Factory addons " << Local(factoryFolder) << " -> no package can be read" << std::endl;
+        return false;
+    }
+    int taken = 0;
     QSettings record(userPath + FactoryAddonRecordName(), QSettings::IniFormat);
     record.beginGroup(kGroup);
     for (const QString& package : packages)
@@ -113,11 +118,13 @@ void installFactoryAddons(const QString& userPath, const QString& factoryFolder,
             {
                 log << " Factory addon " << Local(description) << " -> removed by the user, kept out"
                     << std::endl;
+                ++taken;
                 continue;
             }
             if (recorded == hash)
             {
                 log << " Factory addon " << Local(description) << " -> up to date" << std::endl;
+                ++taken;
                 continue;
             }
         }
@@ -129,6 +136,7 @@ void installFactoryAddons(const QString& userPath, const QString& factoryFolder,
             continue;
         }
         record.setValue(description, hash);
+        ++taken;
         log << " Factory addon " << Local(description) << " -> "
             << (recorded.isEmpty() ? "imported" : "updated") << std::endl;
     }
@@ -137,4 +145,5 @@ void installFactoryAddons(const QString& userPath, const QString& factoryFolder,
     if (record.status() != QSettings::NoError)
         log << " Factory addon record " << Local(userPath + FactoryAddonRecordName()) << " cannot be written"
             << std::endl;
+    return taken > 0;
 }

@@ -23,5 +23,7 @@ QString FactoryAddonHash(const QString& packageFolder);
 
 // Imports the factory packages of factoryFolder into U (userPath, ending with a slash) as described
 // above, writing one log line per package. A package that fails the import's checks is logged and
-// not recorded, so the next start tries again.
-void installFactoryAddons(const QString& userPath, const QString& factoryFolder, std::ostream& log);
+// not recorded, so the next start tries again. Returns false when factoryFolder is named but not one
+// package in it could be read and taken (none there, none readable, none passing the checks): the
+// program then has no looks, which the user must be told.
+bool installFactoryAddons(const QString& userPath, const QString& factoryFolder, std::ostream& log);

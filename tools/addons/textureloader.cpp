@@ -160,12 +160,25 @@ Block ReadDatFile(const QString& path, std::size_t byteCount)
     }
     return block;
 }
+
+QString& FactoryTextureFolderChoice()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
+
+void SetFactoryTextureFolder(const QString& folder)
+{
+    FactoryTextureFolderChoice() = folder;
+}
 
 STextureFolders STextureFolders::ForUser(const QString& userPath)
 {
+    const QString& chosen = FactoryTextureFolderChoice();
     return {userPath + QStringLiteral("Addons/") + QStringLiteral("textures/"),
-            userPath + QStringLiteral("textures/"), QDir::currentPath() + QStringLiteral("/textures/")};
+            userPath + QStringLiteral("textures/"),
+            chosen.isEmpty() ? QDir::currentPath() + QStringLiteral("/textures/") : chosen};
 }
 
 bool STextureSets::declares(ETextureSet set) const

@@ -32,6 +32,11 @@ struct STextureFolders
     static STextureFolders ForUser(const QString& userPath);
 };
 
+// Puts the factory collection of ForUser() in `folder` (ending with a slash) instead of the current
+// directory's "textures/"; empty goes back. For harnesses whose readers need no texture: an empty
+// folder saves them loading the whole collection with every project they open.
+void SetFactoryTextureFolder(const QString& folder);
+
 // The texture sets an add-on can declare; Always is the grain group every start loads.
 enum class ETextureSet
 {

@@ -306,6 +306,8 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
     QDir(programFolder.path()).mkpath("settings");
     for (const QString& name : factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files))
         ASSERT_TRUE(QFile::copy(factory.filePath(name), programFolder.filePath("settings/" + name)));
+    // Without its factory add-ons the start stops at the box that says so.
+    ASSERT_TRUE(QFile::link(TestSupport::ProgramDir() + "/addons", programFolder.filePath("addons")));
     const QString host = dataFolder() + "/Adobe/Lightroom";
     const QString modules = host + "/Modules";
 
