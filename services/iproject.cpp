@@ -91,6 +91,13 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
     return previousMark && *previousMark == projectMark;
 }
 
+bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
+                                     const QString& projectMark, const QString& scratch)
+{
+    if (!IsFolderOfUncommittedSave(folder, previous, iniName, projectMark)) return true;
+    return RemoveOwnTree(scratch) && QDir().rename(folder, scratch);
+}
+
 void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
 {
     RequireDataFolder(dataFolder);

@@ -91,6 +91,11 @@ private:
 // looked at only as themselves, never through a link; a folder without a mark is always taken.
 bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                const QString& projectMark);
+// Such a folder goes in one step, renamed to `scratch`, which the save clears anyway: removed in
+// place, a kill could leave it without its ini file, taken then for the project's own folder. False
+// when it is still there.
+bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
+                                     const QString& projectMark, const QString& scratch);
 
 // Participants in order of registration, each at most once (constant-initialised, so it exists before
 // any participant of static lifetime is constructed).

@@ -3,6 +3,8 @@
 // painter's data in a project's data folder.
 #include "sepa_fakedialog.h"
 
+#include "../support/test_support.h"
+
 #include "document/datafiles.h"
 #include "gui/modalseam.h"
 #include "helper/databufferiolist.h"
@@ -668,6 +670,74 @@ TEST_F(PainterProject, KilledSavesLeaveTheOldOrTheNewMasks)
         beforeA = beforeB = first;
         generation = std::uint16_t(first + 500);
     }
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+// A save that finds the folder of a save killed before its commit clears that folder away. Killed
+// while it does, the project file's masks must still open: a folder left half removed, without its
+// settings file, would be taken for the project's own and the kept masks removed by the next save.
+TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
+{
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    const QString projectFile = dir.path() + "/p.velorinProject";
+    {
+        QSettings project(projectFile, QSettings::IniFormat);
+        project.setValue("ExposureSeries/Width", 48);
+        project.setValue("ExposureSeries/Height", 32);
+        Captured([&] { IProject::SaveAll(&project, dir.path()); });
+    }
+    // A save of newer masks whose project file was never written, with many files to remove so that
+    // the kills fall inside the removal.
+    QSettings uncommitted(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
+    uncommitted.setValue(IProject::SaveMarkKey(), QSettings(projectFile, QSettings::IniFormat)
+                                                       .value(IProject::SaveMarkKey()));
+    Mark(*painter.GetMaskContainer()->MaskAt(D::eStandard, 6), QPoint(5, 5), 999);
+    Captured([&] { IProject::SaveAll(&uncommitted, dir.path()); });
+    QTemporaryDir kept;
+    const auto copyFolder = [](const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        for (const QString& name : Files(from))
+            QFile::copy(from + "/" + name, to + "/" + name);
+    };
+    copyFolder(Folder(), kept.path() + "/uncommitted");
+    copyFolder(Folder() + ".previous", kept.path() + "/previous");
+    const auto addLeftovers = [&]
+    {
+        for (int i = 0; i < 1000; ++i)
+            ::close(::open(QFile::encodeName(Folder() + QString("/Leftover%1").arg(i)).constData(),
+                           O_WRONLY | O_CREAT, 0644));
+    };
+    addLeftovers();
+
+    TestSupport::KillDuringWrites(
+        20, 30,
+        [&]
+        {
+            QSettings next(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
+            next.setValue(IProject::SaveMarkKey(), QSettings(projectFile, QSettings::IniFormat)
+                                                       .value(IProject::SaveMarkKey()));
+            IProject::SaveAll(&next, dir.path());
+            for (;;)
+                ::pause();
+        },
+        [&](int round)
+        {
+            QSettings project(projectFile, QSettings::IniFormat);
+            CSelectivePainter reopened(nullptr);
+            EXPECT_EQ(Refusal(reopened, &project), ProjectRefusal::None) << "round " << round;
+            EXPECT_TRUE(reopened.GetMaskContainer()->IsCreated()) << "round " << round;
+            if (reopened.GetMaskContainer()->IsCreated())
+                EXPECT_EQ(
+                    reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234)
+                    << "round " << round;
+            for (const char* suffix : {"", ".previous", ".saving"})
+                RemoveOwnTree(Folder() + suffix);
+            copyFolder(kept.path() + "/uncommitted", Folder());
+            copyFolder(kept.path() + "/previous", Folder() + ".previous");
+            addLeftovers();
+        });
     EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
