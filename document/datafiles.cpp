@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -91,7 +94,11 @@ bool WriteDataPart(const void* data, std::uint64_t offset, std::uint32_t bytes, 
     // first, so a new file of our own takes its place.
     if (!ClearPlaceForOwnFile(fileName)) return true;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return true;
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        Platform::NoteWriteError(errno);
+        return true;
+    }
     const char* begin = static_cast<const char*>(data) + offset;
     QByteArray packed;
     const char* content = begin;
@@ -105,11 +112,15 @@ bool WriteDataPart(const void* data, std::uint64_t offset, std::uint32_t bytes, 
     }
     if (size == 0 || file.write(content, size) != size)
     {
+        Platform::NoteWriteError(errno);
         file.cancelWriting();
         return true;
     }
     // The project file that names this part is written after it: the part must be on the disk first.
-    if (file.commit() && Platform::SyncFile(fileName) && FileHolds(fileName, content, size)) return false;
+    if (!file.commit())
+        Platform::NoteWriteError(errno);
+    else if (Platform::SyncFile(fileName) && FileHolds(fileName, content, size))
+        return false;
     QFile::remove(fileName);
     return true;
 }
@@ -197,8 +208,18 @@ QByteArray DataFileDigest(std::uint32_t bytes, const QString& baseName)
 
 void RemoveDataFile(const QString& baseName)
 {
-    for (int i = 0; QFile::exists(DataPartName(baseName, i)); ++i)
-        QFile::remove(DataPartName(baseName, i));
+    // A write that failed part-way leaves gaps (a part it removed, later ones it wrote): every part
+    // file of the set goes, not only those up to the first gap.
+    const QFileInfo base(baseName);
+    const QString name = base.fileName();
+    const QDir folder = base.dir();
+    for (const QString& entry : folder.entryList(
+             {name + QLatin1Char('*')}, QDir::Files | QDir::System | QDir::CaseSensitive | QDir::Hidden))
+    {
+        const QStringView index = QStringView(entry).mid(name.size());
+        if (std::all_of(index.begin(), index.end(), [](QChar c) { return c.isDigit(); }))
+            QFile::remove(folder.filePath(entry));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

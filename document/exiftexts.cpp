@@ -399,3 +399,8 @@ QString ExifValueText(int model, const QString& value)
     const char* text = Find(std::begin(kValueTexts), std::end(kValueTexts), value);
     return text ? QCoreApplication::translate(kContext, text) : value;
 }
+
+QString ExifTimeUnitText(const QString& unit)
+{
+    return unit == QLatin1String("sec") ? QCoreApplication::translate("ExifTexts", "sec") : unit;
+}

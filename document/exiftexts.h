@@ -12,3 +12,6 @@ QString ExifTagDescription(int model, const QString& key, quint16 id);
 // A value as FreeImage words it, in the interface language where it is one of FreeImage's fixed
 // texts for enumerated EXIF values; any other value unchanged.
 QString ExifValueText(int model, const QString& value);
+// The unit of an exposure time as FreeImage writes it ("sec"), in the interface language; any other
+// unit unchanged.
+QString ExifTimeUnitText(const QString& unit);

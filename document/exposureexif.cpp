@@ -46,7 +46,7 @@ void ParseExposureTime(const QString& value, QString& shown, float& seconds)
     if (numerator > 0 && denominator > 0)
     {
         const float r = static_cast<float>(numerator) / static_cast<float>(denominator);
-        const QString unit = value.mid(space + 1);
+        const QString unit = ExifTimeUnitText(value.mid(space + 1));
         if (numerator < denominator)
         {
             // A time stored as 1/N is the photo's own value; a reciprocal through floats would turn

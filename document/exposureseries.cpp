@@ -1,5 +1,6 @@
 #include "document/exposureseries.h"
 
+#include "document/datafiles.h"
 #include "document/exposure.h"
 #include "document/globalweights.h"
 #include "document/imagefile.h"
@@ -576,11 +577,23 @@ void CExposureSeries::CalcGlobalHDRWeights(int preset)
 void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder)
 {
     IProject::RequireDataFolder(dataFolder);
+    m_iSavedDataSet = -1;
     // The project writer keeps the previous project file when a participant throws; without it the
     // file would name this series' previous data, which the writer then removes as unused.
     if (!SaveSeriesProject(*this, settings, dataFolder,
                            static_cast<std::uint8_t>(SeriesMainWindow().projectSaveMode())))
         throw Helper::CExceptionIOFailure();
+    m_iSavedDataSet = settings && settings->contains(QStringLiteral("Exposure0000/DataSet"))
+                          ? settings->value(QStringLiteral("Exposure0000/DataSet")).toInt()
+                          : -1;
+}
+
+void CExposureSeries::RevertSave(const QString& dataFolder)
+{
+    if (m_iSavedDataSet < 0 || !IProject::IsDataFolder(dataFolder)) return;
+    RemoveDataFile(SeriesImageFile(dataFolder, 0, m_iSavedDataSet));
+    RemoveDataFile(SeriesMapFile(dataFolder, 0, m_iSavedDataSet));
+    m_iSavedDataSet = -1;
 }
 
 void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder)

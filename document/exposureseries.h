@@ -186,6 +186,8 @@ public:
     // IProject. Saving throws Helper::CExceptionIOFailure when the series' data was not written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    // Removes the data files the last save wrote.
+    void RevertSave(const QString& dataFolder) override;
 
     // ISeriesProjectTarget
     int ExposureCount() const override { return GetCount(); }
@@ -211,6 +213,8 @@ public:
     SHDRStateSnapshot m_HDRStateSnapshot;
 
 private:
+    // The data file set the last save wrote (-1: none), which a save that is not committed removes.
+    int m_iSavedDataSet = -1;
     std::vector<CExposure*> ExposureList() const;
     bool TakeScratchBuffer();
     // The exposure the working image is copied from (see CalcHDR); null without an active one.

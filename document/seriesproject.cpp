@@ -3,6 +3,7 @@
 #include "document/datafiles.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
+#include "document/rawmoduledata.h"
 #include "engine/core/settings.h"
 #include "helper/inifile.h"
 #include "services/progress.h"
@@ -108,6 +109,12 @@ QString SeriesMapFile(const QString& dataFolder, int index, int set)
            QString::asprintf(set == 1 ? "MWMap%04iB.dat" : "MWMap%04i.dat", index);
 }
 
+QString SeriesUndevelopedFile(const QString& dataFolder, int index, int set)
+{
+    return dataFolder + QDir::separator() +
+           QString::asprintf(set == 1 ? "UMap%04iB.dat" : "UMap%04i.dat", index);
+}
+
 namespace
 {
 constexpr std::uint32_t kImageBytesPerPixel = 6;
@@ -129,6 +136,64 @@ QString DataCheck(const QString& dataFolder, int set, std::uint64_t pixels, bool
         DataFileDigest(std::uint32_t(pixels * kMapBytesPerPixel), SeriesMapFile(dataFolder, 0, set));
     if (map.isEmpty()) return QString();
     return QString::fromLatin1((digest + map).toHex());
+}
+
+// The fingerprint of the kept undeveloped picture's data file; empty when it is missing or incomplete.
+QString UndevelopedCheck(const QString& dataFolder, int set, std::uint64_t pixels)
+{
+    return QString::fromLatin1(
+        DataFileDigest(std::uint32_t(pixels * kImageBytesPerPixel), SeriesUndevelopedFile(dataFolder, 0, set))
+            .toHex());
+}
+
+QString DevelopmentKey(int id, bool isSwitch)
+{
+    return ExposureKey(0, "RawDevelopment/") +
+           (isSwitch ? SRawModuleData::BoolValueName(id) : SRawModuleData::FloatValueName(id));
+}
+
+// Every value with the digits that give the same float back: the next development starts from
+// exactly these settings.
+void WriteDevelopment(QSettings* settings, const SRawValueBlock& values)
+{
+    for (int id = 0; id < MP_Raw::kFloatCount; ++id)
+        settings->setValue(DevelopmentKey(id, false), QString::number(double(values.Value(id)), 'g', 9));
+    for (int id = 0; id < MP_Raw::kBoolCount; ++id)
+        settings->setValue(DevelopmentKey(id, true), values.Switch(id) ? 1 : 0);
+}
+
+// False unless every value is there, a number within 0..1 (the switches 0 or 1).
+bool ReadDevelopment(QSettings* settings, SRawValueBlock& values)
+{
+    for (int id = 0; id < MP_Raw::kFloatCount; ++id)
+    {
+        bool ok = false;
+        const float v = IniValue(*settings, DevelopmentKey(id, false)).toFloat(&ok);
+        if (!ok || !(v >= 0.0f && v <= 1.0f)) return false;
+        *values.Float(id) = v;
+    }
+    for (int id = 0; id < MP_Raw::kBoolCount; ++id)
+    {
+        bool ok = false;
+        const qint64 v = IniValue(*settings, DevelopmentKey(id, true)).toLongLong(&ok);
+        if (!ok || (v != 0 && v != 1)) return false;
+        *values.Bool(id) = std::int32_t(v);
+    }
+    return true;
+}
+
+bool HasDevelopmentKeys(QSettings* settings)
+{
+    settings->beginGroup(ExposureKey(0, "RawDevelopment"));
+    const bool any = !settings->childKeys().isEmpty();
+    settings->endGroup();
+    return any;
+}
+
+void RemoveDevelopmentKeys(QSettings* settings)
+{
+    settings->remove(ExposureKey(0, "RawDevelopment"));
+    settings->remove(ExposureKey(0, "UndevelopedCheck"));
 }
 
 // The data file set the project file on disk names: the settings' key when they hold it (they were
@@ -165,50 +230,56 @@ void RestoreSeriesKeys(QSettings* settings, const QVariantMap& keys)
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         settings->setValue(it.key(), it.value());
 }
+
+std::uint64_t PixelsOf(const CExposure& exposure)
+{
+    return std::uint64_t(std::max(0, exposure.m_iWidth)) * std::uint64_t(std::max(0, exposure.m_iHeight));
+}
+
+// One RGB48 picture of the exposure's size through the filters `flags`; 0 on success.
+int WriteImageData(const CExposure& exposure, const std::uint16_t* image, std::uint8_t flags,
+                   const QString& file)
+{
+    if (!image) return 1;
+    const std::uint64_t pixels = PixelsOf(exposure);
+    const std::uint32_t bytes = std::uint32_t(pixels * 6);
+    if (!MP_UI_GetFileCompression() || flags == 0) return WriteDataFile(image, bytes, file);
+    // The filters run on a copy: saving must not change the picture being edited.
+    std::unique_ptr<std::uint16_t[]> copy(new (std::nothrow) std::uint16_t[pixels * 3]);
+    if (!copy) return 1;
+    std::memcpy(copy.get(), image, bytes);
+    if (!MP_EncodeDataFilters(copy.get(), exposure.m_iWidth, exposure.m_iHeight, flags)) return 1;
+    return WriteDataFile(copy.get(), bytes, file);
+}
+
+bool ReadImageData(const CExposure& exposure, std::uint16_t* image, std::uint8_t flags, const QString& file)
+{
+    if (!image || !ReadDataFile(image, std::uint32_t(PixelsOf(exposure) * 6), file)) return false;
+    return !MP_UI_GetFileCompression() ||
+           MP_DecodeDataFilters(image, exposure.m_iWidth, exposure.m_iHeight, flags);
+}
 } // namespace
 
 int SaveExposureData(const CExposure& exposure, std::uint8_t flags, const QString& imageFile,
                      const QString& mapFile)
 {
-    const std::uint64_t pixels =
-        std::uint64_t(std::max(0, exposure.m_iWidth)) * std::uint64_t(std::max(0, exposure.m_iHeight));
     int result = 0;
     if (!exposure.m_bSynthetic)
     {
         if (!exposure.m_pImage) return 1;
-        const std::uint32_t bytes = std::uint32_t(pixels * 6);
-        if (MP_UI_GetFileCompression() && flags != 0)
-        {
-            // The lossy filters run on a copy: saving must not change the picture being edited.
-            std::unique_ptr<std::uint16_t[]> copy(new (std::nothrow) std::uint16_t[pixels * 3]);
-            if (!copy) return 1;
-            std::memcpy(copy.get(), exposure.m_pImage, bytes);
-            if (!MP_EncodeDataFilters(copy.get(), exposure.m_iWidth, exposure.m_iHeight, flags)) return 1;
-            result |= WriteDataFile(copy.get(), bytes, imageFile);
-        }
-        else
-            result |= WriteDataFile(exposure.m_pImage, bytes, imageFile);
+        result |= WriteImageData(exposure, exposure.m_pImage, flags, imageFile);
     }
     if (!exposure.m_pCorrectionMap) return 1;
-    result |= WriteDataFile(exposure.m_pCorrectionMap, std::uint32_t(pixels * 2), mapFile);
+    result |= WriteDataFile(exposure.m_pCorrectionMap, std::uint32_t(PixelsOf(exposure) * 2), mapFile);
     return result;
 }
 
 bool LoadExposureData(CExposure& exposure, std::uint8_t flags, const QString& imageFile,
                       const QString& mapFile)
 {
-    const std::uint64_t pixels =
-        std::uint64_t(std::max(0, exposure.m_iWidth)) * std::uint64_t(std::max(0, exposure.m_iHeight));
-    if (!exposure.m_bSynthetic)
-    {
-        if (!exposure.m_pImage || !ReadDataFile(exposure.m_pImage, std::uint32_t(pixels * 6), imageFile))
-            return false;
-        if (MP_UI_GetFileCompression() &&
-            !MP_DecodeDataFilters(exposure.m_pImage, exposure.m_iWidth, exposure.m_iHeight, flags))
-            return false;
-    }
+    if (!exposure.m_bSynthetic && !ReadImageData(exposure, exposure.m_pImage, flags, imageFile)) return false;
     return exposure.m_pCorrectionMap &&
-           ReadDataFile(exposure.m_pCorrectionMap, std::uint32_t(pixels * 2), mapFile);
+           ReadDataFile(exposure.m_pCorrectionMap, std::uint32_t(PixelsOf(exposure) * 2), mapFile);
 }
 
 bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
@@ -236,8 +307,11 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
     const int set = 1 - previousSet;
     const QString imageFile = SeriesImageFile(dataFolder, 0, set);
     const QString mapFile = SeriesMapFile(dataFolder, 0, set);
+    const QString undevelopedFile = SeriesUndevelopedFile(dataFolder, 0, set);
     RemoveDataFile(imageFile);
     RemoveDataFile(mapFile);
+    RemoveDataFile(undevelopedFile);
+    RemoveDevelopmentKeys(settings);
 
     bool failed = false;
     if (count >= 1)
@@ -265,6 +339,19 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         failed = failed || check.isEmpty();
         settings->setValue(ExposureKey(0, "DataSet"), set);
         settings->setValue(ExposureKey(0, "DataCheck"), check);
+        // A RAW development keeps the photo as opened beside the developed picture: the project keeps
+        // both with the settings, so that the next development after opening starts from there too.
+        const SRawValueBlock* development = e->RawDevelopment();
+        if (!failed && development && e->m_pUndevelopedImage && !e->m_bSynthetic)
+        {
+            const QString undeveloped =
+                WriteImageData(*e, e->m_pUndevelopedImage, flags, undevelopedFile) == 0
+                    ? UndevelopedCheck(dataFolder, set, pixels)
+                    : QString();
+            failed = undeveloped.isEmpty();
+            WriteDevelopment(settings, *development);
+            settings->setValue(ExposureKey(0, "UndevelopedCheck"), undeveloped);
+        }
     }
     else
     {
@@ -278,14 +365,10 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         RestoreSeriesKeys(settings, previousKeys);
         RemoveDataFile(imageFile);
         RemoveDataFile(mapFile);
+        RemoveDataFile(undevelopedFile);
     }
-    if (failed)
-        SeriesProgressText(9,
-                           CExposureSeriesTexts::tr("Dateifehler:") + " " +
-                               CExposureSeriesTexts::tr("Eine Datei konnte nicht geschrieben werden"),
-                           2);
-    else
-        SeriesProgressText(9, CExposureSeriesTexts::tr("Projekt gespeichert"), 0);
+    // A failure is reported by the project writer, which names the project file and the cause.
+    if (!failed) SeriesProgressText(9, CExposureSeriesTexts::tr("Projekt gespeichert"), 0);
     std::printf("%11.4f ms Save Project time\n", double(timer.nsecsElapsed()) / 1e6);
     return !failed;
 }
@@ -297,6 +380,9 @@ ProjectRefusal CheckSeriesProject(QSettings* settings, const QString& dataFolder
     const qint64 count = ok ? 0 : IniValue(*settings, sizeKey).toLongLong(&ok);
     if (!ok || count < 0 || count > 0xFFFF) return ProjectRefusal::Damaged;
     if (count == 0) return ProjectRefusal::None;
+    // The series shows its master exposure, and every save writes its one exposure as the master:
+    // without that key (or without the exposure's group) the data would load as a photo never shown.
+    if (!ReadBool(settings, ExposureKey(0, "Master"))) return ProjectRefusal::Damaged;
     const qint64 w = ReadInt(settings, "ExposureSeries/Width");
     const qint64 h = ReadInt(settings, "ExposureSeries/Height");
     const ProjectRefusal sizes = CheckSizes(w, h, ReadInt(settings, "ExposureSeries/WidthPrev"),
@@ -313,7 +399,17 @@ ProjectRefusal CheckSeriesProject(QSettings* settings, const QString& dataFolder
     if (settings->contains(ExposureKey(0, "DataCheck")))
     {
         const QString check = DataCheck(dataFolder, int(set), pixels, synthetic);
-        return !check.isEmpty() && check == settings->value(ExposureKey(0, "DataCheck")).toString()
+        if (check.isEmpty() || check != settings->value(ExposureKey(0, "DataCheck")).toString())
+            return ProjectRefusal::Damaged;
+        // A development is kept whole or not at all: its settings, and the photo as opened in a
+        // data file of the same save.
+        const bool undeveloped = settings->contains(ExposureKey(0, "UndevelopedCheck"));
+        if (!undeveloped)
+            return HasDevelopmentKeys(settings) ? ProjectRefusal::Damaged : ProjectRefusal::None;
+        SRawValueBlock development;
+        const QString kept = UndevelopedCheck(dataFolder, int(set), pixels);
+        return !synthetic && ReadDevelopment(settings, development) && !kept.isEmpty() &&
+                       kept == settings->value(ExposureKey(0, "UndevelopedCheck")).toString()
                    ? ProjectRefusal::None
                    : ProjectRefusal::Damaged;
     }
@@ -390,6 +486,15 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         if (!LoadExposureData(*e, flags, SeriesImageFile(dataFolder, 0, set),
                               SeriesMapFile(dataFolder, 0, set)))
             return refuse(ProjectRefusal::Damaged);
+        SRawValueBlock development;
+        if (settings->contains(ExposureKey(0, "UndevelopedCheck")) && ReadDevelopment(settings, development))
+        {
+            e->m_pUndevelopedImage = new (std::nothrow) std::uint16_t[std::size_t(PixelsOf(*e)) * 3];
+            if (!e->m_pUndevelopedImage) return refuse(ProjectRefusal::TooLarge);
+            if (!ReadImageData(*e, e->m_pUndevelopedImage, flags, SeriesUndevelopedFile(dataFolder, 0, set)))
+                return refuse(ProjectRefusal::Damaged);
+            e->SetRawDevelopment(development);
+        }
     }
 
     SeriesProgressMessage(10, CExposureSeriesTexts::tr("Erzeuge Previewbilder"), 0, 0.8f);

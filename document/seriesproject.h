@@ -51,6 +51,10 @@ void SeriesProgressTitle(const QString& text);
 // of projects that name no set.
 QString SeriesImageFile(const QString& dataFolder, int index, int set = 0);
 QString SeriesMapFile(const QString& dataFolder, int index, int set = 0);
+// The photo as opened of a RAW-developed exposure, kept in the same set beside its developed image;
+// the keys "RawDevelopment/<value>" hold the development's settings and "UndevelopedCheck" the
+// file's check. A project without them holds no development to start the next one from.
+QString SeriesUndevelopedFile(const QString& dataFolder, int index, int set = 0);
 
 // Writes the exposure's full image (through the filters `flags`, applied to a copy, unless synthetic)
 // and its full correction map; 0 on success.

@@ -41,7 +41,8 @@ void _QSlider::mouseReleaseEvent(QMouseEvent* event)
     {
         const double x = event->position().x();
         const double span = double(maximum()) - minimum() + 2.0;
-        setValue(int(std::clamp((minimum() - 1.0) + x / width() * span, double(minimum()), double(maximum()))));
+        setValue(
+            int(std::clamp((minimum() - 1.0) + x / width() * span, double(minimum()), double(maximum()))));
     }
     QSlider::mouseReleaseEvent(event);
 }
@@ -196,12 +197,17 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     }
     else
     {
+        // The end texts keep a space's room from the caption and the unit, so that a long end text
+        // ("kleine Datei") never runs into the caption.
+        constexpr int kTextGap = 6;
+        rowOne->addSpacing(kTextGap);
         m_pCaptionLabel->setMinimumWidth(90);
         rowOne->addWidget(m_pCaptionLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         rowOne->addSpacing(2);
         rowOne->addWidget(m_pSpinBox);
         rowOne->addSpacing(2);
         rowOne->addWidget(m_pUnitLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        rowOne->addSpacing(kTextGap);
     }
     rowOne->addWidget(m_pRightLabel, 0, Qt::AlignRight | Qt::AlignBottom);
     mainLayout->addLayout(rowOne);
@@ -269,7 +275,8 @@ float HDRSlider::valueRelClamped() const
 void HDRSlider::setValueRel(float fraction)
 {
     const int extra = std::max(1, m_iScale / 100);
-    setValueStepped(ClampToInt(AtFraction(minimum(), qint64(maximum()) - minimum() + extra, fraction, false)));
+    setValueStepped(
+        ClampToInt(AtFraction(minimum(), qint64(maximum()) - minimum() + extra, fraction, false)));
 }
 
 void HDRSlider::setValueRelAndRemember(float fraction)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -56,6 +57,7 @@ bool ReplaceFile(const QString& from, const QString& to)
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
                             std::filesystem::path(QFile::encodeName(to).toStdString()), error);
+    if (error) Platform::NoteWriteError(error.value()); // an errno value on this system
     return !error;
 }
 
@@ -64,9 +66,9 @@ CIniFile::CIniFile(const QString& path, Start start)
       m_settings(std::make_unique<QSettings>(m_temporary, QSettings::IniFormat))
 {
     if (start != Start::WithCurrentKeys || !QFileInfo::exists(path)) return;
-    const QSettings current(path, QSettings::IniFormat);
-    for (const QString& key : current.allKeys())
-        m_settings->setValue(key, current.value(key));
+    const std::unique_ptr<const QSettings> current = ReadIniFromDisk(path);
+    for (const QString& key : current->allKeys())
+        m_settings->setValue(key, current->value(key));
 }
 
 CIniFile::~CIniFile()
@@ -85,8 +87,11 @@ void CIniFile::Discard()
 bool CIniFile::Commit()
 {
     if (!m_settings) return false;
+    errno = 0;
     m_settings->sync();
     bool ok = m_settings->status() == QSettings::NoError;
+    // The settings library gives no cause; the system's is still there after its failed write.
+    if (!ok) Platform::NoteWriteError(errno);
     QVariantMap expected;
     for (const QString& key : m_settings->allKeys())
         expected.insert(key, m_settings->value(key));
@@ -97,6 +102,7 @@ bool CIniFile::Commit()
         // Without keys the settings object writes nothing; the target becomes an empty file.
         QFile empty(m_temporary);
         ok = empty.open(QIODevice::WriteOnly);
+        if (!ok) Platform::NoteWriteError(errno);
     }
     // Read back under a new name: the settings library caches a file it wrote by its path and
     // would answer from memory instead of from the disk.
@@ -141,16 +147,25 @@ int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before)
     return removed;
 }
 
-std::unique_ptr<const QSettings> ReadIniFromDisk(const QString& path)
+std::unique_ptr<QSettings> ReadIniFromDisk(const QString& path)
 {
     // A copy under a name of its own is read afresh; the settings object keeps what it read when
     // the copy is gone.
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/ini_read_XXXXXX.ini"));
     QFile source(path);
-    if (!copy.open()) return std::make_unique<const QSettings>(path, QSettings::IniFormat);
-    if (source.open(QIODevice::ReadOnly)) copy.write(source.readAll());
+    if (!copy.open()) return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (source.open(QIODevice::ReadOnly))
+    {
+        // The settings library would read the mark as part of the first line.
+        static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+        QByteArray bytes = source.readAll();
+        if (bytes.startsWith(kByteOrderMark)) bytes.remove(0, kByteOrderMark.size());
+        copy.write(bytes);
+    }
     copy.close();
-    return std::make_unique<const QSettings>(copy.fileName(), QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
+    settings->allKeys(); // read now, while the copy is there
+    return settings;
 }
 
 bool IsNonFiniteNumber(const QVariant& value)

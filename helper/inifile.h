@@ -57,8 +57,9 @@ bool ReplaceFile(const QString& from, const QString& to);
 // a file it has read before from memory while the file's size and time stamp look unchanged, so a
 // rewrite of the same length within one tick of the file system's clock (two writes within a
 // millisecond, within the seconds of a coarse file system, or by another process) would read as the
-// old content. A file that cannot be read gives settings without keys.
-std::unique_ptr<const QSettings> ReadIniFromDisk(const QString& path);
+// old content. A leading UTF-8 byte-order mark, which some editors write, is read as nothing. A file
+// that cannot be read gives settings without keys. Changes to the settings are not written back.
+std::unique_ptr<QSettings> ReadIniFromDisk(const QString& path);
 
 // Values read from an ini file, a preset or a project are outside input: a number that is not
 // finite ("nan", "inf", or too large for a float) counts as a missing key.

@@ -580,6 +580,11 @@ public:
     // the docks before anything is loaded.
     void syncWindowIni(bool save);
     void raiseMainDocks();
+    // The window within its screen's available area: the docks' minimum size grows it up to that
+    // area and no further, and a window that grew is moved back inside. The image tool bar takes a
+    // line of its own while both bars do not fit side by side.
+    void keepOnScreen();
+    void fitToolBars();
     // Tool tips, the wheel over plain combo boxes and Escape in the hidden interface, program-wide.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -845,6 +850,7 @@ public slots:
     void showWelcomeWindow();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -980,6 +986,9 @@ private:
     QString m_sExportPath;
     QString m_sPluginResultPath;
     QString m_sProjectPath;
+    // The data folder this window's document was last read from or saved into: the project's own,
+    // also when the project file beside it is gone or was written before saves marked their folder.
+    QString m_sOwnDataFolder;
     QString m_sCaptionPart;
     QString m_sHomepageUrl;
     // The order page's code; empty in this design, the link reader may set it.
@@ -1064,6 +1073,12 @@ private:
     // The save operations with their outcome: true when the project was written.
     bool saveProjectChecked();
     bool saveProjectAsChecked();
+    // True when a folder stands under the name of the project's data folder that no project made:
+    // the project file beside it does not claim it and this window did not read or save it. A save
+    // changes nothing in such a folder; the files are the user's.
+    bool isForeignDataFolder(const QString& projectPath) const;
+    // Tells the user that the project is not saved beside such a folder and why.
+    void showForeignDataFolder(const QString& projectPath);
 
     // Stage docks; null until created (and again once deleted).
     void createStageDocks();

@@ -8,6 +8,7 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/diskspace.h"
 #include "platform/userfolder.h"
+#include "services/programsettings.h"
 #include "services/progress.h"
 #include "tools/settings/options_window.h"
 
@@ -116,9 +117,13 @@ QString HDRTimelineDockWidget::InfoSuffix(int count, double sizeGB, double freeG
     if (count <= 0) return QString();
     QString suffix =
         QString::asprintf(" - %d ", count) + (count == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
-    if (sizeGB > 0.0) suffix += QString::asprintf(" - %.2f GB ", sizeGB);
+    // The sizes take the interface language's decimal separator and unit ("0,45 Go" in French).
+    const QLocale locale = InterfaceLocale();
+    const QString unit = tr("GB");
+    if (sizeGB > 0.0) suffix += QStringLiteral(" - %1 %2 ").arg(locale.toString(sizeGB, 'f', 2), unit);
     if (freeGB >= 0.0)
-        suffix += QString::asprintf("(%.2f GB ", freeGB) + tr("verfügbar") + QStringLiteral(")");
+        suffix += QStringLiteral("(%1 %2 ").arg(locale.toString(freeGB, 'f', 2), unit) + tr("verfügbar") +
+                  QStringLiteral(")");
     return suffix;
 }
 

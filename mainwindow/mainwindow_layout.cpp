@@ -21,11 +21,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -57,6 +59,18 @@ void WriteSize(QSettings& settings, const QString& group, const QWidget* widget)
 {
     settings.setValue(group + QStringLiteral("/width"), widget->width());
     settings.setValue(group + QStringLiteral("/height"), widget->height());
+}
+
+QRect AvailableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+bool Fits(const QSize& room, const QSize& size)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
 }
 
 void ReadChecked(const QSettings& settings, const QString& key, QAction* action)
@@ -201,9 +215,15 @@ void HDRMainWindow::syncWindowIni(bool save)
     }
 
     const QSettings settings(WindowIniPath(m_sUserDataPath), QSettings::IniFormat);
-    // Qt checks both byte formats and ignores what it cannot read.
+    // Qt checks both byte formats and ignores what it cannot read. A size the screen cannot hold
+    // (stored on a larger one, or grown past it) gives way to the default layout's.
     if (settings.contains(QStringLiteral("window/geometry")))
+    {
+        const QRect defaults = geometry();
         restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+        if (!isMaximized() && !isFullScreen() && !Fits(AvailableArea(*this).size(), frameGeometry().size()))
+            setGeometry(defaults);
+    }
     if (settings.contains(QStringLiteral("window/state")))
         restoreState(settings.value(QStringLiteral("window/state")).toByteArray(), 0);
     QSize size;
@@ -225,6 +245,51 @@ void HDRMainWindow::syncWindowIni(bool save)
     ReadChecked(settings, QStringLiteral("comparewindowact/checked"), compareWindowAct);
     ReadChecked(settings, QStringLiteral("timelinewindowact/checked"), timelineWindowAct);
     syncTimelineAction();
+}
+
+bool HDRMainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+    {
+        fitToolBars();
+        keepOnScreen();
+    }
+    return handled;
+}
+
+void HDRMainWindow::keepOnScreen()
+{
+    const QRect area = AvailableArea(*this);
+    if (area.isEmpty() || !layout() || isMaximized() || isFullScreen() || isMinimized()) return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    const QSize before = size();
+    // An explicit minimum: the layout then no longer sets its own, which would grow the window
+    // past the screen. Within the area it is the layout's own, so the window grows as before.
+    const QSize minimum = layout()->totalMinimumSize().boundedTo(room).expandedTo(QSize(1, 1));
+    if (minimumSize() != minimum) setMinimumSize(minimum);
+    if (!Fits(room, size())) resize(size().boundedTo(room));
+    if (size() == before || area.contains(frameGeometry())) return;
+    QRect placed = frameGeometry();
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    move(placed.topLeft());
+}
+
+void HDRMainWindow::fitToolBars()
+{
+    if (!toolBar || !toolBarImage || toolBarImage->isHidden() || toolBar->isFloating() ||
+        toolBarImage->isFloating() || toolBarArea(toolBar) != Qt::TopToolBarArea ||
+        toolBarArea(toolBarImage) != Qt::TopToolBarArea)
+        return;
+    const int commands = toolBar->isHidden() ? 0 : toolBar->sizeHint().width();
+    const bool fits = commands + toolBarImage->sizeHint().width() <= width();
+    if (fits != toolBarBreak(toolBarImage)) return;
+    if (fits)
+        removeToolBarBreak(toolBarImage);
+    else
+        insertToolBarBreak(toolBarImage);
 }
 
 void HDRMainWindow::raiseMainDocks()

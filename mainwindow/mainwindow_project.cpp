@@ -14,6 +14,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "document/cameradescription.h"
 #include "document/exposureseries.h"
+#include "document/imagewriter.h"
 #include "document/seriesproject.h"
 #include "engine/core/lut.h"
 #include "engine/core/math.h"
@@ -25,6 +26,7 @@
 #include "helper/inifile.h"
 #include "helper/ownfiles.h"
 #include "mainwindow/hdrtimelinedock.h"
+#include "platform/filesync.h"
 #include "services/dialogmemory.h"
 #include "services/iproject.h"
 #include "services/progress.h"
@@ -48,11 +50,13 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
 // Project files: writing, saving under the current or a new name, opening, examples, the undo
@@ -70,6 +74,10 @@ QString MasterPhotoPath(const CExposureSeries* series)
 }
 const QString kDataExtension = QStringLiteral(".velorindata");
 constexpr int kProjectVersion = 300;
+// The data filters a save writes with: the byte planes alone. The block transforms (4, 8) round
+// their coefficients and the differences (2) drop the low bit, so a project opened again would not
+// give the picture it saved. Projects written with those filters open with their own mode.
+constexpr int kProjectSaveMode = 1;
 constexpr int kUndoFolderLimit = 50000;
 
 struct SProjectPaths
@@ -95,6 +103,21 @@ SProjectPaths ProjectPaths(const QString& projectPath)
 QString UndoFolderName(int index)
 {
     return QString::asprintf("temp%d", index);
+}
+
+// The project path beside `projectPath` whose file and data folder are both free: the base name
+// with "_2", "_3" ... appended.
+QString FreeProjectName(const QString& projectPath)
+{
+    const SProjectPaths paths = ProjectPaths(projectPath);
+    for (int n = 2;; ++n)
+    {
+        const QString base =
+            paths.folder + QLatin1Char('/') + paths.baseName + QLatin1Char('_') + QString::number(n);
+        const QString project = base + kProjectExtension, data = base + kDataExtension;
+        if (!QFileInfo::exists(project) && !IsLink(project) && !QFileInfo::exists(data) && !IsLink(data))
+            return project;
+    }
 }
 
 // The key of the project file that lists the files its save wrote directly into the data folder,
@@ -172,6 +195,58 @@ void RemovePreviousFilesNotWritten(const QStringList& previous, const QStringLis
     }
 }
 
+// The entries of a folder that a save replaces, kept aside under a name of their own until the
+// save is committed: a failed save puts them back, so the folder is as the last good save left it.
+class SetAside
+{
+public:
+    explicit SetAside(QString folder) : m_folder(std::move(folder)) {}
+    // Moves what stands under the name aside (a link as a link); false when it cannot move.
+    bool Move(const QString& name)
+    {
+        const QString path = Path(name), kept = Path(Kept(name));
+        // Moved before in this save: what stands there now is the save's own.
+        for (const Entry& entry : m_entries)
+            if (entry.name == name) return RemoveOwnTree(path);
+        if (!RemoveOwnTree(kept)) return false;
+        const bool present = QFileInfo::exists(path) || IsLink(path);
+        if (present && !QDir(m_folder).rename(name, Kept(name))) return false;
+        m_entries.push_back({name, present});
+        return true;
+    }
+    // What the save put under the names goes, and what was there comes back.
+    void Restore()
+    {
+        for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+            if (RemoveOwnTree(Path(it->name)) && it->present) QDir(m_folder).rename(Kept(it->name), it->name);
+        m_entries.clear();
+    }
+    void Drop()
+    {
+        for (const Entry& entry : m_entries)
+            if (entry.present) RemoveOwnTree(Path(Kept(entry.name)));
+        m_entries.clear();
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        for (const Entry& entry : m_entries)
+            names << Kept(entry.name);
+        return names;
+    }
+
+private:
+    struct Entry
+    {
+        QString name;
+        bool present;
+    };
+    static QString Kept(const QString& name) { return name + QStringLiteral(".previous"); }
+    QString Path(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
+    QString m_folder;
+    std::vector<Entry> m_entries;
+};
+
 void ProgressError(int step, const QString& text)
 {
     SetProgressText(step, text, 2);
@@ -244,11 +319,12 @@ private:
 
 bool HDRMainWindow::writeProject()
 {
-    m_iSaveMode = 8;
+    m_iSaveMode = kProjectSaveMode;
     HDRProgressThread run(1, 0);
     AddProgressStep(9, 0);
     SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
     SetProgressFraction(9, 0.001f);
+    Platform::TakeWriteError(); // a cause noted before this save is not this save's
 
     const SProjectPaths paths = ProjectPaths(m_sProjectPath);
     // A relative data folder would put the project's files wherever the program happens to run.
@@ -259,17 +335,26 @@ bool HDRMainWindow::writeProject()
                           QLatin1Char(' ') + paths.dataFolder);
         return false;
     }
-    const auto cannotCreate = [&](const QString& what)
+    // The image save's words: the file and, where the system gave one, the cause.
+    const auto cannotCreate = [&](const QString& what, int error)
     {
+        const QString reason = ImageWriting::SaveFailureReason(error);
         ProgressError(9, tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') +
-                             tr("konnte nicht erstellt werden"));
+                             tr("konnte nicht erstellt werden") +
+                             (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
         return false;
     };
-    const QFileInfo folderInfo(paths.folder);
     const QFileInfo fileInfo(m_sProjectPath);
-    if (!folderInfo.isDir() || !folderInfo.isWritable() || fileInfo.isDir() ||
-        (fileInfo.exists() && !fileInfo.isWritable()))
-        return cannotCreate(m_sProjectPath);
+    if (const int error = Platform::FolderWriteError(paths.folder))
+        return cannotCreate(m_sProjectPath, error);
+    if (fileInfo.isDir()) return cannotCreate(m_sProjectPath, EISDIR);
+    if (fileInfo.exists() && !fileInfo.isWritable()) return cannotCreate(m_sProjectPath, EACCES);
+    if (isForeignDataFolder(m_sProjectPath))
+    {
+        ProgressError(9, tr("Das Projekt wurde nicht gespeichert: Der Ordner „%1“ gehört zu keinem Projekt.")
+                             .arg(QDir::toNativeSeparators(paths.dataFolder)));
+        return false;
+    }
 
     // The settings start with the keys of the project file on disk: the series reads them to leave
     // the data the previous project names untouched. The file is replaced only at the commit.
@@ -287,10 +372,11 @@ bool HDRMainWindow::writeProject()
 
     // A data folder that is a link may lead anywhere, to the home folder as well: the link goes as a
     // link and the project gets a real folder of its own in its place.
-    if (IsLink(paths.dataFolder) && !RemoveOwnTree(paths.dataFolder)) return cannotCreate(paths.folder);
+    if (IsLink(paths.dataFolder) && !RemoveOwnTree(paths.dataFolder))
+        return cannotCreate(paths.folder, Platform::TakeWriteError());
     const bool newFolder = !IsOwnFolder(paths.dataFolder);
     if (newFolder && !QDir(paths.folder).mkdir(paths.baseName + kDataExtension))
-        return cannotCreate(paths.folder);
+        return cannotCreate(paths.folder, Platform::FolderWriteError(paths.folder));
     const QStringList previousFiles = PreviousProjectFiles(previousList, previousProject, paths.dataFolder);
     const FileStamps before = StampFiles(paths.dataFolder);
     const auto abandon = [&]
@@ -299,59 +385,103 @@ bool HDRMainWindow::writeProject()
         return false;
     };
 
+    // The writer's own files: the undo folders and the timeline. What they replace is kept aside
+    // until the project file is committed.
+    SetAside aside(paths.dataFolder);
+    QStringList written;
+    const auto finish = [&]
+    {
+        if (MP_UI_GetUndoSave())
+        {
+            // Only completely copied undo folders are named: the first that fails ends the copies,
+            // and it and every later one go.
+            int copied = -1;
+            for (int i = 0; i <= m_iUndoLevel && i < kUndoFolderLimit; ++i)
+            {
+                const QString source = m_sUserDataPath + UndoFolderName(i);
+                const QString target = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
+                std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> "
+                          << target.toLocal8Bit().constData() << std::endl;
+                if (!aside.Move(UndoFolderName(i)) || !copyDir(source, target, true)) break;
+                copied = i;
+                SetProgressFraction(9, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+            }
+            for (int k = copied + 1; k < kUndoFolderLimit; ++k)
+            {
+                const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(k);
+                if (!IsOwnFolder(folder) && !IsLink(folder)) break;
+                std::cout << "removeDir: " << folder.toLocal8Bit().constData() << std::endl;
+                if (!aside.Move(UndoFolderName(k))) return false;
+            }
+            if (!aside.Move(QStringLiteral("timeline.ini"))) return false;
+            CIniFile timeline(paths.dataFolder + QStringLiteral("/timeline.ini"), CIniFile::Start::Empty);
+            timeline->setValue(QStringLiteral("undolevel"), copied);
+            if (!timeline.Commit())
+            {
+                std::cout << "writeProject: timeline.ini not written" << std::endl;
+                return false;
+            }
+        }
+        written = FilesWrittenSince(before, paths.dataFolder);
+        for (const QString& name : aside.Names())
+            written.removeAll(name);
+        settings.setValue(kDataFilesKey, written.join(QLatin1Char('/')));
+        SetProgressFraction(9, 1.0f);
+        return file.Commit();
+    };
+
+    bool saved = false;
     try
     {
-        IProject::SaveAll(&settings, paths.dataFolder);
+        saved = IProject::SaveAll(&settings, paths.dataFolder, finish);
     }
     catch (const std::exception& error)
     {
         std::cout << "writeProject: " << error.what() << std::endl;
-        ProgressError(9, tr("Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt "
-                            "erhalten."));
+        aside.Restore();
+        if (const int cause = Platform::TakeWriteError())
+            cannotCreate(m_sProjectPath, cause);
+        else
+            ProgressError(9, tr("Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt "
+                                "erhalten."));
         return abandon();
     }
-
-    if (MP_UI_GetUndoSave())
+    if (!saved)
     {
-        // Only completely copied undo folders are named: the first that fails ends the copies, and
-        // it and every later one go.
-        int copied = -1;
-        for (int i = 0; i <= m_iUndoLevel && i < kUndoFolderLimit; ++i)
-        {
-            const QString source = m_sUserDataPath + UndoFolderName(i);
-            const QString target = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
-            std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> "
-                      << target.toLocal8Bit().constData() << std::endl;
-            removeDir(target);
-            if (!copyDir(source, target, true)) break;
-            copied = i;
-            SetProgressFraction(9, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
-        }
-        for (int k = copied + 1; k < kUndoFolderLimit; ++k)
-        {
-            const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(k);
-            if (!IsOwnFolder(folder) && !IsLink(folder)) break;
-            std::cout << "removeDir: " << folder.toLocal8Bit().constData() << std::endl;
-            removeDir(folder);
-        }
-        CIniFile timeline(paths.dataFolder + QStringLiteral("/timeline.ini"), CIniFile::Start::Empty);
-        timeline->setValue(QStringLiteral("undolevel"), copied);
-        if (!timeline.Commit()) std::cout << "writeProject: timeline.ini not written" << std::endl;
-    }
-
-    const QStringList written = FilesWrittenSince(before, paths.dataFolder);
-    settings.setValue(kDataFilesKey, written.join(QLatin1Char('/')));
-    SetProgressFraction(9, 1.0f);
-    if (!file.Commit())
-    {
-        cannotCreate(m_sProjectPath);
+        aside.Restore();
+        cannotCreate(m_sProjectPath, Platform::TakeWriteError());
         return abandon();
     }
+    aside.Drop();
     RemovePreviousFilesNotWritten(previousFiles, written, paths.dataFolder);
+    m_sOwnDataFolder = QDir::cleanPath(paths.dataFolder);
     if (saveProjectAct) saveProjectAct->setEnabled(false);
     // The project file now holds the work on screen.
     markWorkUnchanged();
     return true;
+}
+
+bool HDRMainWindow::isForeignDataFolder(const QString& projectPath) const
+{
+    const SProjectPaths paths = ProjectPaths(projectPath);
+    // A link is no folder: the save replaces it by one of its own and never writes through it.
+    if (!IsOwnFolder(paths.dataFolder)) return false;
+    if (QDir::cleanPath(paths.dataFolder) == m_sOwnDataFolder) return false;
+    if (!IsOwnFile(projectPath)) return true;
+    const std::unique_ptr<const QSettings> project = ReadIniFromDisk(projectPath);
+    return !project->contains(IProject::SaveMarkKey()) && !project->contains(kDataFilesKey);
+}
+
+void HDRMainWindow::showForeignDataFolder(const QString& projectPath)
+{
+    HDRMessageBox box(
+        this, QMessageBox::Warning, tr("Projekt speichern"),
+        tr("Der Ordner „%1“ gehört zu keinem Projekt. Damit nichts darin verloren geht, wird "
+           "das Projekt nicht unter diesem Namen gespeichert. Bitte einen anderen Namen wählen.")
+            .arg(QDir::toNativeSeparators(ProjectPaths(projectPath).dataFolder)),
+        QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    box.exec();
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -373,10 +503,18 @@ bool HDRMainWindow::saveProjectAsChecked()
     const QString start =
         ProposedDialogFolder(projectsFolder, MasterPhotoPath(m_pExposureSeries)) + QLatin1Char('/') + name;
     QString answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), start, m_sProjectFilterSave);
-    if (answer.isEmpty()) return false;
-    if (projectsFolder.isEmpty()) SetLastSaveFormatValue(answer, QStringLiteral("lastDialogPath"), true);
-    // The test is case-sensitive, as the reader's filter is.
-    if (!answer.endsWith(kProjectExtension)) answer += kProjectExtension;
+    for (;;)
+    {
+        if (answer.isEmpty()) return false;
+        if (projectsFolder.isEmpty()) SetLastSaveFormatValue(answer, QStringLiteral("lastDialogPath"), true);
+        // The test is case-sensitive, as the reader's filter is.
+        if (!answer.endsWith(kProjectExtension)) answer += kProjectExtension;
+        if (!isForeignDataFolder(answer)) break;
+        // Nothing in a folder of the user's is touched: the dialog comes again with a free name.
+        showForeignDataFolder(answer);
+        answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), FreeProjectName(answer),
+                                      m_sProjectFilterSave);
+    }
     m_sProjectPath = answer;
     recordStatistic(QStringLiteral("m_iProjectsSaved"), 1);
     if (!writeProject()) return false;
@@ -387,6 +525,11 @@ bool HDRMainWindow::saveProjectAsChecked()
 bool HDRMainWindow::saveProjectChecked()
 {
     if (m_sProjectPath.isEmpty()) return saveProjectAsChecked();
+    if (isForeignDataFolder(m_sProjectPath))
+    {
+        showForeignDataFolder(m_sProjectPath);
+        return saveProjectAsChecked();
+    }
     if (m_bExampleProject)
     {
         HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
@@ -416,6 +559,13 @@ bool HDRMainWindow::saveProjectToFile(const QString& path)
     m_sProjectPath = path;
     try
     {
+        // In the program's own folder a data folder without its project file is what an earlier
+        // save cut short left, not a folder of the user's.
+        const QString dataFolder = ProjectPaths(path).dataFolder;
+        if (!m_sUserDataPath.isEmpty() &&
+            QDir::cleanPath(dataFolder).startsWith(QDir::cleanPath(m_sUserDataPath) + '/') &&
+            isForeignDataFolder(path))
+            RemoveOwnTree(dataFolder);
         return writeProject();
     }
     catch (...)
@@ -554,10 +704,15 @@ bool HDRMainWindow::readProject()
     // A data folder from elsewhere is never read through a link.
     if (IsLink(paths.dataFolder)) return refuse(tr("Der Datenordner „%1“ ist ein Verweis.").arg(dataFolder));
     if (!QFileInfo(m_sProjectPath).isFile()) return refuse(RefusalText(ProjectRefusal::NotAProject));
-    if (!QFileInfo(paths.dataFolder).isDir())
-        return refuse(tr("Der Datenordner „%1“ fehlt.").arg(dataFolder));
+    const QFileInfo dataInfo(paths.dataFolder);
+    if (dataInfo.isFile())
+        return refuse(tr("Der Datenordner „%1“ ist eine Datei, kein Ordner.").arg(dataFolder));
+    if (dataInfo.exists() && !dataInfo.isDir())
+        return refuse(tr("Der Datenordner „%1“ ist kein Ordner.").arg(dataFolder));
+    if (!dataInfo.isDir()) return refuse(tr("Der Datenordner „%1“ fehlt.").arg(dataFolder));
 
-    QSettings settings(m_sProjectPath, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> read = ReadIniFromDisk(m_sProjectPath);
+    QSettings& settings = *read;
     // Refused before any participant makes anything for the sizes the file claims.
     const ProjectRefusal check = CheckProjectFile(settings, paths.dataFolder);
     if (check != ProjectRefusal::None)
@@ -672,6 +827,7 @@ bool HDRMainWindow::readProject()
         cleanupUndoPoints(false);
         if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
     }
+    m_sOwnDataFolder = QDir::cleanPath(paths.dataFolder);
     // A project that has just opened holds everything on screen.
     markWorkUnchanged();
     return true;
@@ -773,6 +929,7 @@ bool HDRMainWindow::resetProject()
     if (saveProjectAct) saveProjectAct->setEnabled(false);
     if (saveProjectAsAct) saveProjectAsAct->setEnabled(false);
     m_sProjectPath.clear();
+    m_sOwnDataFolder.clear();
     syncTimelineAction();
     setUndoLevel(-1);
     m_iChangeCounter = 0;

@@ -91,14 +91,34 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
     return previousMark && *previousMark == projectMark;
 }
 
+namespace
+{
+// Takes a folder away in one step, under `scratch`, which every save clears: removed in place, a
+// kill could leave it without its ini file, taken then for the project file's folder.
+bool MoveAside(const QString& folder, const QString& scratch)
+{
+    return RemoveOwnTree(scratch) && QDir().rename(folder, scratch);
+}
+} // namespace
+
 bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                      const QString& projectMark, const QString& scratch)
 {
     if (!IsFolderOfUncommittedSave(folder, previous, iniName, projectMark)) return true;
-    return RemoveOwnTree(scratch) && QDir().rename(folder, scratch);
+    return MoveAside(folder, scratch);
 }
 
-void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
+void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName,
+                      const QString& scratch)
+{
+    const QString current = IProject::SaveMarks().current;
+    const std::optional<QString> mark = FolderMark(folder, iniName);
+    if (current.isEmpty() || !mark || *mark != current || !MoveAside(folder, scratch)) return;
+    if (IsOwnFolder(previous)) QDir().rename(previous, folder);
+    RemoveOwnTree(scratch);
+}
+
+bool IProject::SaveAll(QSettings* settings, const QString& dataFolder, const std::function<bool()>& finish)
 {
     RequireDataFolder(dataFolder);
     // The marks hold for this walk only, also when a participant throws.
@@ -113,8 +133,38 @@ void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
         }
         ~MarksScope() { g_SaveMarks = SSaveMarks(); }
     } marks(settings);
+    std::vector<IProject*> saved;
+    const auto revert = [&]
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            if (std::find(g_ProjectParticipants.begin(), g_ProjectParticipants.end(), *it) !=
+                g_ProjectParticipants.end())
+                (*it)->RevertSave(dataFolder);
+    };
     for (std::size_t i = 0; i < g_ProjectParticipants.size(); ++i)
-        g_ProjectParticipants[i]->SaveProject(settings, dataFolder);
+    {
+        try
+        {
+            g_ProjectParticipants[i]->SaveProject(settings, dataFolder);
+        }
+        catch (...)
+        {
+            revert();
+            throw;
+        }
+        saved.push_back(g_ProjectParticipants[i]);
+    }
+    if (!finish) return true;
+    if (!finish())
+    {
+        revert();
+        return false;
+    }
+    for (IProject* participant : saved)
+        if (std::find(g_ProjectParticipants.begin(), g_ProjectParticipants.end(), participant) !=
+            g_ProjectParticipants.end())
+            participant->SaveCommitted(dataFolder);
+    return true;
 }
 
 void IProject::LoadAll(QSettings* settings, const QString& dataFolder)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 
     virtual void SaveProject(QSettings* settings, const QString& dataFolder) = 0;
     virtual void LoadProject(QSettings* settings, const QString& dataFolder) = 0;
+    // Called when a save that this participant completed is not committed: puts the data folder
+    // back as the participant found it, so that a failed save leaves the last good save's files.
+    virtual void RevertSave(const QString& /*dataFolder*/) {}
+    // Called once the save is committed: what the participant kept for a failure may go.
+    virtual void SaveCommitted(const QString& /*dataFolder*/) {}
 
     // The project writer hands SaveAll the settings of a CIniFile opened on the project file with
     // its current keys and commits it only after every participant wrote: participants that keep
@@ -36,13 +42,19 @@ public:
     // Both walk the participants in order of registration; the length is read again before every
     // call, so one constructed during a walk is called in the same walk.
     // Refuses a data folder that IsDataFolder does not take before any participant or key.
-    static void SaveAll(QSettings* settings, const QString& dataFolder);
+    // `finish`, when given, runs after every participant saved, with the save's marks still in force
+    // (the writer's own files and the commit of the project file). When a participant throws, the
+    // ones before it revert their save and the exception goes on; when `finish` returns false, every
+    // participant reverts and SaveAll returns false; when it returns true, every participant is told
+    // that the save is committed.
+    static bool SaveAll(QSettings* settings, const QString& dataFolder,
+                        const std::function<bool()>& finish = {});
     // Sets g_bProjectLoading for the duration, also when a participant throws.
     static void LoadAll(QSettings* settings, const QString& dataFolder);
 
     // Every save takes one mark before the participants save. The project file keeps it under
     // SaveMarkKey(), written with the file's commit; a participant that swaps a folder of its own
-    // writes it into that folder's ini and keeps its previous folder until its next save. The mark
+    // writes it into that folder's ini and keeps its previous folder until the commit. The mark
     // then tells which of the two belongs to the project file on disk, so a save killed before
     // the commit opens whole as the previous project. `committed` is the mark of the project file
     // the save started from, `current` the mark this save writes; both are empty outside SaveAll
@@ -96,6 +108,12 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
 // when it is still there.
 bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                      const QString& projectMark, const QString& scratch);
+
+// Undoes the swap of a participant's folder by the save under way: when `folder` carries this
+// save's mark, it goes (set aside under `scratch` first, as above) and the `previous` folder the save
+// kept comes back in its place.
+void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName,
+                      const QString& scratch);
 
 // Participants in order of registration, each at most once (constant-initialised, so it exists before
 // any participant of static lifetime is constructed).

@@ -66,6 +66,22 @@ QString Tr(const char* text)
     return QCoreApplication::translate("HDROptionsWindow", text);
 }
 
+// A slot's name as the user left it is stored; an untouched default name is stored as its German
+// source text, so that it follows the interface language when the language changes.
+QString StoredExternalName(int slot, const QString& name)
+{
+    return slot < 4 && name == Tr(kExternalDefaultNames[slot])
+               ? QString::fromUtf8(kExternalDefaultNames[slot])
+               : name;
+}
+
+QString ShownExternalName(int slot, const QString& stored)
+{
+    return slot < 4 && stored == QString::fromUtf8(kExternalDefaultNames[slot])
+               ? Tr(kExternalDefaultNames[slot])
+               : stored;
+}
+
 // Shortest text that reads back as the same float ("0.65", not the double's digits).
 QString FloatText(float value)
 {
@@ -327,7 +343,8 @@ bool OptionsModel::readOptions()
     }
     for (int i = 0; i < OptionValues::ExternalCount; ++i)
     {
-        if (has(kExternalNameKeys[i])) v.externalNames[i] = get(kExternalNameKeys[i]).toString();
+        if (has(kExternalNameKeys[i]))
+            v.externalNames[i] = ShownExternalName(i, get(kExternalNameKeys[i]).toString());
     }
     if (has("external/index"))
     {
@@ -430,7 +447,7 @@ bool OptionsModel::apply()
     for (int i = 0; i < OptionValues::ExternalCount; ++i)
         put(kExternalPathKeys[i], v.externalPaths[i]);
     for (int i = 0; i < OptionValues::ExternalCount; ++i)
-        put(kExternalNameKeys[i], v.externalNames[i]);
+        put(kExternalNameKeys[i], StoredExternalName(i, v.externalNames[i]));
     put("external/index", v.externalIndex);
     put("external/exportprefix", v.exportPrefix);
     put("external/exportsuffix", v.exportSuffix);

@@ -126,6 +126,9 @@ void ProgramSettings::init()
     if (!qtLoaded && !locale.startsWith(QLatin1String("en")))
         std::cout << "No Qt translation for " << locale.toStdString() << std::endl;
     saveLocale(locale);
+    // Spin boxes and every other locale-aware widget write numbers as the interface language does
+    // ("1,00 Megapixel" in German), not as the system's locale does.
+    QLocale::setDefault(QLocale(locale));
 }
 
 bool ProgramSettings::loadTranslation(const QString& locale) const

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>tooltip History löschen</source>
-        <translation>Löscht alle Einträge der History endgültig.</translation>
+        <translation>Löscht alle Einträge des Verlaufs endgültig.</translation>
     </message>
     <message>
         <source>tooltip History automatisch</source>
@@ -59,7 +59,27 @@
     </message>
     <message>
         <source>tooltip Historyview verlassen</source>
-        <translation>Schließt die History, ohne einen Eintrag zu öffnen.</translation>
+        <translation>Schließt den Verlauf, ohne einen Eintrag zu öffnen.</translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle Einträge des Verlaufs endgültig löschen?</translation>
     </message>
 </context>
 <context>
@@ -418,7 +438,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;&lt;b&gt;Undo:&lt;/b&gt; wie viele Undo-Punkte ein Projekt behält und wie viel Speicherplatz frei bleiben muss.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Undo-Punkte:&lt;/b&gt; wie viele Undo-Punkte ein Projekt behält und wie viel Speicherplatz frei bleiben muss.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Previewsize</source>
@@ -455,6 +475,22 @@
     <message>
         <source>Previewgröße</source>
         <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Undo-Stufen in Projekten speichern</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung „Unterordner einbeziehen“ aktivieren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1248,30 @@
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Vorschaumodus! Vor dem Senden neu berechnen?</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Verlauf anzeigen...</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Punkte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Undo-Punkt holen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panoramaansicht</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2353,22 @@
     <message>
         <source>Post-Processing Filter</source>
         <translation>Nachbearbeitungsfilter</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exportieren nach Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exportieren nach Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exportieren nach Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -7432,6 +7508,10 @@
         <source>Preset Import Messagetitle</source>
         <translation>Presets importieren</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
@@ -7481,6 +7561,10 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Schließt den Panorama-Betrachter.</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panoramaansicht</translation>
     </message>
 </context>
 <context>
@@ -7748,6 +7832,10 @@
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br&gt;Wählen Sie zwei Voreinstellungen A und B. Die neue Voreinstellung führt alle Schritte von A und danach alle Schritte von B aus. Mit „Kombinieren“ vergeben Sie ihren Namen; sie erscheint unter den Benutzer-Voreinstellungen.</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRTMStyleWindow</name>
@@ -7944,6 +8032,10 @@
     <message>
         <source>Rawformat Title</source>
         <translation>Unterstützte Kameramodelle</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8521,6 +8613,18 @@
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;p&gt;Mit der automatischen Drehung werden Hochformataufnahmen aufrecht geladen.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Kameradisplay-Anpassung</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatische Optimierung</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -9031,6 +9135,10 @@
     <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Schließt das Fenster, ohne die Reihe zuzuschneiden.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -10258,6 +10366,10 @@
         <source>tooltip Geometry Window Beenden</source>
         <translation>Schließt das Fenster; die Geometrien bleiben beim Effekt.</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_TextureThumbnail</name>
@@ -10428,6 +10540,10 @@
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Wählt das Profil der Kamera dieser Belichtungsreihe.</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -10438,6 +10554,35 @@
     <message>
         <source>gefundene Belichtungsreihe velorin</source>
         <translation>Ein gefundenes Bild. Nur markierte Bilder werden verarbeitet; das Kontextmenü öffnet, deaktiviert oder entfernt es.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exportieren nach Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exportieren nach Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exportieren nach Photoshop Elements</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ExifTexts</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
     </message>
 </context>
 </TS>

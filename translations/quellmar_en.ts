@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Undefined</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -3864,6 +3868,22 @@
     <message>
         <source>Der Datenordner „%1“ ist ein Verweis.</source>
         <translation>The data folder “%1” is a link.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist eine Datei, kein Ordner.</source>
+        <translation>The data folder “%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist kein Ordner.</source>
+        <translation>The data folder “%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: Der Ordner „%1“ gehört zu keinem Projekt.</source>
+        <translation>The project was not saved: the folder “%1” belongs to no project.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ gehört zu keinem Projekt. Damit nichts darin verloren geht, wird das Projekt nicht unter diesem Namen gespeichert. Bitte einen anderen Namen wählen.</source>
+        <translation>The folder “%1” belongs to no project. So that nothing in it is lost, the project is not saved under this name. Please choose another name.</translation>
     </message>
     <message>
         <source>Der Datenordner „%1“ fehlt.</source>
@@ -6458,7 +6478,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
@@ -15775,7 +15795,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
@@ -16212,6 +16232,10 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -16524,7 +16548,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -16825,7 +16849,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Non défini</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -3864,6 +3868,22 @@
     <message>
         <source>Der Datenordner „%1“ ist ein Verweis.</source>
         <translation>Le dossier de données « %1 » est un lien.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist eine Datei, kein Ordner.</source>
+        <translation>Le dossier de données « %1 » est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist kein Ordner.</source>
+        <translation>Le dossier de données « %1 » n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: Der Ordner „%1“ gehört zu keinem Projekt.</source>
+        <translation>Le projet n&apos;a pas été enregistré : le dossier « %1 » n&apos;appartient à aucun projet.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ gehört zu keinem Projekt. Damit nichts darin verloren geht, wird das Projekt nicht unter diesem Namen gespeichert. Bitte einen anderen Namen wählen.</source>
+        <translation>Le dossier « %1 » n&apos;appartient à aucun projet. Pour que rien de son contenu ne soit perdu, le projet n&apos;est pas enregistré sous ce nom. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>Der Datenordner „%1“ fehlt.</source>
@@ -6458,7 +6478,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
@@ -16211,6 +16231,10 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,26 @@ TEST_F(DataFiles, UnwritablePartFailsAndKeepsNoFile)
     EXPECT_FALSE(QFile::exists(Base()));
 }
 
+// A write that failed on a full disk removed the part it could not write and left the ones written
+// on other threads: the removal takes every part of the set and nothing of another name.
+TEST_F(DataFiles, RemovalTakesEveryPartAlsoPastAGapAndNoOtherFile)
+{
+    const QStringList set = {"CMap0000.dat", "CMap0000.dat2", "CMap0000.dat3", "CMap0000.dat11"};
+    const QStringList others = {"CMap0000B.dat", "CMap0000.data", "CMap0000.dat2x", "cmap0000.dat1",
+                                "MWMap0000.dat"};
+    for (const QString& name : set + others)
+    {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    RemoveDataFile(Base());
+    QStringList left = QDir(m_dir.path()).entryList(QDir::Files);
+    QStringList expected = others;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace

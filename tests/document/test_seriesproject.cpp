@@ -168,14 +168,15 @@ TEST_F(SeriesProject, EmptySeriesWritesOnlySeriesKeysAndRemovesOldDataFiles)
     EXPECT_EQ(g_log.back().text, "Projekt gespeichert");
 }
 
-TEST_F(SeriesProject, UnwritableDataFolderReportsTheFileError)
+// The project writer names the project file and the cause; the series adds no error of its own.
+TEST_F(SeriesProject, UnwritableDataFolderFailsWithoutAnErrorOfItsOwn)
 {
     FakeSeries series;
     MakeExposure(series, false);
     QSettings ini(IniPath(), QSettings::IniFormat);
     EXPECT_FALSE(SaveSeriesProject(series, &ini, m_dir.filePath("gone"), 8));
-    EXPECT_EQ(g_log.back().text, "Dateifehler: Eine Datei konnte nicht geschrieben werden");
-    EXPECT_EQ(g_log.back().type, 2);
+    for (const auto& entry : g_log)
+        EXPECT_NE(entry.type, 2) << entry.text.toStdString();
 }
 
 TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccepted)
@@ -407,4 +408,90 @@ TEST_F(SeriesProject, DataFilesOfAnotherSaveAreRefused)
     ASSERT_TRUE(QFile::copy(m_dir.filePath("first-map"), map));
     g_log.clear();
     EXPECT_EQ(LoadedGeneration(IniPath(), m_dir.path()), -1);
+}
+
+// A developed exposure saves the photo as opened and the development's settings beside its picture
+// and loads them back exactly; the record is outside input like the rest: a kept picture of another
+// save, a setting missing or outside 0..1, or settings without their picture refuse the project.
+TEST_F(SeriesProject, TheDevelopmentInForceComesBackWithThePhotoAsOpened)
+{
+    FakeSeries saved;
+    CExposure* e = MakeExposure(saved, false);
+    ASSERT_TRUE(e->KeepUndeveloped());
+    std::vector<std::uint16_t> opened(e->m_pImage, e->m_pImage + 21 * 13 * 3);
+    for (int i = 0; i < 21 * 13 * 3; ++i)
+        e->m_pImage[i] = std::uint16_t(e->m_pImage[i] / 2 + (i * 7919) % 13);
+    SRawValueBlock development;
+    for (int id = 0; id < MP_Raw::kFloatCount; ++id)
+        *development.Float(id) = float(id) / 101.0f + 1.0e-7f; // digits a short decimal would lose
+    *development.Bool(MP_Raw::ePANORAMA_MODE) = 1;
+    e->SetRawDevelopment(development);
+    {
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        ASSERT_TRUE(SaveSeriesProject(saved, &ini, m_dir.path(), 1));
+    }
+    ASSERT_TRUE(QFile::exists(SeriesUndevelopedFile(m_dir.path(), 0, 0)));
+    {
+        FakeSeries loaded;
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        ASSERT_TRUE(LoadSeriesProject(loaded, &ini, m_dir.path(), 1));
+        const CExposure* l = loaded.ExposureAt(0);
+        EXPECT_TRUE(std::equal(l->m_pImage, l->m_pImage + 21 * 13 * 3, e->m_pImage));
+        ASSERT_NE(l->m_pUndevelopedImage, nullptr);
+        EXPECT_TRUE(std::equal(opened.begin(), opened.end(), l->m_pUndevelopedImage));
+        ASSERT_NE(l->RawDevelopment(), nullptr);
+        EXPECT_EQ(std::memcmp(l->RawDevelopment()->basic, development.basic, sizeof development.basic), 0);
+        for (int id = 0; id < MP_Raw::kFloatCount; ++id)
+            EXPECT_EQ(l->RawDevelopment()->Value(id), development.Value(id)) << id;
+        EXPECT_TRUE(l->RawDevelopment()->Switch(MP_Raw::ePANORAMA_MODE));
+    }
+
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sound = file.readAll();
+    file.close();
+    const QByteArray undevelopedCheck = "UndevelopedCheck=";
+    const qsizetype check = sound.indexOf(undevelopedCheck) + undevelopedCheck.size();
+    const struct
+    {
+        const char* what;
+        QByteArray from, to;
+    } cases[] = {
+        {"a kept picture of another save", sound.mid(check, 8), "00000000"},
+        {"a setting that is missing", "eEXPOSE_EV=", "eEXPOSE_EVX="},
+        {"a setting outside 0..1", "eCOLOR_HUE=", "eCOLOR_HUE=2"},
+        {"a switch that is no switch", "ePANORAMA_MODE=1", "ePANORAMA_MODE=7"},
+        {"settings without their picture", undevelopedCheck, "Old="},
+    };
+    for (const auto& c : cases)
+    {
+        QByteArray text = sound;
+        ASSERT_TRUE(text.contains(c.from)) << c.what;
+        text.replace(c.from, c.to);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        FakeSeries loaded;
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        ProjectRefusal reason = ProjectRefusal::None;
+        EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 1, &reason)) << c.what;
+        EXPECT_EQ(reason, ProjectRefusal::Damaged) << c.what;
+        EXPECT_EQ(loaded.appended, 0) << c.what;
+    }
+
+    // The next save of the exposure without a development leaves no record of one.
+    e->DropUndeveloped();
+    {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(sound);
+        file.close();
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        ASSERT_TRUE(SaveSeriesProject(saved, &ini, m_dir.path(), 1));
+    }
+    FakeSeries loaded;
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    ASSERT_TRUE(LoadSeriesProject(loaded, &ini, m_dir.path(), 1));
+    EXPECT_EQ(loaded.ExposureAt(0)->m_pUndevelopedImage, nullptr);
+    EXPECT_EQ(loaded.ExposureAt(0)->RawDevelopment(), nullptr);
+    EXPECT_FALSE(QFile::exists(SeriesUndevelopedFile(m_dir.path(), 0, 1)));
 }

@@ -113,6 +113,23 @@ TEST(IniFile, ReadingFromTheDiskSeesARewriteThatLooksUnchanged)
         << "reading writes nothing beside the file";
 }
 
+// Some editors start a file with a UTF-8 byte-order mark; it is read as nothing, also by a rewrite
+// that starts with the file's keys.
+TEST(IniFile, AByteOrderMarkIsReadAsNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("marked.ini");
+    ASSERT_TRUE(TestSupport::WriteFile(path, "\xEF\xBB\xBF[General]\nIndex=3\n[Group]\nKey=x\n"));
+    const auto read = ReadIniFromDisk(path);
+    EXPECT_EQ(read->allKeys(), (QStringList{"Group/Key", "Index"}));
+    EXPECT_EQ(read->value("Index").toInt(), 3);
+    CIniFile rewrite(path);
+    EXPECT_EQ(rewrite->value("Index").toInt(), 3);
+    rewrite->setValue("Other", 1);
+    ASSERT_TRUE(rewrite.Commit());
+    EXPECT_EQ(ReadIniFromDisk(path)->allKeys(), (QStringList{"Group/Key", "Index", "Other"}));
+}
+
 TEST(IniFile, UncommittedOrFailedWritesKeepThePreviousFile)
 {
     QTemporaryDir dir;

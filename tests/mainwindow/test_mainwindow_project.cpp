@@ -135,7 +135,7 @@ TEST_F(ProjectFiles, SavingWritesTheFileAndTheDataFolderBesideIt)
                              "print(c['General']['Version'], c['General']['SaveMode'])\n",
                              project});
     ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8");
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 1");
     EXPECT_EQ(LoadedValue(project), 5);
 
     // A second save removes what the first one wrote and did not write again; a file the project
@@ -292,6 +292,9 @@ TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
         WriteText(UserFolderPrefix() + QString("temp%1/undo.dat").arg(i), QByteArray::number(i));
     const QString project = m_dir.filePath("u.velorinProject");
     const QString data = m_dir.filePath("u.velorindata/");
+    // The folders below are the project's own: a save writes only into such a folder.
+    MP_UI_SetUndoSave(0);
+    ASSERT_TRUE(Save(project));
     struct Case
     {
         int undoSave;

@@ -100,7 +100,7 @@ TEST_F(ProjectLinks, TheRawModuleFoldersAreNeverClearedThroughALink)
         EXPECT_TRUE(IsOwnFolder(Data("RawModule")));
         EXPECT_TRUE(IsOwnFile(Data("RawModule/RawModule.ini")));
         EXPECT_FALSE(QFileInfo::exists(Data("RawModule.new")) || IsLink(Data("RawModule.new")));
-        EXPECT_FALSE(IsLink(Data("RawModule.old"))) << "the previous folder is kept as a folder";
+        EXPECT_FALSE(IsLink(Data("RawModule.old"))) << "no link is left in the previous folder's place";
     }
 }
 
@@ -241,18 +241,16 @@ TEST_F(ProjectLinks, ADataFolderThatIsALinkIsReplacedByARealFolder)
     EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), homeBefore);
 }
 
-// A real data folder that already holds files of the user's own, from another program or copied
-// there by hand: saves remove only what the previous save of the project wrote.
+// A project's data folder that the user put files of their own into, from another program or
+// copied there by hand: saves remove only what the previous save of the project wrote.
 TEST_F(ProjectLinks, ASaveRemovesOnlyTheFilesThePreviousSaveWrote)
 {
     const QString project = m_dir.filePath("holiday.velorinProject");
     const QString data = m_dir.filePath("holiday.velorindata");
-    PutUserFiles(data);
     const auto ownFiles = [&] { return QDir(data).entryList({"*.dat", "*.ini"}, QDir::Files); };
     m_window->setProjectPath(project);
     ASSERT_TRUE(m_window->writeProject());
-    ExpectOutsideIntact(data, QDir(data).entryList({"*.dat", "*.ini", "RawModule*", "SelectivePainter*"},
-                                                   QDir::AllEntries | QDir::NoDotAndDotDot));
+    PutUserFiles(data);
     const QStringList first = ownFiles();
     ASSERT_FALSE(first.isEmpty());
 

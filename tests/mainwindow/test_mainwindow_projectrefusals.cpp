@@ -152,6 +152,10 @@ TEST_F(ProjectRefusals, EveryRefusedProjectSaysOnceWhichFileAndWhy)
     const QByteArray utf16be = QStringEncoder(QStringEncoder::Utf16BE).encode(text);
     const qsizetype exposureGroup = m_sound.indexOf("[Exposure0000]");
     const QByteArray painterIni = "[General]\nVersionMajor=2\nMaskResolution=@Size(9400 9400)\n";
+    // The series' counts and data files without the group of its one exposure.
+    const qsizetype groupEnd = m_sound.indexOf("\n[", exposureGroup + 1);
+    const QByteArray noExposureGroup =
+        m_sound.left(exposureGroup) + (groupEnd < 0 ? QByteArray() : m_sound.mid(groupEnd + 1));
 
     const struct
     {
@@ -181,6 +185,7 @@ TEST_F(ProjectRefusals, EveryRefusedProjectSaysOnceWhichFileAndWhy)
          {},
          true},
         {"a data set the program never writes", Edited({{"DataSet=0", "DataSet=7"}}), damaged, {}, true},
+        {"no group of the exposure", noExposureGroup, damaged, {}, true},
         {"23170 squared",
          Edited({{"Width=24", "Width=23170"}, {"Height=16", "Height=23170"}}),
          tooLarge,
@@ -219,6 +224,10 @@ TEST_F(ProjectRefusals, EveryRefusedProjectSaysOnceWhichFileAndWhy)
     ASSERT_TRUE(QDir(m_dir.filePath("alone.velorindata")).removeRecursively());
     EXPECT_EQ(Open(alone).Boxes(),
               Message(alone, "Der Datenordner „" + m_dir.filePath("alone.velorindata") + "“ fehlt."));
+    // A data folder that is a file is named as what it is.
+    ASSERT_TRUE(WriteFile(m_dir.filePath("alone.velorindata"), "not a folder"));
+    EXPECT_EQ(Open(alone).Boxes(), Message(alone, "Der Datenordner „" + m_dir.filePath("alone.velorindata") +
+                                                      "“ ist eine Datei, kein Ordner."));
 
     // The sound project still opens, without a word.
     GUI::ScopedModalHook none(
@@ -266,4 +275,19 @@ TEST_F(ProjectRefusals, ADataFolderThatIsALinkIsRefusedAndItsTargetLeftAlone)
     // A link that leads nowhere is refused the same way.
     ASSERT_TRUE(QDir(victim).removeRecursively());
     EXPECT_EQ(Open(path).Boxes(), Message(path, "Der Datenordner „" + link + "“ ist ein Verweis."));
+}
+
+// Editors on some systems put a UTF-8 byte-order mark before the first line: it is read as nothing.
+TEST_F(ProjectRefusals, AProjectWithAByteOrderMarkOpens)
+{
+    const QString path = Project("marked", QByteArray("\xEF\xBB\xBF") + m_sound);
+    GUI::ScopedModalHook none(
+        [](QDialog& d)
+        {
+            ADD_FAILURE() << "a box: " << static_cast<QMessageBox&>(d).text().toStdString();
+            return GUI::ClickMessageBoxButton(d, QMessageBox::NoRole);
+        });
+    ASSERT_TRUE(m_window->openProject(path));
+    ASSERT_NE(m_window->exposureSeries(), nullptr);
+    EXPECT_EQ(m_window->exposureSeries()->GetCount(), 1);
 }

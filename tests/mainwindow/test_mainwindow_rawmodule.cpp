@@ -2,6 +2,7 @@
 // dialog's Apply hands its values to.
 #include "mainwindow/hdrmainwindow.h"
 
+#include "chelsea_dng.h"
 #include "document/seriesproject.h"
 #include "document/test_series_fixture.h"
 #include "gui/cslider.h"
@@ -9,15 +10,13 @@
 #include "services/argumenttext.h"
 #include "services/progress.h"
 #include "small_document.h"
-#include "support/dng_writer.h"
 #include "support/raw_values.h"
 #include "support/test_support.h"
-#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawmodule.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -130,25 +129,6 @@ TEST_F(RawModuleInProgram, DevelopRawBrightensEveryRealImageInOneRun)
 
 namespace
 {
-// skimage's cat, mosaiced into a DNG as a camera writes it.
-bool WriteChelseaDng(const QString& path)
-{
-    const QImage cat = QImage(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"))
-                           .convertToFormat(QImage::Format_RGBX64);
-    if (cat.isNull()) return false;
-    std::vector<std::uint16_t> rgb(std::size_t(cat.width()) * cat.height() * 3);
-    for (int y = 0; y < cat.height(); ++y)
-        for (int x = 0; x < cat.width(); ++x)
-        {
-            const QRgba64 p = reinterpret_cast<const QRgba64*>(cat.constScanLine(y))[x];
-            std::uint16_t* out = &rgb[(std::size_t(y) * cat.width() + x) * 3];
-            out[0] = p.red();
-            out[1] = p.green();
-            out[2] = p.blue();
-        }
-    return TestSupport::WriteTestDng(path, "Velorin Optics", "Road Cam", cat.width(), cat.height(), &rgb);
-}
-
 // A copy of one of the window's pictures (getMasterImage, getResultImage).
 std::vector<std::uint16_t> Copy(const HDRMainWindow& window,
                                 std::uint16_t* (HDRMainWindow::*picture)(int&, int&) const)
@@ -182,7 +162,7 @@ TEST_F(RawModuleInProgram, ADevelopmentAfterAnotherGivesWhatItGivesAlone)
 {
     QTemporaryDir dir;
     const QString dng = dir.filePath("chelsea.dng");
-    ASSERT_TRUE(WriteChelseaDng(dng));
+    ASSERT_TRUE(TestSupport::WriteChelseaDng(dng));
     window->show();
     window->processArguments(JoinArgumentText({dng}), false);
     ASSERT_NE(window->exposureSeries(), nullptr);

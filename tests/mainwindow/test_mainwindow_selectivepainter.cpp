@@ -9,10 +9,10 @@
 #include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/cslider.h"
-#include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
 #include "open_photo.h"
+#include "paint_stroke.h"
 #include "support/test_support.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
@@ -26,56 +26,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace
 {
 using D = CSePa_MaskDescription;
-
-void SendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(view, &event);
-    QApplication::processEvents();
-}
-
-// "expose +" (standard mask 2) painted with the left mouse button along a row of the picture in the
-// painter's view, the brush mode chosen with its button.
-void PaintExpose(CSelectivePainter& window, int y, int x0, int x1)
-{
-    window.GetMaskContainer()->OnSelectMask(D(0, 2));
-    window.GetPaintControls()->GetSelectedParam().m_Values.m_fOpacityRel = 1.0f;
-    window.GetPaintControls()->GetModeButton(0)->click();
-    ASSERT_EQ(window.GetPainter()->GetMode(), CSePa_Painter::eAdd);
-    CSePa_Image* view = window.GetImage();
-    ASSERT_NE(view, nullptr);
-    const QRect shown = view->GetImageRect();
-    const QSize size = window.GetMaskContainer()->GetSize();
-    ASSERT_FALSE(shown.isEmpty()) << "the view shows the picture";
-    auto at = [&](int x)
-    {
-        return QPoint(shown.left() + int((x + 0.5) * shown.width() / size.width()),
-                      shown.top() + int((y + 0.5) * shown.height() / size.height()));
-    };
-    EXPECT_LE((view->MapToImagePixel(at(x0)) - QPoint(x0, y)).manhattanLength(), 2);
-    SendMouse(view, QEvent::MouseMove, at(x0), Qt::NoButton, Qt::NoButton);
-    SendMouse(view, QEvent::MouseButtonPress, at(x0), Qt::LeftButton, Qt::LeftButton);
-    for (int x = x0; x <= x1; x += 8)
-        SendMouse(view, QEvent::MouseMove, at(x), Qt::NoButton, Qt::LeftButton);
-    SendMouse(view, QEvent::MouseButtonRelease, at(x1), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(window.GetPainter()->GetBlockState(), 0) << "the stroke ended";
-    window.GetPaintControls()->GetModeButton(0)->click();
-}
 
 std::vector<std::uint16_t> Shown(HDRMainWindow& window, int& width, int& height)
 {
@@ -105,38 +66,25 @@ TEST(MainWindowSelectivePainter, PaintedExposureBrightensOnlyThePaintedAreaAlsoA
     HDRPostProcessingDockWidget* dock = window->postProcessingDock();
     ASSERT_NE(dock, nullptr);
 
-    bool ran = false;
     int maskWidth = 0;
-    {
-        GUI::ScopedModalHook run(
-            [&](QDialog& d)
+    ASSERT_TRUE(TestSupport::RunPainterFromDock(
+        *window,
+        [&](CSelectivePainter&)
+        {
+            maskWidth = painter->GetMaskContainer()->GetSize().width();
+            TestSupport::PaintStandardMask(*painter, 2, painter->GetMaskContainer()->GetSize().height() / 2,
+                                           maskWidth / 4, maskWidth / 2);
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
             {
-                if (&d != painter)
-                {
-                    d.reject();
-                    return d.result();
-                }
-                ran = true;
-                d.show();
-                QApplication::processEvents();
-                maskWidth = painter->GetMaskContainer()->GetSize().width();
-                PaintExpose(*painter, painter->GetMaskContainer()->GetSize().height() / 2, maskWidth / 4,
-                            maskWidth / 2);
-                if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
-                {
-                    painter->GetPaintControls()->GetModeButton(0)->click(); // the brush bar shows its sliders
-                    painter->UpdateControls(3);
-                    for (int i = 0; i < 10; ++i)
-                        QApplication::processEvents();
-                    painter->grab().save(QString::fromLocal8Bit(path));
-                    painter->GetPaintControls()->GetModeButton(0)->click();
-                }
-                painter->OnClose();
-                return d.result();
-            });
-        dock->selectivePainterOpenButton()->click();
-    }
-    ASSERT_TRUE(ran) << "the dock's button opens the window";
+                painter->GetPaintControls()->GetModeButton(0)->click(); // the brush bar shows its sliders
+                painter->UpdateControls(3);
+                for (int i = 0; i < 10; ++i)
+                    QApplication::processEvents();
+                painter->grab().save(QString::fromLocal8Bit(path));
+                painter->GetPaintControls()->GetModeButton(0)->click();
+            }
+        }))
+        << "the dock's button opens the window";
 
     // Compare the look with and without the painter's record.
     auto recalculate = [&]
@@ -209,50 +157,19 @@ TEST(MainWindowSelectivePainter, ReopenedProjectShowsThePaintedMaskInTheWindow)
         window->show();
         return window;
     };
-    // Runs the painter window from the dock's button with `inside` while it is shown.
-    auto runPainter = [](HDRMainWindow& window, const QString& photoFile, const std::function<void()>& inside)
-    {
-        CSelectivePainter* painter = window.selectivePainter();
-        bool ran = false;
-        GUI::ScopedModalHook hook(
-            [&](QDialog& d)
-            {
-                if (auto* files = qobject_cast<QFileDialog*>(&d))
-                {
-                    files->selectFile(photoFile);
-                    return int(QDialog::Accepted);
-                }
-                if (&d != painter)
-                {
-                    d.reject();
-                    return d.result();
-                }
-                ran = true;
-                d.show();
-                QApplication::processEvents();
-                inside();
-                painter->OnClose();
-                return d.result();
-            });
-        if (photoFile.isEmpty())
-            window.postProcessingDock()->selectivePainterOpenButton()->click();
-        else
-            window.loadImageAct->trigger();
-        return ran;
-    };
-
     QSize size;
     {
         auto first = start();
         CSelectivePainter* painter = first->selectivePainter();
-        runPainter(*first, file, [] {});
+        TestSupport::OpenPhotoThroughDialog(*first, file);
         ASSERT_NE(first->exposureSeries(), nullptr);
-        ASSERT_TRUE(runPainter(
-            *first, QString(),
-            [&]
+        ASSERT_TRUE(TestSupport::RunPainterFromDock(
+            *first,
+            [&](CSelectivePainter&)
             {
                 size = painter->GetMaskContainer()->GetSize();
-                PaintExpose(*painter, size.height() / 2, size.width() / 4, size.width() / 2);
+                TestSupport::PaintStandardMask(*painter, 2, size.height() / 2, size.width() / 4,
+                                               size.width() / 2);
                 painter->GetMaskContainer()->MaskAt(D::eStandard, 2)->GetParam()->fIntensityRel = 0.75f;
                 painter->GetPaintControls()->GetSelectedParam().m_Values.m_fSoftnessRel = 0.25f;
                 // Another mask selected when the window closes.
@@ -266,9 +183,9 @@ TEST(MainWindowSelectivePainter, ReopenedProjectShowsThePaintedMaskInTheWindow)
     auto second = start();
     ASSERT_TRUE(second->openProject(project));
     CSelectivePainter* painter = second->selectivePainter();
-    ASSERT_TRUE(runPainter(
-        *second, QString(),
-        [&]
+    ASSERT_TRUE(TestSupport::RunPainterFromDock(
+        *second,
+        [&](CSelectivePainter&)
         {
             CSePa_MaskContainer* masks = painter->GetMaskContainer();
             ASSERT_EQ(masks->GetSize(), size);
@@ -298,7 +215,8 @@ TEST(MainWindowSelectivePainter, ReopenedProjectShowsThePaintedMaskInTheWindow)
                                      [](auto v) { return v > 0; });
             };
             const auto before = painted();
-            PaintExpose(*painter, size.height() / 2 - 40, size.width() / 4, size.width() / 2);
+            TestSupport::PaintStandardMask(*painter, 2, size.height() / 2 - 40, size.width() / 4,
+                                           size.width() / 2);
             EXPECT_GT(painted(), before + 1000);
         }));
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/hdrtimelinedock.h"
 #include "mainwindow/styleselectwindow.h"
 #include "open_photo.h"
+#include "services/programsettings.h"
 #include "support/test_support.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/info/shortcutwindow.h"
@@ -33,10 +34,12 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -55,6 +58,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -68,8 +72,11 @@ bool ScrollsSideways(const QWidget* widget, const QWidget* window)
     return false;
 }
 
+// The least room between the texts of two labels on one line, in pixels: about a space.
+constexpr int kLabelGap = 3;
+
 // The texts of window's visible widgets that their widget is too small for, each as
-// "object: text (needed > width)".
+// "object: text (needed > width)", and the labels whose texts touch.
 QStringList ClippedTexts(QWidget* window)
 {
     QStringList clipped;
@@ -131,6 +138,30 @@ QStringList ClippedTexts(QWidget* window)
         report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
                label->contentsRect().width());
     }
+    // Two labels side by side whose texts run into each other read as one ("kleine DateiQualität").
+    QList<std::pair<QLabel*, QRect>> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+    {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QRect text = label->fontMetrics().boundingRect(
+            room, int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), label->text());
+        texts << std::pair{label, QRect(label->mapTo(window, text.topLeft()), text.size())};
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+        {
+            const QRect& a = texts[i].second;
+            const QRect& b = texts[j].second;
+            const bool sameLine = a.top() < b.bottom() && b.top() < a.bottom();
+            const int gap = std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
+            if (sameLine && gap < kLabelGap)
+                clipped << QStringLiteral("\"%1\" touches \"%2\" (gap %3)")
+                               .arg(texts[i].first->text(), texts[j].first->text())
+                               .arg(gap);
+        }
     // A section's title is cut at the section's right edge.
     for (QGroupBox* box : window->findChildren<QGroupBox*>())
     {
@@ -176,9 +207,19 @@ public:
         QCoreApplication::installTranslator(&m_qt);
         m_loaded = m_catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm");
         QCoreApplication::installTranslator(&m_catalogue);
+        // Dates and numbers follow the interface language, which the program keeps in language.ini;
+        // it runs in its program folder, where the options window finds the languages it offers.
+        m_locale = ProgramSettings::instance()->m_sLocale;
+        ProgramSettings::instance()->saveLocale(QLocale(QString::fromLatin1(language)).name());
+        m_folder = QDir::currentPath();
+        QDir::setCurrent(TestSupport::ProgramDir());
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
     }
     ~InLanguage()
     {
+        QLocale::setDefault(m_defaultLocale);
+        QDir::setCurrent(m_folder);
+        ProgramSettings::instance()->m_sLocale = m_locale;
         QCoreApplication::removeTranslator(&m_catalogue);
         QCoreApplication::removeTranslator(&m_qt);
     }
@@ -190,6 +231,9 @@ private:
     TestSupport::FreshHome m_home;
     QTranslator m_qt;
     QTranslator m_catalogue;
+    QString m_locale;
+    QString m_folder;
+    QLocale m_defaultLocale;
     bool m_loaded = false;
 };
 
@@ -213,6 +257,8 @@ QStringList ClippedInEveryTab(QWidget* window, const QString& shot = QString())
         {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            if (!shot.isEmpty() && i > 0)
+                Screenshot(window, shot + QStringLiteral("-tab") + QString::number(i));
             for (const QString& text : ClippedTexts(window))
                 if (!clipped.contains(text)) clipped << text;
         }
@@ -362,7 +408,10 @@ TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
                   "HDRRAWDevelopmentWindow", "CRawModule", "HDRBenchmarkWindow"})
                 EXPECT_TRUE(seen.contains(QLatin1String(expected))) << expected;
 
+            // The way back to the host with the longest text, as the filter mode shows it.
+            dock->setExportHost(QStringLiteral("Photoshop Elements"), QStringLiteral("FILTER"));
             OpenEverySection(dock);
+            Screenshot(dock, QString::fromLatin1(language) + QStringLiteral("-dockwindow"));
             for (QScrollArea* area : dock->findChildren<QScrollArea*>())
                 if (area->widget() && area->widget()->isVisibleTo(dock))
                     Screenshot(area->widget(), QString::fromLatin1(language) + QStringLiteral("-dock"));
@@ -423,12 +472,16 @@ TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
         const char* maker;
         const char* noUnit;
         const char* timeline;
+        const char* exposure;
+        QChar decimal;
     };
     const SExpected cases[] = {
-        {"de", "Exif - Grunddaten", "Hersteller des Aufnahmegeräts", "(keine Einheit)", "Zeitleiste"},
-        {"en", "Exif - main information", "Camera manufacturer", "(No unit)", "Timeline"},
+        {"de", "Exif - Grunddaten", "Hersteller des Aufnahmegeräts", "(keine Einheit)", "Zeitleiste",
+         "1/250 s", QLatin1Char(',')},
+        {"en", "Exif - main information", "Camera manufacturer", "(No unit)", "Timeline", "1/250 sec",
+         QLatin1Char('.')},
         {"fr", "Exif - informations principales", "Fabricant de l'appareil", "(Sans unité)",
-         "Fenêtre de la chronologie"},
+         "Fenêtre de la chronologie", "1/250 s", QLatin1Char(',')},
     };
     for (const SExpected& expected : cases)
     {
@@ -453,8 +506,10 @@ TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
         const QString tables = ExifTables(*dock);
         EXPECT_TRUE(tables.contains(QString::fromUtf8(expected.maker))) << tables.toStdString();
         EXPECT_TRUE(tables.contains(QString::fromUtf8(expected.noUnit)));
+        EXPECT_TRUE(tables.contains(QString::fromUtf8(expected.exposure)));
         if (std::strcmp(expected.language, "en") != 0)
-            for (const char* english : {"Image input equipment", "(No unit)", "main info", "Center weighted"})
+            for (const char* english :
+                 {"Image input equipment", "(No unit)", "main info", "Center weighted", "1/250 sec"})
                 EXPECT_FALSE(tables.contains(QLatin1String(english)) ||
                              titles.join(' ').contains(QLatin1String(english)))
                     << english;
@@ -476,6 +531,11 @@ TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
         ASSERT_EQ(timeline->entryCount(), 1);
         EXPECT_TRUE(timeline->windowTitle().startsWith(QString::fromUtf8(expected.timeline) + " - 1 "))
             << timeline->windowTitle().toStdString();
+        // The sizes in the title ("0,01 GB") take the language's decimal separator.
+        const QRegularExpression size(QStringLiteral("\\d([.,])\\d\\d G[Bo]"));
+        for (auto it = size.globalMatch(timeline->windowTitle()); it.hasNext();)
+            EXPECT_EQ(it.next().captured(1), QString(expected.decimal))
+                << timeline->windowTitle().toStdString();
         const QList<QGroupBox*> entries = timeline->findChildren<QGroupBox*>();
         ASSERT_EQ(entries.size(), 1);
         const QString date = entries.front()->title();

@@ -11,6 +11,7 @@
 #include "gui/modalseam.h"
 #include "looks/processing.h"
 #include "services/iproject.h"
+#include "services/programsettings.h"
 #include "small_document.h"
 #include "tools/settings/options_window.h"
 
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -149,10 +151,21 @@ TEST(TimelineRules, TitlesAndPointsToRemove)
     EXPECT_EQ(HDRTimelineDockWidget::ShortTitle(QString(25, 'a')), QString(25, 'a'));
     EXPECT_EQ(HDRTimelineDockWidget::ShortTitle(QString(26, 'a')), QString(22, 'a') + "...");
 
-    EXPECT_EQ(HDRTimelineDockWidget::InfoSuffix(3, 0.45, 120.33),
-              QString::fromUtf8(" - 3 Undo-Einträge - 0.45 GB (120.33 GB verfügbar)"));
-    EXPECT_EQ(HDRTimelineDockWidget::InfoSuffix(1, 0.45, -1.0), " - 1 Undo-Eintrag - 0.45 GB ");
-    EXPECT_EQ(HDRTimelineDockWidget::InfoSuffix(0, 0.45, 120.33), "");
+    // The sizes are written with the interface language's decimal separator.
+    const QString before = ProgramSettings::instance()->m_sLocale;
+    const std::pair<const char*, char> separators[] = {{"de_DE", ','}, {"fr_FR", ','}, {"en_GB", '.'}};
+    for (const auto& [locale, point] : separators)
+    {
+        SCOPED_TRACE(locale);
+        ProgramSettings::instance()->m_sLocale = QString::fromLatin1(locale);
+        EXPECT_EQ(HDRTimelineDockWidget::InfoSuffix(3, 0.45, 120.33),
+                  QString::fromUtf8(" - 3 Undo-Einträge - 0.45 GB (120.33 GB verfügbar)")
+                      .replace(QLatin1Char('.'), QLatin1Char(point)));
+        EXPECT_EQ(HDRTimelineDockWidget::InfoSuffix(1, 0.45, -1.0),
+                  QString(" - 1 Undo-Eintrag - 0.45 GB ").replace(QLatin1Char('.'), QLatin1Char(point)));
+        EXPECT_EQ(HDRTimelineDockWidget::InfoSuffix(0, 0.45, 120.33), "");
+    }
+    ProgramSettings::instance()->m_sLocale = before;
 
     const struct
     {
@@ -431,9 +444,10 @@ TEST_F(UndoPoints, NotesAreStoredShortenedInTheTitleAndEscapedInThePreview)
             return input.result();
         });
     Dock().noteButton(1)->click();
-    EXPECT_EQ(
-        QSettings(UserFolderPrefix() + "temp1/datetime.ini", QSettings::IniFormat).value("datetime").toString(),
-        note);
+    EXPECT_EQ(QSettings(UserFolderPrefix() + "temp1/datetime.ini", QSettings::IniFormat)
+                  .value("datetime")
+                  .toString(),
+              note);
     EXPECT_EQ(Dock().entryText(1), note);
     EXPECT_EQ(Dock().entryTitle(1), note.left(22) + "...");
     EXPECT_TRUE(Dock().entryTooltipAt(1).contains("&lt;b&gt;Hochzeit&lt;/b&gt;"));

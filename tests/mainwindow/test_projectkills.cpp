@@ -341,12 +341,15 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
     const QString first = dir.filePath("first");
     CopyTree(data, first);
     saveOver(b);
-    ASSERT_TRUE(IsOwnFolder(painterPrevious)) << "the previous folder is kept after the commit";
-    ASSERT_TRUE(IsOwnFolder(rawPrevious));
+    EXPECT_FALSE(QFileInfo::exists(painterPrevious)) << "the previous folders go with the commit";
+    EXPECT_FALSE(QFileInfo::exists(rawPrevious));
     const QByteArray newProject = FileBytes(target);
     const int rawKeys = RawKeys(raw + "/RawModule.ini");
     const QString whole = dir.filePath("whole");
     CopyTree(data, whole);
+    // Until the commit the participants keep their previous folders, the first save's.
+    CopyTree(first + "/SelectivePainter", whole + "/SelectivePainter.previous");
+    CopyTree(first + "/RawModule", whole + "/RawModule.old");
 
     const auto reopen = [&](const char* what, int expected)
     {

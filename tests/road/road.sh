@@ -778,6 +778,9 @@ source "$(dirname "$0")/step_io.sh"
 source "$(dirname "$0")/step_unsaved.sh"
 source "$(dirname "$0")/step_tiles.sh"
 source "$(dirname "$0")/step_raw.sh"
+source "$(dirname "$0")/step_reopen.sh"
+source "$(dirname "$0")/step_foreignfolder.sh"
+foreignfolder_step
 source "$(dirname "$0")/step_cmdline.sh"
 
 if [ "$failures" -gt 0 ]; then

@@ -11,6 +11,15 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <functional>
+#include <ostream>
+
+// A failing check names the texts in words.
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace
 {
 struct Message
@@ -126,7 +135,8 @@ namespace
 {
 // The messages of one language whose shown text (markup left out) matches the pattern, each as
 // "context / shown text".
-QStringList Matching(const QString& language, const QRegularExpression& pattern, bool translatedOnly)
+QStringList Matching(const QString& language, const std::function<bool(const QString&)>& matches,
+                     bool translatedOnly)
 {
     QTemporaryDir dir;
     QStringList found;
@@ -135,9 +145,15 @@ QStringList Matching(const QString& language, const QRegularExpression& pattern,
         if (translatedOnly && !message.finished) continue;
         QString text = message.shown();
         text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        if (pattern.match(text).hasMatch()) found << message.context + " / " + text;
+        if (matches(text)) found << message.context + " / " + text;
     }
     return found;
+}
+
+QStringList Matching(const QString& language, const QRegularExpression& pattern, bool translatedOnly)
+{
+    return Matching(
+        language, [&pattern](const QString& text) { return pattern.match(text).hasMatch(); }, translatedOnly);
 }
 } // namespace
 
@@ -145,12 +161,16 @@ QStringList Matching(const QString& language, const QRegularExpression& pattern,
 // translations, and the small slips of spelling stay mended.
 TEST(Catalogues, GermanShowsNoEnglishWordsAndNoSmallSlips)
 {
+    // "Undo" stands alone only in English: the German interface writes "Undo-Punkt", "Undo-Stufen".
     const QRegularExpression english(QStringLiteral(
         "\\b(Window|Font|Fontsize|StyleSheet|Styles|free|Post-Processing|Stencil|Preview\\w*|Timeline|"
-        "French|Italian|Japanese|Russian)\\b|\\w+Preview"));
+        "French|Italian|Japanese|Russian|History|Viewer|Exit|Reset|sec|Ok)\\b|\\w+Preview|\\bUndo(?!-)|"
+        "\\bExport ->"));
     // A lower-case noun, a verb capitalised at the end of a label, a date format without the space
-    // after the day ("29.Dezember").
-    const QRegularExpression slips(QStringLiteral("textgröße|ToolTips| Öffnen$| Aktivieren$|d\\.M{3}"));
+    // after the day ("29.Dezember"), a misspelt "Display", an adjective before a verb ("automatische
+    // Optimieren").
+    const QRegularExpression slips(QStringLiteral("textgröße|ToolTips| Öffnen$| Aktivieren$|d\\.M{3}|dislay|"
+                                                  "\\b[a-zäöüß]+e [A-ZÄÖÜ][a-zäöüß]+ieren\\b"));
     EXPECT_EQ(Matching("de", english, false), QStringList());
     EXPECT_EQ(Matching("de", slips, false), QStringList());
 }
@@ -173,4 +193,62 @@ TEST(Catalogues, EnglishSpellsBritish)
                        "center(s|ed)?|gray\\w*|behaviors?|analog|artifacts?|analyz\\w*)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     EXPECT_EQ(Matching("en", american, true), QStringList());
+}
+
+namespace
+{
+// Quotation marks that do not pair up: a doubled apostrophe, an odd number of straight double
+// quotes, an opening mark without its closing one. German uses straight single quotes only as pairs.
+bool QuotesMismatched(const QString& language, const QString& text)
+{
+    const auto unequal = [&text](QChar open, QChar close) { return text.count(open) != text.count(close); };
+    return text.contains(QLatin1String("''")) || text.count(QLatin1Char('"')) % 2 != 0 ||
+           unequal(QChar(0x00AB), QChar(0x00BB)) ||
+           (language == QLatin1String("de") &&
+            (unequal(QChar(0x201E), QChar(0x201C)) || text.count(QLatin1Char('\'')) % 2 != 0));
+}
+} // namespace
+
+TEST(Catalogues, QuotationMarksPairUpInEveryLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* text;
+        bool mismatched;
+    } cases[] = {
+        {"de", "Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren", true},
+        {"de", "Soll die Voreinstellung \"%1 wirklich gelöscht werden?", true},
+        {"de", "Der Datenordner „%1 fehlt.", true},
+        {"fr", "activer « inclure les sous-dossiers dans le navigateur", true},
+        {"de", "Der Datenordner „%1“ fehlt.", false},
+        {"de", "Anwendung der 'dorvanes'-Produktfamilie", false},
+        {"en", "switch on 'include subfolders' in the image browser", false},
+        {"fr", "Afficher l'historique...", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotesMismatched(QLatin1String(c.language), QString::fromUtf8(c.text)), c.mismatched)
+            << c.language << ": " << c.text;
+
+    for (const QString language : {"de", "en", "fr"})
+        EXPECT_EQ(Matching(
+                      language, [&language](const QString& text) { return QuotesMismatched(language, text); },
+                      false),
+                  QStringList())
+            << language.toStdString();
+}
+
+// German and French write a decimal comma: a number with a decimal point in their texts is an
+// English number. Version numbers of the program and of a licence are names, not amounts.
+TEST(Catalogues, GermanAndFrenchNumbersTakeTheDecimalComma)
+{
+    const QRegularExpression point(QStringLiteral(
+        "(?<![\\d.])(?<!professional )(?<!Namensnennung )(?<!Paternité )\\d+\\.\\d+(?![\\d.])"));
+    for (const char* text : {"0.01 GB", "Gamma 2.2 (Standard)", "(0.00 GB verfügbar)"})
+        EXPECT_TRUE(point.match(QString::fromUtf8(text)).hasMatch()) << text;
+    for (const char* text : {"0,01 GB", "29.12.2026", "VELORIN dorvanes professional 1.0",
+                             "Creative Commons Paternité 2.5", "Schritt 2. Dann"})
+        EXPECT_FALSE(point.match(QString::fromUtf8(text)).hasMatch()) << text;
+    EXPECT_EQ(Matching("de", point, false), QStringList());
+    EXPECT_EQ(Matching("fr", point, true), QStringList());
 }

@@ -29,6 +29,8 @@ public:
         g_calls.push_back("load " + m_name + (g_bProjectLoading ? " loading" : ""));
         if (m_name == "thrower") throw std::runtime_error("broken");
     }
+    void RevertSave(const QString&) override { g_calls.push_back("revert " + m_name); }
+    void SaveCommitted(const QString&) override { g_calls.push_back("committed " + m_name); }
     std::function<void()> onSave;
 
 private:
@@ -128,4 +130,59 @@ TEST(ProjectRegistry, AFolderThatIsNotAbsoluteIsRefusedBeforeAnyParticipant)
         EXPECT_THROW(IProject::RequireDataFolder(folder), CExceptionNoDataFolder) << folder;
     }
     EXPECT_NO_THROW(IProject::RequireDataFolder(dir.path()));
+}
+
+// A save that is not committed is undone by the participants that saved, the last first; the one
+// that failed and those after it never saved. A committed save is announced to every participant.
+TEST(ProjectRegistry, ParticipantsRevertWhatTheyWroteWhenTheSaveIsNotCommitted)
+{
+    Participant first("first"), failing("failing"), last("last");
+    bool fail = false;
+    failing.onSave = [&]
+    {
+        if (fail) throw std::runtime_error("full");
+    };
+    const struct
+    {
+        const char* what;
+        bool participantFails;
+        bool finishes;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"committed",
+         false,
+         true,
+         {"save first /d", "save failing /d", "save last /d", "finish", "committed first",
+          "committed failing", "committed last"}},
+        {"a participant fails", true, true, {"save first /d", "save failing /d", "revert first"}},
+        {"the commit fails",
+         false,
+         false,
+         {"save first /d", "save failing /d", "save last /d", "finish", "revert last", "revert failing",
+          "revert first"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_calls.clear();
+        fail = c.participantFails;
+        bool result = false;
+        bool thrown = false;
+        try
+        {
+            result = IProject::SaveAll(nullptr, "/d",
+                                       [&]
+                                       {
+                                           g_calls.push_back("finish");
+                                           return c.finishes;
+                                       });
+        }
+        catch (const std::runtime_error&)
+        {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, c.participantFails);
+        EXPECT_EQ(result, !c.participantFails && c.finishes);
+        EXPECT_EQ(g_calls, c.calls);
+    }
 }

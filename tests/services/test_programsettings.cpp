@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <utility>
 
 namespace
 {
@@ -115,6 +118,19 @@ TEST_F(Language, NoValidCatalogueKeepsChosenLocaleAndSourceTexts)
     ProgramSettings::instance()->init();
     EXPECT_EQ(ProgramSettings::instance()->m_sLocale, "fr_FR");
     EXPECT_TRUE(ProgramSettings::instance()->m_Translator.isEmpty());
+}
+
+TEST_F(Language, NumbersFollowTheInterfaceLanguage)
+{
+    const QLocale before;
+    for (const auto& [locale, point] :
+         {std::pair{"fr_FR", ','}, std::pair{"en_GB", '.'}, std::pair{"de_DE", ','}})
+    {
+        WriteLanguageIni(locale);
+        ProgramSettings::instance()->init();
+        EXPECT_EQ(QLocale().decimalPoint(), QString(QLatin1Char(point))) << locale;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Language, WithoutIniTheSystemLocaleDecidesAndIniIsWritten)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTranslator>
 
 #include <cmath>
 #include <functional>
@@ -168,6 +169,30 @@ TEST_F(OptionsTest, LoadingFollowsTheStoredValuesAndTheRulesForMissingOrBadOnes)
         m_model.readOptions();
         c.check(m_model.values());
     }
+}
+
+// The default names of the external programs follow the interface language after a change of
+// language; a name the user gave stays as typed.
+TEST_F(OptionsTest, DefaultProgramNamesFollowTheLanguage)
+{
+    writeFactoryFile(); // in German, the source language
+    m_model.update([](OptionValues& v) { v.externalNames[1] = QStringLiteral("Mein Editor"); });
+    ASSERT_TRUE(m_model.apply());
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(TestSupport::ProgramDir() + QStringLiteral("/translations/quellmar_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    OptionsModel restarted;
+    restarted.readOptions();
+    EXPECT_EQ(restarted.values().externalNames[0], QStringLiteral("Image editor"));
+    EXPECT_EQ(restarted.values().externalNames[1], QStringLiteral("Mein Editor"));
+    EXPECT_EQ(restarted.values().externalNames[3], QStringLiteral("Image editor ELE11"));
+    // Written back in English, the untouched names stay language-neutral.
+    ASSERT_TRUE(restarted.apply());
+    QCoreApplication::removeTranslator(&english);
+    m_model.readOptions();
+    EXPECT_EQ(m_model.values().externalNames[0], QStringLiteral("Bildbearbeiter"));
+    EXPECT_EQ(m_model.values().externalNames[1], QStringLiteral("Mein Editor"));
 }
 
 TEST_F(OptionsTest, FolderGettersFallBackToTheCurrentFolder)

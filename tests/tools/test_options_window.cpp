@@ -15,15 +15,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
-#include <QGroupBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -98,6 +98,7 @@ public:
               [this](QDialog& box)
               {
                   texts << static_cast<QMessageBox&>(box).text();
+                  titles << box.windowTitle();
                   return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
               })
     {
@@ -105,6 +106,7 @@ public:
     int count(const QString& text) const { return int(texts.count(text)); }
 
     QStringList texts;
+    QStringList titles;
 
 private:
     GUI::ScopedModalHook m_hook;
@@ -155,6 +157,8 @@ TEST_F(OptionsWindowTest, LanguageChangeWarnsOnceAndAgainWhenCancelMovesItBack)
 
     w.m_pLanguageComboBox->setCurrentIndex(1);
     EXPECT_EQ(warnings.count(kRestart), 1);
+    // The box is titled by the window it comes from, not by the program's file name.
+    EXPECT_EQ(warnings.titles, QStringList{w.windowTitle()});
     EXPECT_TRUE(w.m_pApplyButton->isEnabled());
 
     w.m_pCancelButton->click();

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -221,6 +222,68 @@ TEST_F(ProgressTest, AnErrorHoldsFinishUntilContinueIsPressed)
     EXPECT_TRUE(window->log()->toPlainText().contains(QStringLiteral("Datei nicht lesbar")));
     EXPECT_TRUE(window->log()->toPlainText().contains(
         QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")));
+}
+
+// A screen reader asks the window one question after another from its bus thread, each waiting for
+// the answer; the pause must answer each at once, not once per poll.
+TEST_F(ProgressTest, TheErrorPauseKeepsAnsweringCallsFromOtherThreadsAndTimers)
+{
+    HDRProgressThread run(1, 0);
+    AddProgressStep(1, 0);
+    SetProgressText(1, QStringLiteral("Datei nicht lesbar"), 2);
+
+    constexpr int kCalls = 40;
+    QObject receiver;
+    std::atomic<int> answered{0};
+    std::atomic<qint64> callsMs{-1};
+    std::thread bus;
+    int chained = 0;
+    qint64 chainMs = -1;
+    QElapsedTimer clock;
+    const std::function<void()> chain = [&]
+    {
+        if (++chained < kCalls)
+            QTimer::singleShot(0, &receiver, chain);
+        else
+            chainMs = clock.elapsed();
+    };
+    QTimer::singleShot(100, &receiver,
+                       [&]
+                       {
+                           clock.start();
+                           QTimer::singleShot(0, &receiver, chain);
+                           bus = std::thread(
+                               [&]
+                               {
+                                   QElapsedTimer calls;
+                                   calls.start();
+                                   for (int i = 0; i < kCalls; ++i)
+                                       QMetaObject::invokeMethod(
+                                           &receiver, [&answered] { ++answered; },
+                                           Qt::BlockingQueuedConnection);
+                                   callsMs = calls.elapsed();
+                               });
+                       });
+    // Continue once both have ended, or after a bound that a polling pause would need.
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, &receiver,
+                     [&]
+                     {
+                         if ((callsMs >= 0 && chainMs >= 0) || (clock.isValid() && clock.elapsed() > 10000))
+                             run.window()->continueButton()->click();
+                     });
+    press.start();
+    run.finish();
+    PumpUntil([&] { return callsMs >= 0; }, 30000);
+    bus.join();
+    EXPECT_EQ(answered, kCalls);
+    EXPECT_EQ(chained, kCalls);
+    EXPECT_GE(callsMs, 0);
+    EXPECT_LT(callsMs, 1000) << "calls from another thread wait for a poll";
+    EXPECT_GE(chainMs, 0);
+    EXPECT_LT(chainMs, 1000) << "timers wait for a poll";
+    EXPECT_FALSE(run.isRunning());
 }
 
 TEST_F(ProgressTest, ReportsFromABatchThreadReachTheWindowThroughTheGuiLoop)

@@ -382,7 +382,7 @@ TEST_F(RawModuleDialog, ProjectKeepsOnlyTheIniAndSwapsItInWhole)
     EXPECT_EQ(ReadAll(sub + "/RawModule.ini"), before);
     if (root)
     {
-        EXPECT_TRUE(QFile::exists(data.filePath("RawModule.new")));  // not ours: left alone
+        EXPECT_TRUE(QFile::exists(data.filePath("RawModule.new"))); // not ours: left alone
     }
 }
 
@@ -426,4 +426,66 @@ TEST(RawModuleWindowSize, NinetyPercentTruncated)
 {
     EXPECT_EQ(CRawModule::WindowSize({1280, 1024}), QSize(1151, 921));
     EXPECT_EQ(CRawModule::WindowSize({1920, 1080}), QSize(1727, 971));
+}
+
+// The profile's file may hold values between the controls' steps (written by hand, or by another
+// version). Controls that report while they are shown or laid out, without being moved, must leave
+// those values alone: only a value that differs from the profile asks to save it.
+TEST_F(RawModuleDialog, OnlyAChangedValueAsksToSaveTheProfile)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    RunShow([&] { return int(QDialog::Rejected); });
+    const QString file = home.path() + "/Dorvanes Series/Camera Profiles/Unknown.prf";
+    ASSERT_TRUE(QFile::exists(file));
+    {
+        QSettings profile(file, QSettings::IniFormat);
+        QString key;
+        for (const QString& k : profile.allKeys())
+            if (k.endsWith(QLatin1String("eEXPOSE_EV"))) key = k;
+        ASSERT_FALSE(key.isEmpty());
+        profile.setValue(key, 0.5004);
+    }
+    const auto slider = [&](int value) -> CRawModuleSlider*
+    {
+        for (CRawModuleSlider* c : dialog->Controls()->Sliders())
+            if (c->Desc.eValue == value) return c;
+        return nullptr;
+    };
+
+    float shownEv = 0.0f;
+    RunShow(
+        [&]
+        {
+            CRawModuleControls* controls = dialog->Controls();
+            for (int g = 0; g < CRawModuleControls::kGroups; ++g)
+                if (controls->Group(g)->isVisible() && !controls->Group(g)->IsOpened())
+                    QTest::mouseClick(controls->Group(g)->Header(), Qt::LeftButton, {}, QPoint(30, 8));
+            QCoreApplication::processEvents();
+            // Every control reports as it is laid out.
+            for (CRawModuleSlider* c : controls->Sliders())
+                emit c->SigControlFinished();
+            for (CRawModuleSpinBox* c : controls->SpinBoxes())
+                emit c->SigValueChanged();
+            for (CRawModuleCheckBox* c : controls->CheckBoxes())
+                emit c->SigValueChanged();
+            Settle();
+            shownEv = *dialog->CurrentValues().FloatValue(SRawModuleData::eEXPOSE_EV);
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            return dialog->result();
+        });
+    EXPECT_EQ(questions, QStringList());
+    EXPECT_FLOAT_EQ(shownEv, 0.5004f);
+
+    questions.clear();
+    RunShow(
+        [&]
+        {
+            CRawModuleSlider* ev = slider(SRawModuleData::eEXPOSE_EV);
+            if (!ev) return int(QDialog::Rejected);
+            ev->SetValue(ev->GetValue() + 1, false);
+            Settle();
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            return dialog->result();
+        });
+    EXPECT_EQ(questions, QStringList{"Profil speichern"});
 }

@@ -687,13 +687,9 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
         project.setValue("ExposureSeries/Height", 32);
         Captured([&] { IProject::SaveAll(&project, dir.path()); });
     }
-    // A save of newer masks whose project file was never written, with many files to remove so that
-    // the kills fall inside the removal.
-    QSettings uncommitted(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
-    uncommitted.setValue(IProject::SaveMarkKey(), QSettings(projectFile, QSettings::IniFormat)
-                                                       .value(IProject::SaveMarkKey()));
-    Mark(*painter.GetMaskContainer()->MaskAt(D::eStandard, 6), QPoint(5, 5), 999);
-    Captured([&] { IProject::SaveAll(&uncommitted, dir.path()); });
+    // The painter's folders as a save of newer masks killed before its commit left them: the folder
+    // with a mark the project file does not hold, the project file's kept beside it. Many files to
+    // remove make the kills fall inside the removal.
     QTemporaryDir kept;
     const auto copyFolder = [](const QString& from, const QString& to)
     {
@@ -701,15 +697,22 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
         for (const QString& name : Files(from))
             QFile::copy(from + "/" + name, to + "/" + name);
     };
+    copyFolder(Folder(), kept.path() + "/previous");
+    Mark(*painter.GetMaskContainer()->MaskAt(D::eStandard, 6), QPoint(5, 5), 999);
+    Save(painter);
+    QSettings(Ini(), QSettings::IniFormat).setValue(IProject::SaveMarkKey(), "uncommitted");
     copyFolder(Folder(), kept.path() + "/uncommitted");
-    copyFolder(Folder() + ".previous", kept.path() + "/previous");
-    const auto addLeftovers = [&]
+    const auto install = [&]
     {
+        for (const char* suffix : {"", ".previous", ".saving"})
+            RemoveOwnTree(Folder() + suffix);
+        copyFolder(kept.path() + "/uncommitted", Folder());
+        copyFolder(kept.path() + "/previous", Folder() + ".previous");
         for (int i = 0; i < 1000; ++i)
             ::close(::open(QFile::encodeName(Folder() + QString("/Leftover%1").arg(i)).constData(),
                            O_WRONLY | O_CREAT, 0644));
     };
-    addLeftovers();
+    install();
 
     TestSupport::KillDuringWrites(
         20, 30,
@@ -718,9 +721,15 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
             QSettings next(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
             next.setValue(IProject::SaveMarkKey(), QSettings(projectFile, QSettings::IniFormat)
                                                        .value(IProject::SaveMarkKey()));
-            IProject::SaveAll(&next, dir.path());
-            for (;;)
-                ::pause();
+            // Killed before the project file is committed.
+            IProject::SaveAll(&next, dir.path(),
+                              []
+                              {
+                                  for (;;)
+                                      ::pause();
+                                  return false;
+                              });
+            _exit(3);
         },
         [&](int round)
         {
@@ -732,11 +741,7 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
                 EXPECT_EQ(
                     reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234)
                     << "round " << round;
-            for (const char* suffix : {"", ".previous", ".saving"})
-                RemoveOwnTree(Folder() + suffix);
-            copyFolder(kept.path() + "/uncommitted", Folder());
-            copyFolder(kept.path() + "/previous", Folder() + ".previous");
-            addLeftovers();
+            install();
         });
     EXPECT_TRUE(boxes.texts.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -366,16 +368,16 @@ void HDRProgressThread::finish()
     }
     if (errorPause)
     {
-        // All events, user input included, so that Continue can be pressed; the window is
-        // application-modal, so nothing else takes input meanwhile.
+        // Every event, user input and calls from other threads (a screen reader's) included, is
+        // answered as it comes until the thread ends after Continue; the window is
+        // application-modal, so nothing else takes input meanwhile. Not a QEventLoop of its own:
+        // once the application was told to exit (an end of the session), such a loop returns at
+        // once without running, while the thread still waits for Continue. The timer wakes the
+        // wait for the moment the thread has ended.
+        QTimer wake;
+        wake.start(50);
         while (isRunning())
-        {
-            {
-                QMutexLocker lock(&m_Mutex);
-                m_WaitCondition.wait(&m_Mutex, 50);
-            }
-            QCoreApplication::processEvents();
-        }
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     wait();
 }

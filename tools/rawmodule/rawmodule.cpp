@@ -498,8 +498,20 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
         if (hadPrevious) QDir().rename(previous, target);
         FailSave(fresh, "folder not swapped in");
     }
-    // The previous folder stays until the next save: the project file naming the new one is
+    // The previous folder stays until the save is committed: the project file naming the new one is
     // committed only after every participant saved.
+}
+
+void CRawModule::RevertSave(const QString& dataFolder)
+{
+    const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
+    RevertFolderSwap(target, target + QStringLiteral(".old"), kIniName, target + QStringLiteral(".new"));
+}
+
+void CRawModule::SaveCommitted(const QString& dataFolder)
+{
+    // The project file names the new folder: the previous one was kept for a failed save only.
+    RemoveOwnTree(dataFolder + QLatin1Char('/') + kSubFolder + QStringLiteral(".old"));
 }
 
 void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)

@@ -65,6 +65,8 @@ public:
     // throws Helper::CExceptionIOFailure (the previous folder kept) when that fails.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    void RevertSave(const QString& dataFolder) override;
+    void SaveCommitted(const QString& dataFolder) override;
 
     bool BeginCapture(QObject* receiver) override;
     void EndCapture() override;

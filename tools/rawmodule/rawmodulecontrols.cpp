@@ -548,6 +548,14 @@ bool CRawModuleControls::StoreChangedValue(int id, float position)
     return true;
 }
 
+bool CRawModuleControls::StoreMovedControl(int id, int minimum, int maximum, int shown)
+{
+    // A control that shows the record's value unmoved leaves it as it is, also a value between the
+    // control's steps (as a profile's file may hold): controls report when shown or laid out too.
+    if (shown == RawRelToInt(minimum, maximum, Clamped(m_pOwner->CurrentValues(), id))) return false;
+    return StoreChangedValue(id, GUI::IntToRel(minimum, maximum, shown));
+}
+
 void CRawModuleControls::OnControlUpdated()
 {
     std::printf("CRawModuleControls::OnControlUpdated\n");
@@ -555,14 +563,15 @@ void CRawModuleControls::OnControlUpdated()
     QVector<int> handled;
     bool changed = false;
     for (CRawModuleSlider* c : m_sliders)
-        if (!handled.contains(c->Desc.iItem) && StoreChangedValue(c->Desc.eValue, c->GetValueRel()))
+        if (!handled.contains(c->Desc.iItem) &&
+            StoreMovedControl(c->Desc.eValue, c->Desc.iMinimum, c->Desc.iMaximum, c->GetValue()))
         {
             changed = true;
             handled.append(c->Desc.iItem);
         }
     for (CRawModuleSpinBox* c : m_spinBoxes)
         if (!handled.contains(c->Desc.iItem) &&
-            StoreChangedValue(c->Desc.eValue, GUI::IntToRel(c->Desc.iMinimum, c->Desc.iMaximum, c->value())))
+            StoreMovedControl(c->Desc.eValue, c->Desc.iMinimum, c->Desc.iMaximum, c->value()))
         {
             changed = true;
             handled.append(c->Desc.iItem);

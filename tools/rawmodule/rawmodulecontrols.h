@@ -231,6 +231,9 @@ private:
     void FillGroupPresetBox(int group, GUI::CComboBox* box);
     void BuildGroupControls();
     bool StoreChangedValue(int id, float position);
+    // Stores the position a control shows when it differs from the record's value as the control
+    // shows that; true when something was stored.
+    bool StoreMovedControl(int id, int minimum, int maximum, int shown);
     void ApplyGroupSelection();
     void MarkChangedGroups();
     void OpenChangedGroups();

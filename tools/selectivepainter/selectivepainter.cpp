@@ -373,7 +373,7 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
             if (hadFolder) QDir().rename(previous, folder);
             throw Helper::CExceptionIOFailure();
         }
-        // The previous folder stays until the next save: the project file naming the new one is
+        // The previous folder stays until the save is committed: the project file naming the new one is
         // committed only after every participant saved.
     }
     catch (const std::exception&)
@@ -412,6 +412,18 @@ int MaskBytesPerPixel(int occupied)
     return 2 * (7 + occupied);
 }
 } // namespace
+
+void CSelectivePainter::RevertSave(const QString& dataFolder)
+{
+    const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
+    RevertFolderSwap(folder, folder + QStringLiteral(".previous"), kIniName, folder + QStringLiteral(".saving"));
+}
+
+void CSelectivePainter::SaveCommitted(const QString& dataFolder)
+{
+    // The project file names the new folder: the previous one was kept for a failed save only.
+    RemoveOwnTree(dataFolder + QLatin1Char('/') + kFolderName + QStringLiteral(".previous"));
+}
 
 void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolder)
 {

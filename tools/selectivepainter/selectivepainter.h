@@ -52,6 +52,8 @@ public:
     // leaves the old one and throws Helper::CExceptionIOFailure.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    void RevertSave(const QString& dataFolder) override;
+    void SaveCommitted(const QString& dataFolder) override;
 
     QWidget* GetDialogWidget() override { return this; }
     CSePa_Painter* GetPainter() override { return m_pPainter; }

@@ -220,7 +220,9 @@ HDRSlider* HDROptionsWindow::optionSlider(int width, const char* caption, const 
     auto* slider =
         new HDRSlider(nullptr, tr(caption), tr(left), tr(right), unit, range.minimum, range.maximum,
                       range.step, unsigned(range.step), true, QLatin1String(gradient), false, 1);
-    slider->setFixedWidth(width);
+    // At least the given width, wider where the texts of the language need it.
+    slider->setMinimumWidth(width);
+    slider->setSizePolicy(QSizePolicy::Fixed, slider->sizePolicy().verticalPolicy());
     slider->setDefaultValue(range.defaultValue);
     if (tooltip) slider->setToolTip(Tip(tooltip));
     connect(slider, &HDRSlider::valueUpdated, this,
@@ -1165,7 +1167,8 @@ void HDROptionsWindow::anythingChanged()
 
 void HDROptionsWindow::warn(const char* text)
 {
-    HDRMessageBox box(this, QMessageBox::Warning, QString(), tr(text), QString(), tr("Ok"));
+    // An empty title would let the window system show the program's file name.
+    HDRMessageBox box(this, QMessageBox::Warning, windowTitle(), tr(text), QString(), tr("Ok"));
     box.exec();
 }
 
