@@ -91,12 +91,31 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
     return previousMark && *previousMark == projectMark;
 }
 
-void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName)
+namespace
+{
+// Takes a folder away in one step, under `scratch`, which every save clears: removed in place, a
+// kill could leave it without its ini file, taken then for the project file's folder.
+bool MoveAside(const QString& folder, const QString& scratch)
+{
+    return RemoveOwnTree(scratch) && QDir().rename(folder, scratch);
+}
+} // namespace
+
+bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
+                                     const QString& projectMark, const QString& scratch)
+{
+    if (!IsFolderOfUncommittedSave(folder, previous, iniName, projectMark)) return true;
+    return MoveAside(folder, scratch);
+}
+
+void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName,
+                      const QString& scratch)
 {
     const QString current = IProject::SaveMarks().current;
     const std::optional<QString> mark = FolderMark(folder, iniName);
-    if (current.isEmpty() || !mark || *mark != current || !RemoveOwnTree(folder)) return;
+    if (current.isEmpty() || !mark || *mark != current || !MoveAside(folder, scratch)) return;
     if (IsOwnFolder(previous)) QDir().rename(previous, folder);
+    RemoveOwnTree(scratch);
 }
 
 bool IProject::SaveAll(QSettings* settings, const QString& dataFolder, const std::function<bool()>& finish)

@@ -103,10 +103,17 @@ private:
 // looked at only as themselves, never through a link; a folder without a mark is always taken.
 bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                const QString& projectMark);
+// Such a folder goes in one step, renamed to `scratch`, which the save clears anyway: removed in
+// place, a kill could leave it without its ini file, taken then for the project's own folder. False
+// when it is still there.
+bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
+                                     const QString& projectMark, const QString& scratch);
 
 // Undoes the swap of a participant's folder by the save under way: when `folder` carries this
-// save's mark, it goes and the `previous` folder the save kept comes back in its place.
-void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName);
+// save's mark, it goes (set aside under `scratch` first, as above) and the `previous` folder the save
+// kept comes back in its place.
+void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName,
+                      const QString& scratch);
 
 // Participants in order of registration, each at most once (constant-initialised, so it exists before
 // any participant of static lifetime is constructed).

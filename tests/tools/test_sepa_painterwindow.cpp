@@ -3,6 +3,8 @@
 // painter's data in a project's data folder.
 #include "sepa_fakedialog.h"
 
+#include "../support/test_support.h"
+
 #include "document/datafiles.h"
 #include "gui/modalseam.h"
 #include "helper/databufferiolist.h"
@@ -28,8 +30,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -571,7 +575,9 @@ TEST_F(PainterProject, ASaveEndedBetweenItsRenamesLosesNoMasks)
     }
 }
 
-// Saves killed at random moments: every reopen holds one whole save, the same in every data file.
+// Saves killed after a chosen count of whole saves and a varied while into the next one: every reopen
+// holds one whole save, the same in every data file, and never one older than the last whole save.
+// The child reports each whole save, so how fast a loaded machine runs it decides nothing.
 TEST_F(PainterProject, KilledSavesLeaveTheOldOrTheNewMasks)
 {
     CSelectivePainter painter(nullptr);
@@ -582,17 +588,41 @@ TEST_F(PainterProject, KilledSavesLeaveTheOldOrTheNewMasks)
     const qint64 saveMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
     CSePa_MaskBuffer& a = *painter.GetMaskContainer()->MaskAt(D::eStandard, 6);
     CSePa_MaskBuffer& b = *painter.GetMaskContainer()->MaskAt(D::eColorfilter, 3);
+    // The saving child, killed and reaped also when a check ends the test early.
+    struct Child
+    {
+        ~Child()
+        {
+            if (pid > 0)
+            {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+            if (reports >= 0) ::close(reports);
+        }
+        pid_t pid = -1;
+        int reports = -1;
+    };
     std::uint16_t generation = 1000;
-    std::uint16_t last = 0;
-    int advanced = 0;
+    // What the folder holds when a child starts.
+    std::uint16_t beforeA = 1234, beforeB = 4321;
     const int kills = 40;
     for (int kill = 0; kill < kills; ++kill)
     {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        Child child;
+        child.reports = channel[0];
+        std::fflush(nullptr);
+        child.pid = fork();
+        ASSERT_GE(child.pid, 0);
+        if (child.pid == 0)
         {
-            // Saves one generation after the other until it is killed.
+            // Saves one generation after the other until it is killed, telling each whole one; its
+            // log would only cut lines into the test's output.
+            ::close(channel[0]);
+            ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
             for (std::uint16_t g = generation;; ++g)
             {
                 a.GetData()[5 * a.Width() + 5] = g;
@@ -605,34 +635,115 @@ TEST_F(PainterProject, KilledSavesLeaveTheOldOrTheNewMasks)
                 {
                     _exit(3);
                 }
+                if (::write(channel[1], &g, sizeof g) != sizeof g) _exit(4);
             }
         }
-        // Up to four saves' time, as long as a save takes on this machine now: the kills fall
-        // before, inside and after them.
-        usleep(useconds_t(1000 + (kill * 7919) % 1000 * saveMicroseconds * 4 / 1000));
-        ::kill(child, SIGKILL);
+        ::close(channel[1]);
+        // Kills before the first save ends and after one to three whole saves, each a varied while
+        // into the save then running: before, inside and after its renames.
+        const int wholeSaves = kill % 4;
+        std::uint16_t lastWhole = 0;
+        for (int s = 0; s < wholeSaves; ++s)
+        {
+            pollfd wait{child.reports, POLLIN, 0};
+            ASSERT_EQ(::poll(&wait, 1, 120000), 1) << "no save ended within two minutes";
+            ASSERT_EQ(::read(child.reports, &lastWhole, sizeof lastWhole), ssize_t(sizeof lastWhole))
+                << "the saving child ended by itself";
+        }
+        ::usleep(useconds_t((kill * 7919) % 1000 * saveMicroseconds / 1000));
+        ::kill(child.pid, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saving child ended by itself";
+        ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+        child.pid = -1;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
 
         CSelectivePainter reopened(nullptr);
         Load(reopened);
-        ASSERT_TRUE(reopened.GetMaskContainer()->IsCreated()) << "kill " << kill;
+        ASSERT_TRUE(reopened.GetMaskContainer()->IsCreated());
         const std::uint16_t first =
             reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value;
         const std::uint16_t second =
             reopened.GetMaskContainer()->MaskAt(D::eColorfilter, 3)->GetPixel(QPoint(6, 7)).value;
-        const bool painted = first == 1234 && second == 4321;
-        ASSERT_TRUE(painted || (first == second && first >= 1000))
-            << "kill " << kill << ": " << first << " and " << second << " do not come from one save";
-        if (first != last) ++advanced;
-        last = first;
-        generation = std::uint16_t(generation + 500);
+        if (wholeSaves == 0 && first == beforeA && second == beforeB) continue;
+        ASSERT_EQ(first, second) << first << " and " << second << " do not come from one save";
+        ASSERT_GE(first, std::max(lastWhole, generation)) << first << " is older than the last whole save";
+        beforeA = beforeB = first;
+        generation = std::uint16_t(first + 500);
     }
     EXPECT_TRUE(boxes.texts.isEmpty());
-    // Kills came after whole saves too, so the reopened data moved on.
-    EXPECT_GE(advanced, 3);
-    std::cout << kills << " kills, " << advanced << " reopens with newer data\n";
+}
+
+// A save that finds the folder of a save killed before its commit clears that folder away. Killed
+// while it does, the project file's masks must still open: a folder left half removed, without its
+// settings file, would be taken for the project's own and the kept masks removed by the next save.
+TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
+{
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    const QString projectFile = dir.path() + "/p.velorinProject";
+    {
+        QSettings project(projectFile, QSettings::IniFormat);
+        project.setValue("ExposureSeries/Width", 48);
+        project.setValue("ExposureSeries/Height", 32);
+        Captured([&] { IProject::SaveAll(&project, dir.path()); });
+    }
+    // The painter's folders as a save of newer masks killed before its commit left them: the folder
+    // with a mark the project file does not hold, the project file's kept beside it. Many files to
+    // remove make the kills fall inside the removal.
+    QTemporaryDir kept;
+    const auto copyFolder = [](const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        for (const QString& name : Files(from))
+            QFile::copy(from + "/" + name, to + "/" + name);
+    };
+    copyFolder(Folder(), kept.path() + "/previous");
+    Mark(*painter.GetMaskContainer()->MaskAt(D::eStandard, 6), QPoint(5, 5), 999);
+    Save(painter);
+    QSettings(Ini(), QSettings::IniFormat).setValue(IProject::SaveMarkKey(), "uncommitted");
+    copyFolder(Folder(), kept.path() + "/uncommitted");
+    const auto install = [&]
+    {
+        for (const char* suffix : {"", ".previous", ".saving"})
+            RemoveOwnTree(Folder() + suffix);
+        copyFolder(kept.path() + "/uncommitted", Folder());
+        copyFolder(kept.path() + "/previous", Folder() + ".previous");
+        for (int i = 0; i < 1000; ++i)
+            ::close(::open(QFile::encodeName(Folder() + QString("/Leftover%1").arg(i)).constData(),
+                           O_WRONLY | O_CREAT, 0644));
+    };
+    install();
+
+    TestSupport::KillDuringWrites(
+        20, 30,
+        [&]
+        {
+            QSettings next(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
+            next.setValue(IProject::SaveMarkKey(), QSettings(projectFile, QSettings::IniFormat)
+                                                       .value(IProject::SaveMarkKey()));
+            // Killed before the project file is committed.
+            IProject::SaveAll(&next, dir.path(),
+                              []
+                              {
+                                  for (;;)
+                                      ::pause();
+                                  return false;
+                              });
+            _exit(3);
+        },
+        [&](int round)
+        {
+            QSettings project(projectFile, QSettings::IniFormat);
+            CSelectivePainter reopened(nullptr);
+            EXPECT_EQ(Refusal(reopened, &project), ProjectRefusal::None) << "round " << round;
+            EXPECT_TRUE(reopened.GetMaskContainer()->IsCreated()) << "round " << round;
+            if (reopened.GetMaskContainer()->IsCreated())
+                EXPECT_EQ(
+                    reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234)
+                    << "round " << round;
+            install();
+        });
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 // Links placed where the painter's folders and files belong are removed as links or refused;

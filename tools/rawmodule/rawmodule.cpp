@@ -471,7 +471,7 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
     // A save killed before its project file was committed left a folder the project file does not
     // name: it goes, and the kept previous folder that the project file names is put back below.
     const IProject::SSaveMarks& marks = IProject::SaveMarks();
-    if (IsFolderOfUncommittedSave(target, previous, kIniName, marks.committed) && !RemoveOwnTree(target))
+    if (!SetAsideFolderOfUncommittedSave(target, previous, kIniName, marks.committed, fresh))
         FailSave(fresh, "folder of an uncommitted save not removed");
     // A save cut short between its two renames left the only copy under the previous name: it is
     // put back before anything is cleared.
@@ -505,7 +505,7 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
 void CRawModule::RevertSave(const QString& dataFolder)
 {
     const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
-    RevertFolderSwap(target, target + QStringLiteral(".old"), kIniName);
+    RevertFolderSwap(target, target + QStringLiteral(".old"), kIniName, target + QStringLiteral(".new"));
 }
 
 void CRawModule::SaveCommitted(const QString& dataFolder)

@@ -340,7 +340,7 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     // A save killed before its project file was committed left a folder the project file does not
     // name: it goes, and the kept previous folder that the project file names takes its place.
     const IProject::SSaveMarks& marks = IProject::SaveMarks();
-    if (IsFolderOfUncommittedSave(folder, previous, kIniName, marks.committed) && !RemoveOwnTree(folder))
+    if (!SetAsideFolderOfUncommittedSave(folder, previous, kIniName, marks.committed, fresh))
         throw Helper::CExceptionIOFailure();
     // A save that ended between its two renames left the data in ".previous" only: it takes its place
     // again first, so that this save cannot lose it.
@@ -416,7 +416,7 @@ int MaskBytesPerPixel(int occupied)
 void CSelectivePainter::RevertSave(const QString& dataFolder)
 {
     const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
-    RevertFolderSwap(folder, folder + QStringLiteral(".previous"), kIniName);
+    RevertFolderSwap(folder, folder + QStringLiteral(".previous"), kIniName, folder + QStringLiteral(".saving"));
 }
 
 void CSelectivePainter::SaveCommitted(const QString& dataFolder)
