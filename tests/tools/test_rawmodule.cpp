@@ -11,6 +11,7 @@
 #include "support/dng_writer.h"
 #include "support/test_support.h"
 #include "tools/rawmodule/rawmodulecontrols.h"
+#include "tools/rawmodule/rawmodulegroups.h"
 #include "tools/rawmodule/rawmodulehost.h"
 #include "tools/rawmodule/rawmodulepanels.h"
 
@@ -488,4 +489,68 @@ TEST_F(RawModuleDialog, OnlyAChangedValueAsksToSaveTheProfile)
             return dialog->result();
         });
     EXPECT_EQ(questions, QStringList{"Profil speichern"});
+}
+
+// The camera profile as the first showing wrote it, read back from its file: opening every section,
+// through the section buttons as well, and taking every spin box through its focus (Return, then
+// away) shows the profile unchanged, so closing asks nothing.
+TEST_F(RawModuleDialog, BrowsingTheSectionsLeavesTheProfileUnchanged)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    RunShow([&] { return int(QDialog::Rejected); });
+    ASSERT_EQ(questions, QStringList());
+    QStringList changes;
+    RunShow(
+        [&]
+        {
+            CRawModuleControls* controls = dialog->Controls();
+            const auto check = [&](const QString& after)
+            {
+                if (!dialog->CurrentValues().IsEqual(dialog->ProfileBar()->CurrentProfile().m_data))
+                    changes << after;
+            };
+            const auto openAll = [&]
+            {
+                for (int g = CRawModuleControls::kGroups - 1; g >= 0; --g)
+                    if (controls->Group(g)->isVisible() && controls->Group(g)->IsCollapsible() &&
+                        !controls->Group(g)->IsOpened())
+                        QTest::mouseClick(controls->Group(g)->Header(), Qt::LeftButton, {}, QPoint(30, 8));
+                Settle();
+            };
+            for (CRawModuleGroupButton* button : dialog->Selector()->Buttons())
+                if (button->isVisible())
+                {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    openAll();
+                    check(QStringLiteral("section button %1").arg(button->iGroup));
+                }
+            dialog->Selector()->SelectAll();
+            openAll();
+            check(QStringLiteral("all sections"));
+
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog.get());
+            std::vector<QAbstractSpinBox*> boxes;
+            for (CRawModuleSpinBox* c : controls->SpinBoxes())
+                boxes.push_back(c);
+            for (CRawModuleSlider* c : controls->Sliders())
+                if (c->SpinBox()) boxes.push_back(c->SpinBox());
+            int focused = 0;
+            for (QAbstractSpinBox* box : boxes)
+            {
+                if (!box->isVisible()) continue;
+                box->setFocus(Qt::TabFocusReason);
+                focused += box->hasFocus() ? 1 : 0;
+                QTest::keyClick(box, Qt::Key_Return);
+                dialog->LowerControls()->CloseButton()->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                check(QStringLiteral("focus of %1").arg(box->accessibleName()));
+            }
+            EXPECT_GT(focused, 50);
+            Settle();
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            return dialog->result();
+        });
+    EXPECT_EQ(changes, QStringList());
+    EXPECT_EQ(questions, QStringList());
 }
