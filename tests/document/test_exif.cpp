@@ -7,8 +7,10 @@
 
 #include <FreeImage.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <tuple>
 
@@ -270,5 +272,34 @@ TEST_F(ExifFile, ExposureTimeTableValues)
             << qPrintable(e.m_sExposureTime);
         EXPECT_FLOAT_EQ(e.m_fExposureTime, seconds);
     }
+}
+// The time unit speaks the interface language for whole seconds as for fractions.
+TEST_F(ExifFile, ExposureTimeUnitIsTranslatedForEveryValue)
+{
+    struct SUnitCatalogue : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "ExifTexts") == 0 && qstrcmp(source, "sec") == 0 ? QStringLiteral("s")
+                                                                                       : QString();
+        }
+    } catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const std::tuple<uint32_t, uint32_t, const char*> cases[] = {
+        {1, 125, "1/125 s"}, {10, 1249, "1/125 s"}, {2, 1, "2 s"}, {30, 1, "30 s"}};
+    for (const auto& [num, den, shown] : cases)
+    {
+        Directories d;
+        d.exif = {Rational(0x829A, {{num, den}})};
+        CExposure e;
+        e.SetPath(Write("u.jpg", Jpeg(d)));
+        e.LoadExif();
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(
+            e.m_mapExifHtml.value(FIMD_EXIF_EXIF).contains(QString("<TD width=\"200\">%1</TD>").arg(shown)))
+            << qPrintable(e.m_mapExifHtml.value(FIMD_EXIF_EXIF));
+    }
+    QCoreApplication::removeTranslator(&catalogue);
 }
 } // namespace
