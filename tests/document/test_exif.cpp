@@ -28,6 +28,15 @@ protected:
         return path;
     }
 
+    // A JPEG holding only this exposure time, its EXIF read.
+    void LoadExposureTime(CExposure& e, uint32_t numerator, uint32_t denominator)
+    {
+        Directories d;
+        d.exif = {Rational(0x829A, {{numerator, denominator}})};
+        e.SetPath(Write("t.jpg", Jpeg(d)));
+        e.LoadExif();
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -261,11 +270,8 @@ TEST_F(ExifFile, ExposureTimeTableValues)
     };
     for (const auto& [num, den, shown, seconds] : cases)
     {
-        Directories d;
-        d.exif = {Rational(0x829A, {{num, den}})};
         CExposure e;
-        e.SetPath(Write("t.jpg", Jpeg(d)));
-        e.LoadExif();
+        LoadExposureTime(e, num, den);
         SCOPED_TRACE(shown);
         EXPECT_TRUE(
             e.m_mapExifHtml.value(FIMD_EXIF_EXIF).contains(QString("<TD width=\"200\">%1</TD>").arg(shown)))
@@ -290,11 +296,8 @@ TEST_F(ExifFile, ExposureTimeUnitIsTranslatedForEveryValue)
         {1, 125, "1/125 s"}, {10, 1249, "1/125 s"}, {2, 1, "2 s"}, {30, 1, "30 s"}};
     for (const auto& [num, den, shown] : cases)
     {
-        Directories d;
-        d.exif = {Rational(0x829A, {{num, den}})};
         CExposure e;
-        e.SetPath(Write("u.jpg", Jpeg(d)));
-        e.LoadExif();
+        LoadExposureTime(e, num, den);
         SCOPED_TRACE(shown);
         EXPECT_TRUE(
             e.m_mapExifHtml.value(FIMD_EXIF_EXIF).contains(QString("<TD width=\"200\">%1</TD>").arg(shown)))
