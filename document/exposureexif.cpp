@@ -34,7 +34,7 @@ QString Html(const QString& text)
 }
 
 // The display value of an exposure time and its length in seconds, from FreeImage's text such as
-// "1/250 sec" or "2 sec".
+// "1/250 sec" or "2 sec"; the unit in the interface language.
 void ParseExposureTime(const QString& value, QString& shown, float& seconds)
 {
     const int slash = value.indexOf(QLatin1Char('/'));
@@ -59,6 +59,8 @@ void ParseExposureTime(const QString& value, QString& shown, float& seconds)
         else
             shown = QStringLiteral("%1 ").arg(static_cast<int>(r)) + unit;
     }
+    else if (slash < 0 && space > 0)
+        shown = value.left(space + 1) + ExifTimeUnitText(value.mid(space + 1));
     if (numerator != 0)
         seconds = denominator != 0 ? static_cast<float>(numerator) / static_cast<float>(denominator) : 0.0f;
     else

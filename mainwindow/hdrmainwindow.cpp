@@ -19,6 +19,7 @@
 #include "helper/inifile.h"
 #include "helper/ownfiles.h"
 #include "platform/userfolder.h"
+#include "services/argumenttext.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/batch/batchwindow.h"
@@ -454,7 +455,8 @@ void HDRMainWindow::offerRecoveryProject(QString startArgument)
     const QString dataFolder = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorindata");
     bool asked = false;
     bool yes = false;
-    if (startArgument.isEmpty() && QFile::exists(project))
+    // The start hands its names over as a list; a start without names gives an empty one.
+    if (SplitArgumentText(startArgument).isEmpty() && QFile::exists(project))
     {
         HDRMessageBox box(
             this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),

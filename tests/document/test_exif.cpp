@@ -7,8 +7,10 @@
 
 #include <FreeImage.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <tuple>
 
@@ -24,6 +26,15 @@ protected:
         const QString path = m_dir.filePath(name);
         EXPECT_TRUE(WriteFile(path, bytes));
         return path;
+    }
+
+    // A JPEG holding only this exposure time, its EXIF read.
+    void LoadExposureTime(CExposure& e, uint32_t numerator, uint32_t denominator)
+    {
+        Directories d;
+        d.exif = {Rational(0x829A, {{numerator, denominator}})};
+        e.SetPath(Write("t.jpg", Jpeg(d)));
+        e.LoadExif();
     }
 
     QTemporaryDir m_dir;
@@ -259,16 +270,39 @@ TEST_F(ExifFile, ExposureTimeTableValues)
     };
     for (const auto& [num, den, shown, seconds] : cases)
     {
-        Directories d;
-        d.exif = {Rational(0x829A, {{num, den}})};
         CExposure e;
-        e.SetPath(Write("t.jpg", Jpeg(d)));
-        e.LoadExif();
+        LoadExposureTime(e, num, den);
         SCOPED_TRACE(shown);
         EXPECT_TRUE(
             e.m_mapExifHtml.value(FIMD_EXIF_EXIF).contains(QString("<TD width=\"200\">%1</TD>").arg(shown)))
             << qPrintable(e.m_sExposureTime);
         EXPECT_FLOAT_EQ(e.m_fExposureTime, seconds);
     }
+}
+// The time unit speaks the interface language for whole seconds as for fractions.
+TEST_F(ExifFile, ExposureTimeUnitIsTranslatedForEveryValue)
+{
+    struct SUnitCatalogue : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "ExifTexts") == 0 && qstrcmp(source, "sec") == 0 ? QStringLiteral("s")
+                                                                                       : QString();
+        }
+    } catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const std::tuple<uint32_t, uint32_t, const char*> cases[] = {
+        {1, 125, "1/125 s"}, {10, 1249, "1/125 s"}, {2, 1, "2 s"}, {30, 1, "30 s"}};
+    for (const auto& [num, den, shown] : cases)
+    {
+        CExposure e;
+        LoadExposureTime(e, num, den);
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(
+            e.m_mapExifHtml.value(FIMD_EXIF_EXIF).contains(QString("<TD width=\"200\">%1</TD>").arg(shown)))
+            << qPrintable(e.m_mapExifHtml.value(FIMD_EXIF_EXIF));
+    }
+    QCoreApplication::removeTranslator(&catalogue);
 }
 } // namespace

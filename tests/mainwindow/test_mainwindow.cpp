@@ -14,6 +14,7 @@
 #include "helper/threadsafepixmap.h"
 #include "looks/lookhost.h"
 #include "platform/userfolder.h"
+#include "services/argumenttext.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "small_document.h"
@@ -251,12 +252,19 @@ TEST(MainWindow, RecoveryProjectIsOfferedOnlyWithoutStartArgument)
         });
     ScopedLoader loader([](HDRMainWindow&, const QString&, bool) { return true; });
     MakeWindow("/pictures/a.jpg");
+    MakeWindow(JoinArgumentText({"/pictures/a.jpg"}));
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(RecoveryExists());
 
     MakeWindow();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(RecoveryExists()) << "\"Nein\" deletes the project and its data";
+
+    // A start without names hands over the text of an empty list.
+    WriteRecoveryProject();
+    MakeWindow(JoinArgumentText({}));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(RecoveryExists());
 }
 
 TEST(MainWindow, AcceptedRecoveryIsDeletedOnlyAfterItLoaded)
