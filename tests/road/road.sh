@@ -121,6 +121,23 @@ same_picture() {
   changed=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 | cut -d' ' -f1)
   [ "${changed%.*}" -lt 2000 ]
 }
+# A session bus of the step's own with the accessibility bus on it, for steps that find widgets
+# through it (widgets.py); false, with the step named in the failure, when it cannot be had.
+a11y_bus_pid=
+start_accessibility_bus() { # step name
+  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    { fail "$1 step: python3-gi with Atspi is missing"; return 1; }
+  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/a11y_bus_pid=/p')"
+  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
+  pids+=($! "$a11y_bus_pid")
+  wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' 30 ||
+    { fail "$1 step: no accessibility bus"; return 1; }
+}
+stop_accessibility_bus() {
+  kill "$a11y_bus_pid" 2>/dev/null
+  unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+}
 # The screen differs from the picture in at least $2 pixels (2000, where same_picture ends).
 screen_differs() {
   local changed
@@ -614,17 +631,9 @@ source "$(dirname "$0")/step_io.sh"
 #    reached through the accessibility bus (a session bus of the step's own), the rest with keys and
 #    one mouse stroke in the painter's view.
 painter_step() {
-  local widgets bus_pid project data window geometry wx wy ww wh y x0 x1 x before after
+  local widgets project data window geometry wx wy ww wh y x0 x1 x before after
   widgets="$(dirname "${BASH_SOURCE[0]}")/widgets.py"
-  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { fail "painter step: python3-gi with Atspi is missing"; return; }
-  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/bus_pid=/p')"
-  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
-  pids+=($!)
-  pids+=("$bus_pid")
-  wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' 30 ||
-    { fail "painter step: no accessibility bus"; return; }
+  start_accessibility_bus painter || return
   local painter_title='^(Selective Painter|Selective Painter Window|Peintre sélectif)$'
   widget() { /usr/bin/python3 "$widgets" "$@" "$painter_title" 2>/dev/null; }
   # A click into the middle of a widget of the painter window.
@@ -720,8 +729,7 @@ painter_step() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the painter step"
   fi
-  kill "$bus_pid" 2>/dev/null
-  unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  stop_accessibility_bus
 }
 painter_step
 

@@ -6,20 +6,13 @@
 # the painter's button and its effect list are reached through the accessibility bus (a session bus
 # of the step's own), the stroke with the mouse.
 reopen_step() {
-  local widgets bus_pid dng="$work/chelsea.dng" project="$work/out/reopened.velorinProject" profile
+  local widgets dng="$work/chelsea.dng" project="$work/out/reopened.velorinProject" profile
   local painter_title='^(Selective Painter|Selective Painter Window|Peintre sélectif)$'
   local window geometry wx wy ww wh x y preview_saved preview_reopened changed reopen_mean
   widgets="$(dirname "${BASH_SOURCE[0]}")/widgets.py"
   [ -s "$dng" ] || { fail "reopen step: no DNG from the RAW step"; return; }
-  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { fail "reopen step: python3-gi with Atspi is missing"; return; }
   [ -z "$(main_window)" ] || end_program
-  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/bus_pid=/p')"
-  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
-  pids+=($! "$bus_pid")
-  wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' 30 ||
-    { fail "reopen step: no accessibility bus"; return; }
+  start_accessibility_bus reopen || return
   reopen_widget() { /usr/bin/python3 "$widgets" "$@" 2>/dev/null; }
   reopen_click() { # role, name regex, window regex: a click into the middle of the widget
     local box
@@ -128,7 +121,6 @@ reopen_step() {
     fail "the RAW dialog of the reopened project previews another development: $preview_saved -> $preview_reopened"
   main_keys ctrl+q
   end_program
-  kill "$bus_pid" 2>/dev/null
-  unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  stop_accessibility_bus
 }
 reopen_step

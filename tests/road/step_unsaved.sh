@@ -3,18 +3,11 @@
 # a second start and given a look with a click on its tile, ask at Ctrl+N both times. The tiles and
 # the question's buttons are reached through the accessibility bus (a session bus of the step's own).
 unsaved_step() {
-  local widgets bus_pid second="$work/astronaut.jpg"
+  local widgets second="$work/astronaut.jpg"
   widgets="$(dirname "${BASH_SOURCE[0]}")/widgets.py"
-  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { fail "unsaved step: python3-gi with Atspi is missing"; return; }
   convert "$data/astronaut.png" -quality 92 "$second"
   [ -z "$(main_window)" ] || end_program
-  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/bus_pid=/p')"
-  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
-  pids+=($! "$bus_pid")
-  wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' 30 ||
-    { fail "unsaved step: no accessibility bus"; return; }
+  start_accessibility_bus unsaved || return
   widget() { /usr/bin/python3 "$widgets" "$@" 2>/dev/null; }
   # The question is the box with a No button; a file dialog has none.
   question_open() { dialog_open && widget exists 'push button' '^(Nein|No|Non)$'; }
@@ -72,7 +65,6 @@ unsaved_step() {
     new_asks "$name"
   done
   end_program
-  kill "$bus_pid" 2>/dev/null
-  unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  stop_accessibility_bus
 }
 unsaved_step
