@@ -31,11 +31,20 @@
 
 // FreeImage offers wide-character paths only on Windows; elsewhere the path goes through the
 // file-system encoding with the ordinary calls.
+namespace
+{
+// For a path already looked at: FreeImage opens it to read its first bytes.
+int FileTypeOfInspectedFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_GetFileType(name.constData(), 0);
+}
+} // namespace
+
 int GetFiFileTypeU(const QString& path)
 {
     if (ImageFileProblem(path) != ImageLoadProblem::None) return FIF_UNKNOWN;
-    const QByteArray name = QFile::encodeName(path);
-    return FreeImage_GetFileType(name.constData(), 0);
+    return FileTypeOfInspectedFile(path);
 }
 
 int GetFiFormatFromFilenameU(const QString& path)
@@ -249,8 +258,8 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     // one that starts as its format and still fails is damaged. A missing file has no content.
     if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged) &&
         QFileInfo::exists(path))
-        t_problem =
-            GetFiFileTypeU(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture : ImageLoadProblem::Damaged;
+        t_problem = FileTypeOfInspectedFile(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture
+                                                                 : ImageLoadProblem::Damaged;
     return bitmap;
 }
 
@@ -264,7 +273,7 @@ int FindReadableFormat(const QString& path)
 {
     t_problem = ImageFileProblem(path);
     if (t_problem != ImageLoadProblem::None) return FIF_UNKNOWN;
-    int format = GetFiFileTypeU(path);
+    int format = FileTypeOfInspectedFile(path);
     if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
     {
