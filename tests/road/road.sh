@@ -794,7 +794,7 @@ source "$(dirname "$0")/step_cmdline.sh"
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   # A program that ended on an error says why somewhere in the middle of its output.
-  grep -a -n -B4 -A4 -E 'terminate called|ASSERT|Assertion|Fatal|what\(\)|Sanitizer' "$work/program.log" | head -60
+  grep -a -n -B4 -A4 -E 'terminate called|ASSERT|Assertion|Fatal|what\(\)|Sanitizer|could not connect|failed to start|Destroyed while' "$work/program.log" | head -60
   tail -50 "$work/program.log"
   exit 1
 fi
