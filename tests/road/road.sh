@@ -12,8 +12,23 @@ rm -f "$shots"/*.png
 
 work="$(mktemp -d)"
 pids=()
+# The road's started processes that still run. One that ended gave its PID back, and PIDs come round
+# again on a busy machine: only the shell's running jobs are signalled (and a step's session bus),
+# never a PID that another process may have by now.
+live_pids() {
+  local running pid
+  running=" $(jobs -pr | tr '\n' ' ') "
+  for pid in "${pids[@]}"; do
+    [[ "$running" == *" $pid "* ]] && echo "$pid"
+  done
+  [ -z "${a11y_bus_pid:-}" ] || echo "$a11y_bus_pid"
+}
+end_started() {
+  local pid
+  for pid in $(live_pids); do kill "$pid" 2>/dev/null; done
+}
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  end_started
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -67,9 +82,10 @@ main_keys() {
 # script gives a copy that still asks a question.
 programs=()
 check_program_exits() {
-  local pid status running=()
+  local pid status running=() jobs_running
+  jobs_running=" $(jobs -pr | tr '\n' ' ') "
   for pid in "${programs[@]}"; do
-    if kill -0 "$pid" 2>/dev/null; then
+    if [[ "$jobs_running" == *" $pid "* ]]; then
       running+=("$pid")
       continue
     fi
@@ -92,14 +108,12 @@ start_program() { # arguments
 # After Ctrl+Q: waits until the program has ended, or ends it once it asks a question (about an
 # unsaved photo); false when a program is still running after all.
 program_running() {
-  local pid
-  for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 0; done
-  return 1
+  [ -n "$(live_pids)" ]
 }
 end_program() {
   wait_for '! program_running || dialog_open' 60
   if program_running; then
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    end_started
   fi
   wait_for '! program_running && [ -z "$(main_window)" ]' 60
 }
@@ -136,6 +150,7 @@ start_accessibility_bus() { # step name
 }
 stop_accessibility_bus() {
   kill "$a11y_bus_pid" 2>/dev/null
+  a11y_bus_pid=
   unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 }
 # The screen differs from the picture in at least $2 pixels (2000, where same_picture ends).
@@ -397,7 +412,7 @@ crop_sequence
 # The program asks about its unsaved photo, or a failed step left a window open: it is ended.
 wait_for '[ -z "$(main_window)" ] || dialog_open' 30
 if [ -n "$(main_window)" ]; then
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  end_started
   wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the crop sequence did not end"
 fi
 check_program_exits
@@ -502,7 +517,7 @@ fi
 end_program() { # the running copies are ended when Ctrl+Q does not end them
   main_keys ctrl+q
   if ! wait_for '[ -z "$(main_window)" ]' 30; then
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    end_started
     wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end"
   fi
 }
@@ -726,7 +741,7 @@ painter_step() {
   # Opening the painter counts as a change: the question about saving is not this step's.
   main_keys ctrl+q
   if ! wait_for '[ -z "$(main_window)" ]' 30; then
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    end_started
     wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the painter step"
   fi
   stop_accessibility_bus

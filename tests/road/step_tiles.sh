@@ -43,7 +43,7 @@ tiles_step() {
     fail "tiles step: the tile clicked right after the photo opened was not applied (view saturation $saturation)"
   main_keys ctrl+q
   wait_for '[ -z "$(main_window)" ] || dialog_open' 20
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  end_started
   wait_for '[ -z "$(main_window)" ]' 30 || fail "tiles step: the program did not end"
 }
 tiles_step
