@@ -5,6 +5,7 @@
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "support/only_dialog.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/paintcontrols.h"
@@ -62,21 +63,13 @@ inline bool RunPainterFromDock(HDRMainWindow& window, const std::function<void(C
 {
     CSelectivePainter* painter = window.selectivePainter();
     bool ran = false;
-    GUI::ScopedModalHook hook(
-        [&](QDialog& d)
-        {
-            if (&d != painter)
-            {
-                d.reject();
-                return d.result();
-            }
-            ran = true;
-            d.show();
-            QApplication::processEvents();
-            inside(*painter);
-            painter->OnClose();
-            return d.result();
-        });
+    GUI::ScopedModalHook hook(OnlyDialog(painter,
+                                         [&]
+                                         {
+                                             ran = true;
+                                             inside(*painter);
+                                             painter->OnClose();
+                                         }));
     window.postProcessingDock()->selectivePainterOpenButton()->click();
     return ran;
 }

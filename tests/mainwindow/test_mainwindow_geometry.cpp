@@ -9,12 +9,13 @@
 #include "gui/pushbuttons.h"
 #include "looks/lookrunner.h"
 #include "looks/postprocessing.h"
-#include "services/programsettings.h"
 #include "open_photo.h"
+#include "services/programsettings.h"
+#include "support/only_dialog.h"
 #include "support/test_support.h"
+#include "tools/addons/factoryaddons.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/geometry/geometrypainter.h"
-#include "tools/addons/factoryaddons.h"
 #include "tools/settings/options_window.h"
 #include "tools/settings/shortcutmanager.h"
 
@@ -441,17 +442,11 @@ TEST(MainWindowGeometry, TheDocksGeometryButtonEditsThePagesShapes)
     bool ran = false;
     int runsWhileOpen = 0;
     {
-        GUI::ScopedModalHook run(
-            [&](QDialog& d)
+        GUI::ScopedModalHook run(TestSupport::OnlyDialog(
+            painter,
+            [&]
             {
-                if (&d != painter)
-                {
-                    d.reject();
-                    return d.result();
-                }
                 ran = true;
-                d.show();
-                QApplication::processEvents();
                 runner.runs = 0;
                 Enter(painter);
                 CGeometryLabel* canvas = painter->Canvas();
@@ -471,8 +466,7 @@ TEST(MainWindowGeometry, TheDocksGeometryButtonEditsThePagesShapes)
                     painter->grab().save(QString::fromLocal8Bit(path));
                 }
                 painter->BottomControls()->FinishButton()->click();
-                return d.result();
-            });
+            }));
         page.geometryEditButtons[0]->click();
     }
     ASSERT_TRUE(ran);

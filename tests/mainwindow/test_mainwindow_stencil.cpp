@@ -7,9 +7,10 @@
 #include "engine/stencil/stencil.h"
 #include "gui/modalseam.h"
 #include "looks/lookhost.h"
+#include "open_photo.h"
 #include "services/iproject.h"
 #include "services/stencilstore.h"
-#include "open_photo.h"
+#include "support/only_dialog.h"
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
 #include "tools/stencil/stencilpainter.h"
@@ -211,17 +212,11 @@ TEST_F(MainWindowStencil, DockOpensThePainterAndTheLookShowsTheCorrections)
     CStencilPainter* painter = window->stencilPainter();
     bool painterRan = false;
     {
-        GUI::ScopedModalHook run(
-            [&](QDialog& d)
+        GUI::ScopedModalHook run(TestSupport::OnlyDialog(
+            painter,
+            [&]
             {
-                if (&d != painter)
-                {
-                    d.reject();
-                    return d.result();
-                }
                 painterRan = true;
-                d.show();
-                QApplication::processEvents();
                 for (const QPoint& p : dots)
                     painter->Label()->CreateStencilAt((p.x() + 0.5) / 600.0, (p.y() + 0.5) / 400.0);
                 if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
@@ -242,8 +237,7 @@ TEST_F(MainWindowStencil, DockOpensThePainterAndTheLookShowsTheCorrections)
                     painter->VariationButton()->click();
                 }
                 painter->FinishButton()->click();
-                return d.result();
-            });
+            }));
         dock->stencilOpenButton()->click();
     }
     ASSERT_TRUE(painterRan);

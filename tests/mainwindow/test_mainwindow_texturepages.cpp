@@ -12,14 +12,15 @@
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
 #include "open_photo.h"
+#include "support/only_dialog.h"
 #include "support/test_support.h"
 #include "tools/addons/factoryaddons.h"
-#include "tools/settings/options_window.h"
 #include "tools/selectivepainter/colorwheel.h"
 #include "tools/selectivepainter/selector.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/thumbnailbutton.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
@@ -219,24 +220,17 @@ TEST(MainWindowTextureSelector, DockTextureSliderTakesTheSelectorsChoice)
     ASSERT_NE(selector, nullptr);
     int shown = 0;
     {
-        GUI::ScopedModalHook choose(
-            [&](QDialog& d)
+        GUI::ScopedModalHook choose(TestSupport::OnlyDialog(
+            selector,
+            [&]
             {
-                if (&d != selector)
-                {
-                    d.reject();
-                    return d.result();
-                }
                 ++shown;
-                d.show();
-                QApplication::processEvents();
                 if (const QByteArray path = qgetenv("VELORIN_DOCKSELECTOR_PNG"); !path.isEmpty())
                     QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(path));
                 // The flags as 8 x 4: the second row's fourth button is flag 371.
                 EXPECT_TRUE(selector->Button(1, 3)->isEnabled());
                 selector->Button(1, 3)->click();
-                return d.result();
-            });
+            }));
         page.sliderButtons[0]->click();
     }
     EXPECT_EQ(shown, 1);
