@@ -265,9 +265,11 @@ TEST_F(VideoExport, WebAnimationPageRunsInABrowser)
     RunTool("xmllint", {"--html", "--noout", page}, &code);
     EXPECT_EQ(code, 0);
 
-    const QString dom = RunTool("chromium", {"--headless", "--no-sandbox", "--disable-gpu",
-                                             "--disable-background-networking", "--virtual-time-budget=5000",
-                                             "--dump-dom", QUrl::fromLocalFile(page).toString()});
+    QString dom;
+    EXPECT_TRUE(TestSupport::RunChromium({"--headless", "--no-sandbox", "--disable-gpu",
+                                          "--disable-background-networking", "--virtual-time-budget=5000",
+                                          "--dump-dom", QUrl::fromLocalFile(page).toString()},
+                                         60000, &dom));
     EXPECT_TRUE(dom.contains("&lt;b&gt;&amp; - Me")) << "the title shows as text";
     const int at = dom.indexOf("id=\"Animation\"");
     ASSERT_GE(at, 0) << dom.left(400).toStdString();
@@ -277,9 +279,10 @@ TEST_F(VideoExport, WebAnimationPageRunsInABrowser)
     EXPECT_FALSE(tag.contains("0000.jpg")) << "the animation moved on: " << tag.toStdString();
     const QByteArray shots = qgetenv("VELORIN_WEBANIM_SCREENSHOT");
     if (!shots.isEmpty())
-        RunTool("chromium",
-                {"--headless", "--no-sandbox", "--disable-gpu", "--window-size=1000,700",
-                 "--screenshot=" + QString::fromLocal8Bit(shots), QUrl::fromLocalFile(page).toString()});
+        TestSupport::RunChromium({"--headless", "--no-sandbox", "--disable-gpu", "--window-size=1000,700",
+                                  "--screenshot=" + QString::fromLocal8Bit(shots),
+                                  QUrl::fromLocalFile(page).toString()},
+                                 60000, nullptr);
 }
 
 TEST_F(VideoExport, CancelledCropWindowLeavesNoFolder)

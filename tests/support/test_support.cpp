@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +25,33 @@ FreshHome::FreshHome() : m_previous(qgetenv("HOME"))
 FreshHome::~FreshHome()
 {
     qputenv("HOME", m_previous);
+}
+
+bool RunChromium(const QStringList& arguments, int timeoutMs, QString* output, int* exitCode)
+{
+    // Chromium puts its single-instance socket at <TMPDIR>/org.chromium.Chromium.XXXXXX/
+    // SingletonSocket and aborts when that is longer than a socket name may be (107 bytes). Its
+    // TMPDIR is a folder of its own, in the test's temporary folder when the name fits there, else
+    // directly in /tmp: a test's temporary folder deep in a build tree is too long for it.
+    const QString tempPath = QDir::tempPath();
+    const QString child = QStringLiteral("/chromium-XXXXXX");
+    const int socketName = QFile::encodeName(tempPath + child).size() +
+                           int(std::strlen("/org.chromium.Chromium.XXXXXX/SingletonSocket"));
+    QTemporaryDir folder((socketName > 107 ? QStringLiteral("/tmp") : tempPath) + child);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("chromium"), arguments);
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (!finished)
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (output) *output = QString::fromUtf8(process.readAllStandardOutput());
+    if (exitCode) *exitCode = process.exitCode();
+    return finished;
 }
 
 QString DataDir()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -46,6 +47,10 @@ void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& w
 // Runs `write` in a child process that may write at most `maxFileBytes` into any one file (as on a
 // full disk); the child's exit code is the result of `write`, -1 when it died.
 int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write);
+
+// Runs chromium with the arguments; false when it did not end within `timeoutMs` (it is then
+// killed). `output` receives its standard output, `exitCode` its exit code.
+bool RunChromium(const QStringList& arguments, int timeoutMs, QString* output, int* exitCode = nullptr);
 
 // A packed RGB48 landscape (sky, sun, hills) for windows that show photographs; the edited version
 // is brighter and more colourful than the plain one.

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -244,12 +243,11 @@ TEST(CameraList, BrowserReadsTheExportedPage)
     OpenedUrls opened;
     window.browserButton()->click();
     const QString path = Platform::UserFolder() + "/rawformat.html";
-    QProcess chromium;
-    chromium.start("chromium", {"--headless", "--no-sandbox", "--disable-gpu",
-                                "--user-data-dir=" + home.path() + "/chromium", "--dump-dom",
-                                QUrl::fromLocalFile(path).toString()});
-    ASSERT_TRUE(chromium.waitForFinished(120000));
-    const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    QString dom;
+    ASSERT_TRUE(TestSupport::RunChromium({"--headless", "--no-sandbox", "--disable-gpu",
+                                          "--user-data-dir=" + home.path() + "/chromium", "--dump-dom",
+                                          QUrl::fromLocalFile(path).toString()},
+                                         120000, &dom));
     EXPECT_EQ(dom.count("<u>"), 73);
     // Paragraphs: the title, the version line, the 73 headings and the models.
     EXPECT_EQ(dom.count("<p>") - 2 - 73, 1099);
