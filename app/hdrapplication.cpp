@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
+#include "services/progress.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -125,6 +126,8 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
 
         m_pPollTimer = new QTimer(this);
         connect(m_pPollTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
+        // Senders learn at once that their message arrived, also during a calculation.
+        KeepTimersDuringProgressReports(m_pPollTimer);
         m_pPollTimer->start(100);
     }
 
@@ -235,8 +238,9 @@ void HDRApplication::checkForMessage()
 void HDRApplication::handlePendingMessages()
 {
     // One message after the other: handling one runs event loops of its own, in which the next
-    // waits. While a modal window is open, they all wait for the next poll after it closed.
-    if (m_bHandlingMessages) return;
+    // waits. While a modal window is open or a calculation reports its progress, they all wait
+    // for the next poll after it.
+    if (m_bHandlingMessages || InsideProgressReport()) return;
     m_bHandlingMessages = true;
     while (!m_lPendingMessages.isEmpty() && !activeModalWidget())
         emit messageAvailable(m_lPendingMessages.takeFirst());

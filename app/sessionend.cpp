@@ -3,6 +3,7 @@
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/terminationsignals.h"
+#include "services/progress.h"
 #include "tools/info/progress_thread.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ bool g_ending = false;
 
 bool Busy()
 {
-    return MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationRunning() == 1;
+    return MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationRunning() == 1 || InsideProgressReport();
 }
 
 // A run that ended after an error waits in its window for Continue, in a loop of its own that no

@@ -11,10 +11,11 @@
 #include "engine/core/workbuffers.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
-#include "tools/rawmodule/rawmodule.h"
 #include "tools/info/welcomewindow.h"
+#include "tools/rawmodule/rawmodule.h"
+#include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ void HDRMainWindow::rawModule()
 void HDRMainWindow::developRAW(SRawValueBlock values)
 {
     if (!m_pExposureSeries) return;
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     {
         HDRProgressThread run(1, 0);
         AddProgressStep(22, 0);

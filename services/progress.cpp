@@ -4,10 +4,65 @@
 #include "services/options_model.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 #include <algorithm>
 
 std::atomic<ProgressRun*> g_pProgressThread{nullptr};
+
+namespace
+{
+// GUI thread only.
+int g_reportDepth = 0;
+std::vector<QPointer<QObject>> g_keptTimers;
+
+bool KeepsTimers(const QObject* receiver)
+{
+    for (const QObject* o = receiver; o != nullptr; o = o->parent())
+        for (const QPointer<QObject>& kept : g_keptTimers)
+            if (kept == o) return true;
+    return false;
+}
+
+// A timer event held back here fires again after its interval, so nothing is lost: it comes once
+// the computation no longer reports.
+class HoldTimers : public QObject
+{
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return g_reportDepth > 0 && event->type() == QEvent::Timer && !KeepsTimers(receiver);
+    }
+};
+
+void RunReportEvents()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    if (QThread::currentThread() != app->thread())
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    static HoldTimers filter;
+    if (g_reportDepth++ == 0) app->installEventFilter(&filter);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (--g_reportDepth == 0) app->removeEventFilter(&filter);
+}
+} // namespace
+
+void KeepTimersDuringProgressReports(QObject* object)
+{
+    std::erase_if(g_keptTimers, [](const QPointer<QObject>& kept) { return kept.isNull(); });
+    if (object != nullptr) g_keptTimers.emplace_back(object);
+}
+
+bool InsideProgressReport()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread() && g_reportDepth > 0;
+}
 
 void EngineProgressSink(int stepId, float fraction)
 {
@@ -106,7 +161,7 @@ void UpdateProgress(const SMessage& message)
 
     emit run->sendMessage(message, overall);
     emit run->repaintWindow();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    RunReportEvents();
 }
 
 void SetProgressWindowTitle(const QString& text)

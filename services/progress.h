@@ -39,6 +39,16 @@ float GetProgressStepWeight(unsigned int stepId);
 // True while a progress run is active, that is while a calculation is under way.
 bool IsProgressRunActive();
 
+// A computation on the GUI thread keeps its progress window alive through the event rounds of its
+// reports. Those rounds run no timer of the program's own: what timers start (tile pictures, the
+// views' frames, deferred updates) would read or change the pixels the computation is writing, so
+// it waits until the computation has ended. Objects given here (the progress window, the hand-over
+// poll) and their children keep their timers.
+void KeepTimersDuringProgressReports(QObject* object);
+// True on the GUI thread inside such an event round: work that a queued call starts waits for the
+// end of the computation (it is asked again later) instead of running inside it.
+bool InsideProgressReport();
+
 // True when the options say the progress display is never shown.
 bool ProgressDisplayNever();
 

@@ -3,6 +3,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "chelsea_dng.h"
+#include "docks/hdrpresetsdock.h"
 #include "document/seriesproject.h"
 #include "document/test_series_fixture.h"
 #include "gui/cslider.h"
@@ -19,6 +20,7 @@
 
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -147,6 +149,13 @@ double MeanOf(const std::vector<std::uint16_t>& image)
     return image.empty() ? 0.0 : sum / double(image.size());
 }
 
+void DevelopQuietly(HDRMainWindow& window, const SRawValueBlock& values)
+{
+    testing::internal::CaptureStdout();
+    window.developRAW(values);
+    testing::internal::GetCapturedStdout();
+}
+
 SRawValueBlock Exposed(int ev)
 {
     SRawValueBlock values = TestSupport::NeutralRawValues();
@@ -169,12 +178,7 @@ TEST_F(RawModuleInProgram, ADevelopmentAfterAnotherGivesWhatItGivesAlone)
     const double opened = MeanOf(Copy(*window, &HDRMainWindow::getMasterImage));
     ASSERT_GT(opened, 0.0);
 
-    const auto develop = [&](int ev)
-    {
-        testing::internal::CaptureStdout();
-        window->developRAW(Exposed(ev));
-        testing::internal::GetCapturedStdout();
-    };
+    const auto develop = [&](int ev) { DevelopQuietly(*window, Exposed(ev)); };
     develop(2);
     const std::vector<std::uint16_t> aloneInput = Copy(*window, &HDRMainWindow::getMasterImage);
     const std::vector<std::uint16_t> alone = Copy(*window, &HDRMainWindow::getResultImage);
@@ -184,4 +188,38 @@ TEST_F(RawModuleInProgram, ADevelopmentAfterAnotherGivesWhatItGivesAlone)
     develop(2);
     EXPECT_EQ(Copy(*window, &HDRMainWindow::getMasterImage), aloneInput);
     EXPECT_EQ(Copy(*window, &HDRMainWindow::getResultImage), alone);
+}
+
+// Tile pictures that fall due while a development reports its progress wait for it: the
+// development gives the picture it gives when nothing else is due.
+TEST_F(RawModuleInProgram, TilesDueDuringADevelopmentWaitForIt)
+{
+    QTemporaryDir dir;
+    const QString dng = dir.filePath("chelsea.dng");
+    ASSERT_TRUE(TestSupport::WriteChelseaDng(dng));
+    window->show();
+    window->processArguments(JoinArgumentText({dng}), false);
+    HDRPresetsDockWidget* dock = window->presetsDock();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isVisible());
+
+    const auto develop = [&](int ev) { DevelopQuietly(*window, Exposed(ev)); };
+    // As on a busy machine: each progress report finds the next tile due.
+    QObject::connect(dock->previewTimer(), &QTimer::timeout, dock,
+                     [dock]
+                     {
+                         if (dock->previewTimer()->isActive()) dock->previewTimer()->start(0);
+                     });
+    dock->stopPreviews();
+    develop(2);
+    const std::vector<std::uint16_t> quietInput = Copy(*window, &HDRMainWindow::getMasterImage);
+    const std::vector<std::uint16_t> quiet = Copy(*window, &HDRMainWindow::getResultImage);
+    for (int round = 0; round < 3; ++round)
+    {
+        dock->refreshPreviews(true); // every tile's picture is due again
+        dock->previewTimer()->start(0);
+        develop(2);
+        EXPECT_EQ(Copy(*window, &HDRMainWindow::getMasterImage), quietInput) << round;
+        EXPECT_EQ(Copy(*window, &HDRMainWindow::getResultImage), quiet) << round;
+    }
 }

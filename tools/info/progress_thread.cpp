@@ -310,6 +310,7 @@ void HDRProgressThread::setup(int expectedSteps, const QString& title, int delay
     MP_SetProgressSink(EngineProgressSink);
 
     m_pWindow = new HDRProgressWindow;
+    KeepTimersDuringProgressReports(m_pWindow);
     m_pWindow->setBaseTitle(title);
     SetStyle(m_pWindow, QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }"));
 
