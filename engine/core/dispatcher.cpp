@@ -522,9 +522,9 @@ void MP_ReportOperationProgress(float done)
     ReportProgress(g_OperationProgressStep, g_OperationProgressStart + done * g_OperationProgressSpan);
 }
 
-QRecursiveMutex& MP_EngineMutex()
+std::recursive_mutex& MP_EngineMutex()
 {
-    static QRecursiveMutex mutex;
+    static std::recursive_mutex mutex;
     return mutex;
 }
 

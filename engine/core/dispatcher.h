@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QRecursiveMutex>
+#include <QMutexLocker>
+
+#include <mutex>
 
 #include <cstdint>
 
@@ -74,4 +76,5 @@ struct MP_KeptProgressRange
 void MP_ReportOperationProgress(float done);
 
 // The engine runs one operation at a time; every entry that runs effect heads holds this lock.
-QRecursiveMutex& MP_EngineMutex();
+// A standard mutex, so that the thread sanitizer sees it (it cannot see inside Qt's).
+std::recursive_mutex& MP_EngineMutex();

@@ -1,6 +1,7 @@
 #include "engine/core/task.h"
 
 #include "engine/core/defs.h"
+#include "engine/core/pool.h"
 #include "engine/core/settings.h"
 
 #include <algorithm>
@@ -24,13 +25,14 @@ bool ValidGroup(int group)
 
 void Run(MP_TaskFunc func, TaskFuncParams tfp, TaskList& list)
 {
-    list.append(QtConcurrent::run(QThreadPool::globalInstance(), func, tfp));
+    list.append(MP_StartOnPool(&list, [func, tfp] { func(tfp); }));
 }
 
 void Wait(TaskList& list)
 {
     for (QFuture<void>& f : list)
         f.waitForFinished();
+    MP_PoolJoined(&list);
     list.clear();
 }
 } // namespace
@@ -190,7 +192,8 @@ void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
     auto* t = static_cast<char*>(to);
     const bool apart = t + bytes <= f || f + bytes <= t;
     // The parts end on 64-byte lines so that no two threads write one line.
-    const QVarLengthArray<BytePart, 64> parts = apart ? SplitBytes(bytes, 64) : QVarLengthArray<BytePart, 64>();
+    const QVarLengthArray<BytePart, 64> parts =
+        apart ? SplitBytes(bytes, 64) : QVarLengthArray<BytePart, 64>();
     if (parts.size() < 2)
     {
         std::memmove(to, from, bytes);
@@ -198,10 +201,11 @@ void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
     }
     QVarLengthArray<QFuture<void>, 64> futures;
     for (const BytePart& p : parts)
-        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), CopyPartTask, t + p.begin, f + p.begin,
-                                         p.end - p.begin));
+        futures.append(
+            MP_StartOnPool(&futures, [t, f, p] { CopyPartTask(t + p.begin, f + p.begin, p.end - p.begin); }));
     for (QFuture<void>& future : futures)
         future.waitForFinished();
+    MP_PoolJoined(&futures);
 }
 
 bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes)
@@ -214,10 +218,11 @@ bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes)
     if (parts.size() < 2) return std::memcmp(a, b, bytes) == 0;
     QVarLengthArray<QFuture<bool>, 64> futures;
     for (const BytePart& p : parts)
-        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), EqualPartTask, x + p.begin, y + p.begin,
-                                         p.end - p.begin));
+        futures.append(MP_StartOnPool(&futures, [x, y, p]
+                                      { return EqualPartTask(x + p.begin, y + p.begin, p.end - p.begin); }));
     bool equal = true;
     for (QFuture<bool>& future : futures)
         equal = future.result() && equal;
+    MP_PoolJoined(&futures);
     return equal;
 }

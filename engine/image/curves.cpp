@@ -1,6 +1,7 @@
 #include "engine/image/curves.h"
 
 #include "engine/core/defs.h"
+#include "engine/core/pool.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings.h"
 #include "engine/core/simd.h"
@@ -317,11 +318,12 @@ template <typename Rows> void RunDisplayStripes(int rows, std::size_t pixels, co
     for (int k = 1; k < n; ++k)
     {
         const int a = MP_StripeEnd(0, rows, k, n), b = MP_StripeEnd(0, rows, k + 1, n);
-        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), [&work, a, b] { work(a, b); }));
+        futures.append(MP_StartOnPool(&futures, [&work, a, b] { work(a, b); }));
     }
     work(0, MP_StripeEnd(0, rows, 1, n));
     for (QFuture<void>& f : futures)
         f.waitForFinished();
+    MP_PoolJoined(&futures);
 }
 } // namespace
 
