@@ -431,6 +431,9 @@ TEST_F(BatchWindowTest, SmallScreenManyLeftOutFilesLeaveTheWindowOnTheScreen)
     ASSERT_TRUE(w.m_pStatusLabel->text().contains(QStringLiteral("(40)")));
     QApplication::processEvents();
     EXPECT_GT(w.m_pStatusLabel->height(), 5 * w.m_pStatusLabel->fontMetrics().lineSpacing());
+    // VELORIN_SCREENSHOT names a folder for a picture of the window (run under xvfb-run to see it).
+    if (qEnvironmentVariableIsSet("VELORIN_SCREENSHOT"))
+        w.grab().save(qEnvironmentVariable("VELORIN_SCREENSHOT") + QStringLiteral("/batch-status.png"));
     EXPECT_EQ(w.frameGeometry().height(), height);
     EXPECT_TRUE(screen.contains(w.frameGeometry()))
         << w.frameGeometry().y() << " + " << w.frameGeometry().height() << " on " << screen.height();
