@@ -275,14 +275,17 @@ void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
             SetGpsTexts(QString(), QString(), QString(), text);
 
         // The window speaks the interface language: descriptions and FreeImage's fixed value texts
-        // come from our own table. The key cell does not wrap, so no tag name is broken apart.
+        // come from our own table. The key cell does not wrap, so no tag name is broken apart, and
+        // keeps room from the value, so that "Model" and "Road Cam" do not read as one.
         // Tag texts come from the file: they are escaped so that they cannot change the markup.
         // A tag FreeImage does not know keeps its text as read.
         const QString shown = FreeImage_GetTagDescription(tag) ? value : text;
-        table += QStringLiteral("<TR><TD style=\"white-space:nowrap\">%1</TD><TD width=\"200\">%2</TD>"
-                                "<TD>%3</TD></TR>")
-                     .arg(Html(key), Html(ExifValueText(model, shown)),
-                          Html(ExifTagDescription(model, key, FreeImage_GetTagID(tag))));
+        table +=
+            QStringLiteral(
+                "<TR><TD style=\"white-space:nowrap; padding-right:8px\">%1</TD><TD width=\"200\">%2</TD>"
+                "<TD>%3</TD></TR>")
+                .arg(Html(key), Html(ExifValueText(model, shown)),
+                     Html(ExifTagDescription(model, key, FreeImage_GetTagID(tag))));
     } while (FreeImage_FindNextMetadata(search, &tag));
     table += QStringLiteral("</table>");
     FreeImage_FindCloseMetadata(search);

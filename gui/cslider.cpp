@@ -80,8 +80,11 @@ void CSlider::Init(const QString& title, const QString& minText, const QString& 
     columns[0]->addStretch();
     if (withSpinBox)
     {
+        // The caption keeps two spaces' room from the value, the unit one space: "Temperatur  9000 K",
+        // never "Temperatur9000".
         columns[1]->addSpacing(2);
         columns[1]->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
+        columns[1]->addSpacing(8);
         m_pUnitLabel = new COpacityLabel(unitText, this);
         m_pUnitLabel->SetStyleSheetText(QStringLiteral("font: 10px;"));
         m_pSpinBox = new CSpinBoxExt(this, m_iMinimum, m_iMaximum);
@@ -89,8 +92,9 @@ void CSlider::Init(const QString& title, const QString& minText, const QString& 
         m_pSpinBox->SetValue(m_iValue, true);
         connect(m_pSpinBox, &CSpinBoxExt::SigValueChanged, this, &CSlider::SpinBoxUpdated);
         columns[2]->addWidget(m_pSpinBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        columns[2]->addSpacing(2);
+        columns[2]->addSpacing(3);
         columns[2]->addWidget(m_pUnitLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        columns[2]->addSpacing(8);
     }
     else
     {

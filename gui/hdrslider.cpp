@@ -197,13 +197,13 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     }
     else
     {
-        // The end texts keep a space's room from the caption and the unit, so that a long end text
-        // ("kleine Datei") never runs into the caption.
-        constexpr int kTextGap = 6;
+        // The end texts keep two spaces' room from the caption and the unit, and so does the caption
+        // from the value, so that no two texts read as one ("kleine DateiQualität", "Niveau100").
+        constexpr int kTextGap = 8;
         rowOne->addSpacing(kTextGap);
         m_pCaptionLabel->setMinimumWidth(90);
         rowOne->addWidget(m_pCaptionLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
-        rowOne->addSpacing(2);
+        rowOne->addSpacing(4);
         rowOne->addWidget(m_pSpinBox);
         rowOne->addSpacing(2);
         rowOne->addWidget(m_pUnitLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -217,6 +217,10 @@
         <translation>Text vor dem Dateinamen.</translation>
     </message>
     <message>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Präfix:</translation>
+    </message>
+    <message>
         <source>Suffix eingeben</source>
         <translation>Text nach dem Dateinamen.</translation>
     </message>
@@ -486,7 +490,7 @@
     </message>
     <message>
         <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>im Bilddatenbrowser / Stapelverarbeitung „Unterordner einbeziehen“ aktivieren</translation>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung „Unterverzeichnisse einbeziehen“ aktivieren</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -512,7 +516,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten: Protokoll lesen oder fortfahren</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1077,10 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Nachbearbeitung</translation>
+    </message>
     <message>
         <source>HomepageURL VELORIN PRO</source>
         <translation>pro</translation>
@@ -9163,6 +9171,14 @@
         <translation>Farbtemperatur der Aufnahme: kleinere Werte machen das Bild kühler, größere wärmer.</translation>
     </message>
     <message>
+        <source>Brillianz</source>
+        <translation>Brillanz</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Genauigkeit von Entrauschen und Schärfen; höhere Qualität braucht mehr Zeit.</translation>
     </message>
@@ -10550,6 +10566,10 @@
     <message>
         <source>gefundene Belichtungsreihe velorin Browser</source>
         <translation>Ein gefundenes Bild. Ein Doppelklick auf die Vorschau oder das Kontextmenü öffnet es im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe velorin</source>

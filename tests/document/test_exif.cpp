@@ -68,9 +68,9 @@ TEST_F(ExifFile, JpegGivesCameraDataTimeAndPosition)
     const QString advanced = html.value(FIMD_EXIF_EXIF);
     EXPECT_TRUE(advanced.startsWith("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">"));
     EXPECT_TRUE(advanced.endsWith("</table>"));
-    EXPECT_TRUE(
-        advanced.contains("<TD style=\"white-space:nowrap\">ExposureTime</TD><TD width=\"200\">1/250 sec</TD>"
-                          "<TD>Belichtungszeit</TD>"))
+    EXPECT_TRUE(advanced.contains("<TD style=\"white-space:nowrap; padding-right:8px\">ExposureTime</TD><TD "
+                                  "width=\"200\">1/250 sec</TD>"
+                                  "<TD>Belichtungszeit</TD>"))
         << qPrintable(advanced);
     EXPECT_TRUE(html.value(FIMD_EXIF_MAIN).contains("<TD>Hersteller des Aufnahmegeräts</TD>"));
 
@@ -136,8 +136,10 @@ TEST_F(ExifFile, RawFileShowsItsOwnExif)
     EXPECT_EQ(raw.m_sModel, "Testcam 5");
     EXPECT_EQ(text.value(FIMD_EXIF_MAIN), "Exif - Grunddaten");
     const QString main = html.value(FIMD_EXIF_MAIN);
-    for (const char* row : {"<TD style=\"white-space:nowrap\">Make</TD><TD width=\"200\">Velorin Optics</TD>",
-                            "<TD style=\"white-space:nowrap\">Model</TD><TD width=\"200\">Testcam 5</TD>"})
+    for (const char* row :
+         {"<TD style=\"white-space:nowrap; padding-right:8px\">Make</TD><TD width=\"200\">Velorin "
+          "Optics</TD>",
+          "<TD style=\"white-space:nowrap; padding-right:8px\">Model</TD><TD width=\"200\">Testcam 5</TD>"})
         EXPECT_TRUE(main.contains(QLatin1String(row))) << row << "\n" << qPrintable(main);
     EXPECT_TRUE(main.contains("<TD>Hersteller des Aufnahmegeräts</TD>"));
     for (const char* layout : {">ImageWidth<", ">StripOffsets<", ">Orientation<", ">DNGVersion<", "0xC6"})
@@ -179,7 +181,7 @@ TEST_F(ExifFile, TablesShowOurTextsAndNoneOfFreeImagesEnglish)
           "Unit of X and Y resolution", "Meaning of each component"})
         EXPECT_FALSE(all.contains(QLatin1String(english))) << english;
     EXPECT_TRUE(html.value(FIMD_EXIF_MAIN)
-                    .contains("<TD style=\"white-space:nowrap\">DocumentName</TD>"
+                    .contains("<TD style=\"white-space:nowrap; padding-right:8px\">DocumentName</TD>"
                               "<TD width=\"200\">Dokument</TD><TD></TD>"));
     // The fields keep FreeImage's texts: the camera name is read as it is stored.
     EXPECT_EQ(e.m_sMake, "NIKON CORPORATION");
@@ -288,7 +290,7 @@ TEST_F(ExifFile, ExposureTimeUnitIsTranslatedForEveryValue)
         QString translate(const char* context, const char* source, const char*, int) const override
         {
             return qstrcmp(context, "ExifTexts") == 0 && qstrcmp(source, "sec") == 0 ? QStringLiteral("s")
-                                                                                       : QString();
+                                                                                     : QString();
         }
     } catalogue;
     QCoreApplication::installTranslator(&catalogue);

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -45,17 +47,22 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTranslator>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -72,8 +79,114 @@ bool ScrollsSideways(const QWidget* widget, const QWidget* window)
     return false;
 }
 
-// The least room between the texts of two labels on one line, in pixels: about a space.
-constexpr int kLabelGap = 3;
+// The least room between two texts on one line: more than a space, which reads as the space within
+// one text ("Model Road Cam"); two spaces of the larger font keep them apart.
+int LeastGap(const QFontMetrics& a, const QFontMetrics& b)
+{
+    return 2 * std::max(a.horizontalAdvance(QLatin1Char(' ')), b.horizontalAdvance(QLatin1Char(' ')));
+}
+
+// The least room between a value and its unit: about a space.
+constexpr int kUnitGap = 3;
+
+// A text a widget shows, where it stands in the window, and the font it is written in.
+struct ShownText
+{
+    const QWidget* widget;
+    QString text;
+    QRect rect;
+};
+
+// Where a line edit (a spin box's too) draws its text: inside the style's contents rectangle and
+// the edit's own margin of two pixels, placed by its alignment.
+QRect LineEditText(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(2, 0, -2, 0);
+    const QString text = edit->displayText();
+    return QStyle::alignedRect(edit->layoutDirection(), QFlag(edit->alignment() & Qt::AlignHorizontal_Mask),
+                               QSize(edit->fontMetrics().horizontalAdvance(text), room.height()), room);
+}
+
+// The texts of the window's labels and fields, for finding two that run into each other.
+QList<ShownText> ShownTexts(QWidget* window)
+{
+    QList<ShownText> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+    {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QRect text = label->fontMetrics().boundingRect(
+            room, int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), label->text());
+        texts << ShownText{label, label->text(), QRect(label->mapTo(window, text.topLeft()), text.size())};
+    }
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+    {
+        if (!edit->isVisibleTo(window) || edit->displayText().isEmpty()) continue;
+        const QRect text = LineEditText(edit);
+        texts << ShownText{edit, edit->displayText(),
+                           QRect(edit->mapTo(window, text.topLeft()), text.size())};
+    }
+    return texts;
+}
+
+// Two cells side by side in a table of a text browser whose texts run into each other, each as
+// "\"a\" touches \"b\" (gap g)".
+QStringList TouchingCells(const QTextBrowser* browser)
+{
+    QStringList touching;
+    QTextDocument* document = browser->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const QFontMetrics metrics(document->defaultFont());
+    // The left and right ends of a cell's text in the document.
+    const auto extent = [layout](const QTextTableCell& cell)
+    {
+        int left = INT_MAX;
+        int right = INT_MIN;
+        for (auto it = cell.begin(); !it.atEnd(); ++it)
+        {
+            const QTextBlock block = it.currentBlock();
+            if (!block.isValid() || block.text().isEmpty() || !block.layout()) continue;
+            const QPointF origin = layout->blockBoundingRect(block).topLeft();
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+            {
+                const QTextLine line = block.layout()->lineAt(i);
+                left = std::min(left, int(std::floor(origin.x() + line.x())));
+                right = std::max(right, int(std::ceil(origin.x() + line.x() + line.naturalTextWidth())));
+            }
+        }
+        return std::pair{left, right};
+    };
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+    {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column + 1 < table->columns(); ++column)
+            {
+                const QTextTableCell a = table->cellAt(row, column);
+                const QTextTableCell b = table->cellAt(row, column + 1);
+                const auto [aLeft, aRight] = extent(a);
+                const auto [bLeft, bRight] = extent(b);
+                if (aLeft == INT_MAX || bLeft == INT_MAX) continue;
+                const int gap = bLeft - aRight;
+                if (gap < LeastGap(metrics, metrics))
+                    touching << QStringLiteral("\"%1\" touches \"%2\" (gap %3)")
+                                    .arg(QTextCursor(a.firstCursorPosition()).block().text(),
+                                         QTextCursor(b.firstCursorPosition()).block().text())
+                                    .arg(gap);
+            }
+    }
+    return touching;
+}
 
 // The texts of window's visible widgets that their widget is too small for, each as
 // "object: text (needed > width)", and the labels whose texts touch.
@@ -138,30 +251,30 @@ QStringList ClippedTexts(QWidget* window)
         report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
                label->contentsRect().width());
     }
-    // Two labels side by side whose texts run into each other read as one ("kleine DateiQualität").
-    QList<std::pair<QLabel*, QRect>> texts;
-    for (QLabel* label : window->findChildren<QLabel*>())
-    {
-        if (!label->isVisibleTo(window) || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
-            continue;
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
-        const QRect text = label->fontMetrics().boundingRect(
-            room, int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), label->text());
-        texts << std::pair{label, QRect(label->mapTo(window, text.topLeft()), text.size())};
-    }
+    // Two texts side by side that run into each other read as one ("kleine DateiQualität",
+    // "Temperatur9000").
+    const QList<ShownText> texts = ShownTexts(window);
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
         {
-            const QRect& a = texts[i].second;
-            const QRect& b = texts[j].second;
+            const QRect& a = texts[i].rect;
+            const QRect& b = texts[j].rect;
             const bool sameLine = a.top() < b.bottom() && b.top() < a.bottom();
             const int gap = std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
-            if (sameLine && gap < kLabelGap)
+            // A unit right of its value reads with it ("9000 K"): a space is room enough there.
+            const ShownText& left = a.left() < b.left() ? texts[i] : texts[j];
+            const ShownText& right = a.left() < b.left() ? texts[j] : texts[i];
+            const bool unit = qobject_cast<const QLineEdit*>(left.widget) &&
+                              qobject_cast<const QLabel*>(right.widget) && right.text.trimmed().size() <= 2;
+            const int least =
+                unit ? kUnitGap : LeastGap(left.widget->fontMetrics(), right.widget->fontMetrics());
+            if (sameLine && gap < least)
                 clipped << QStringLiteral("\"%1\" touches \"%2\" (gap %3)")
-                               .arg(texts[i].first->text(), texts[j].first->text())
+                               .arg(texts[i].text, texts[j].text)
                                .arg(gap);
         }
+    for (QTextBrowser* browser : window->findChildren<QTextBrowser*>())
+        if (browser->isVisibleTo(window)) clipped << TouchingCells(browser);
     // A section's title is cut at the section's right edge.
     for (QGroupBox* box : window->findChildren<QGroupBox*>())
     {
@@ -301,9 +414,20 @@ TEST(TextsFit, TheWindowsTextsFitInEveryLanguage)
 
 namespace
 {
-// Judges a window once and keeps its picture; the hook's dialogs are judged as they open.
+void OpenEverySection(QWidget* dock)
+{
+    for (HDRCollapsible* section : dock->findChildren<HDRCollapsible*>())
+        if (section->IsCollapsible() && !section->IsOpened()) section->SetOpened(true);
+    QApplication::processEvents();
+}
+
+// Judges a window once, with every section open, and keeps its picture; the hook's dialogs are
+// judged as they open.
 void ExpectFits(QWidget* window, const char* language, const QString& name)
 {
+    // The RAW module's sections start closed; their sliders are what a user opens it for.
+    window->show();
+    OpenEverySection(window);
     const QStringList clipped =
         ClippedInEveryTab(window, QString::fromLatin1(language) + QLatin1Char('-') + name);
     EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
@@ -342,12 +466,6 @@ bool RanInChildOnScreen(const char* test, int width, int height)
     return true;
 }
 
-void OpenEverySection(QWidget* dock)
-{
-    for (HDRCollapsible* section : dock->findChildren<HDRCollapsible*>())
-        if (section->IsCollapsible() && !section->IsOpened()) section->SetOpened(true);
-    QApplication::processEvents();
-}
 } // namespace
 
 // The tool windows a photographer opens on a photo, and every section of the finishing dock at the

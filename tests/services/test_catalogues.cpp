@@ -163,16 +163,53 @@ TEST(Catalogues, GermanShowsNoEnglishWordsAndNoSmallSlips)
 {
     // "Undo" stands alone only in English: the German interface writes "Undo-Punkt", "Undo-Stufen".
     const QRegularExpression english(QStringLiteral(
-        "\\b(Window|Font|Fontsize|StyleSheet|Styles|free|Post-Processing|Stencil|Preview\\w*|Timeline|"
+        "\\b(Window|Font|Fontsize|StyleSheet|Styles|free|Post[- ]Processing|Stencil|Preview\\w*|Timeline|"
         "French|Italian|Japanese|Russian|History|Viewer|Exit|Reset|sec|Ok)\\b|\\w+Preview|\\bUndo(?!-)|"
         "\\bExport ->"));
     // A lower-case noun, a verb capitalised at the end of a label, a date format without the space
     // after the day ("29.Dezember"), a misspelt "Display", an adjective before a verb ("automatische
-    // Optimieren").
+    // Optimieren"), "Brillanz" and "Präfix" spelt the English way, a request without its verb.
     const QRegularExpression slips(QStringLiteral("textgröße|ToolTips| Öffnen$| Aktivieren$|d\\.M{3}|dislay|"
-                                                  "\\b[a-zäöüß]+e [A-ZÄÖÜ][a-zäöüß]+ieren\\b"));
+                                                  "\\b[a-zäöüß]+e [A-ZÄÖÜ][a-zäöüß]+ieren\\b|"
+                                                  "[Bb]rillian|Prefix|, Protokoll oder"));
     EXPECT_EQ(Matching("de", english, false), QStringList());
     EXPECT_EQ(Matching("de", slips, false), QStringList());
+}
+
+// A text that names a control of another window names it as the control itself reads, in every
+// language: the options' switch for the batch window's box says what the box says.
+TEST(Catalogues, ATextNamesAControlAsTheControlReads)
+{
+    const struct
+    {
+        const char* context;
+        const char* naming;
+        const char* namedContext;
+        const char* named;
+    } cases[] = {
+        {"HDROptionsWindow", "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren",
+         "HDRBatchWindow", "Unterverzeichnisse einbeziehen"},
+    };
+    for (const QString language : {"de", "en", "fr"})
+    {
+        QTemporaryDir dir;
+        const QList<Message> messages = MessagesAfterUpdate(CopyOfCatalogue(dir, language));
+        const auto shown = [&messages](const char* context, const char* source)
+        {
+            for (const Message& message : messages)
+                if (message.context == QLatin1String(context) && message.source == QString::fromUtf8(source))
+                    return message.shown();
+            return QString();
+        };
+        for (const auto& c : cases)
+        {
+            const QString named = shown(c.namedContext, c.named);
+            ASSERT_FALSE(named.isEmpty()) << c.named;
+            EXPECT_TRUE(shown(c.context, c.naming).contains(named, Qt::CaseInsensitive))
+                << language.toStdString() << ": " << shown(c.context, c.naming).toStdString() << " / "
+                << named.toStdString();
+        }
+    }
 }
 
 // French sets a no-break space before "?", "!", ":" and ";", so that the sign never starts a line

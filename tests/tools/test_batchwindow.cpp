@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,6 +46,7 @@ public:
     void setStructureType(int type) override { structure = type; }
     void storeOptimizerState() override { stored = optimizers; }
     void restoreOptimizerState() override { optimizers = stored; }
+    int mainWindowHeight() const override { return mainHeight; }
     void setAllOptimizers(bool on) override { optimizers = on ? 1 : 0; }
     QStringList moodItems() const override { return {QStringLiteral("neutral"), QStringLiteral("warm")}; }
     QList<SBatchPresetTile> presetTiles() const override
@@ -63,6 +66,7 @@ public:
     int structure = 5;
     int optimizers = 2; // neither all on (1) nor all off (0)
     int stored = -1;
+    int mainHeight = 900;
 };
 
 class BatchWindowTest : public ::testing::Test
@@ -399,6 +403,40 @@ TEST_F(BatchWindowTest, AStatusOfManyLeftOutFilesKeepsTheWindowsWidth)
     QApplication::processEvents();
     EXPECT_EQ(w.width(), width);
     EXPECT_LE(w.minimumSizeHint().width(), width);
+    w.close();
+}
+
+// On a laptop screen, beside a main window as tall as the screen, the window stays on the screen
+// however many lines its status takes: the status scrolls within its few lines, the window keeps
+// its height. CTest runs this on a screen of 1366 × 768 (see CMakeLists.txt).
+TEST_F(BatchWindowTest, SmallScreenManyLeftOutFilesLeaveTheWindowOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() < 1366 || screen.height() < 768) GTEST_SKIP() << "needs a screen of 1366 × 768";
+    m_host.mainHeight = screen.height();
+    ASSERT_TRUE(QFile::copy(SkimagePhoto("rocket.jpg"), m_folder.filePath(QStringLiteral("a.jpg"))));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(TestSupport::WriteFile(
+            m_folder.filePath(
+                QStringLiteral("IMG %1 %2.jpg").arg(i).arg(QStringLiteral("am Strand ").repeated(18))),
+            "x"));
+    HDRBatchWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    const int height = w.frameGeometry().height();
+    EXPECT_TRUE(screen.contains(w.frameGeometry()));
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && !w.isScanning(), 20000);
+    ASSERT_TRUE(w.m_pStatusLabel->text().contains(QStringLiteral("(40)")));
+    QApplication::processEvents();
+    EXPECT_GT(w.m_pStatusLabel->height(), 5 * w.m_pStatusLabel->fontMetrics().lineSpacing());
+    // VELORIN_SCREENSHOT names a folder for a picture of the window (run under xvfb-run to see it).
+    if (qEnvironmentVariableIsSet("VELORIN_SCREENSHOT"))
+        w.grab().save(qEnvironmentVariable("VELORIN_SCREENSHOT") + QStringLiteral("/batch-status.png"));
+    EXPECT_EQ(w.frameGeometry().height(), height);
+    EXPECT_TRUE(screen.contains(w.frameGeometry()))
+        << w.frameGeometry().y() << " + " << w.frameGeometry().height() << " on " << screen.height();
     w.close();
 }
 

@@ -26,6 +26,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -147,24 +148,68 @@ TEST_F(OptionsWindowTest, OpensOnTheFirstTabWithItsHelpTextAndRestoresTheDockOnC
     EXPECT_EQ(m_host.text, programHelp);
 }
 
-TEST_F(OptionsWindowTest, LanguageChangeWarnsOnceAndAgainWhenCancelMovesItBack)
+// The restart warning comes once for each language the user picks, and never for the window
+// moving the list back: "Abbrechen" returns to the language the program runs in or was last given.
+TEST_F(OptionsWindowTest, TheRestartWarningComesOncePerLanguagePicked)
 {
-    WarningCounter warnings;
-    HDROptionsWindow& w = shownWindow();
-    EXPECT_EQ(warnings.count(kRestart), 0) << "loading the options shows no warning";
-    ASSERT_GE(w.m_pLanguageComboBox->count(), 2);
-    EXPECT_EQ(w.m_pLanguageComboBox->currentData().toString(), QStringLiteral("de_DE"));
-
-    w.m_pLanguageComboBox->setCurrentIndex(1);
-    EXPECT_EQ(warnings.count(kRestart), 1);
-    // The box is titled by the window it comes from, not by the program's file name.
-    EXPECT_EQ(warnings.titles, QStringList{w.windowTitle()});
-    EXPECT_TRUE(w.m_pApplyButton->isEnabled());
-
-    w.m_pCancelButton->click();
-    EXPECT_EQ(warnings.count(kRestart), 2);
-    EXPECT_EQ(w.m_pLanguageComboBox->currentData().toString(), QStringLiteral("de_DE"));
-    EXPECT_FALSE(w.isVisible());
+    enum Step
+    {
+        PickSecond,
+        PickThird,
+        PickFirst,
+        Apply,
+        Cancel
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Step> steps;
+        int warnings;
+        const char* localeAfter;
+    } cases[] = {
+        {"pick, cancel", {PickSecond, Cancel}, 1, "de_DE"},
+        {"pick, pick back, cancel", {PickSecond, PickFirst, Cancel}, 2, "de_DE"},
+        {"pick, apply, pick, cancel", {PickSecond, Apply, PickThird, Cancel}, 2, "en_GB"},
+        {"cancel alone", {Cancel}, 0, "de_DE"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ProgramSettings::instance()->m_sLocale = QStringLiteral("de_DE");
+        m_window.reset();
+        WarningCounter warnings;
+        HDROptionsWindow& w = shownWindow();
+        EXPECT_EQ(warnings.count(kRestart), 0) << "loading the options shows no warning";
+        ASSERT_GE(w.m_pLanguageComboBox->count(), 3);
+        EXPECT_EQ(w.m_pLanguageComboBox->currentData().toString(), QStringLiteral("de_DE"));
+        for (const Step step : c.steps)
+        {
+            if (!w.isVisible()) w.show();
+            switch (step)
+            {
+            case PickFirst:
+            case PickSecond:
+            case PickThird:
+                w.m_pLanguageComboBox->setCurrentIndex(int(step == PickFirst    ? 0
+                                                           : step == PickSecond ? 1
+                                                                                : 2));
+                EXPECT_TRUE(w.m_pApplyButton->isEnabled());
+                break;
+            case Apply:
+                w.m_pApplyButton->click();
+                break;
+            case Cancel:
+                w.m_pCancelButton->click();
+                break;
+            }
+        }
+        EXPECT_EQ(warnings.count(kRestart), c.warnings);
+        // The box is titled by the window it comes from, not by the program's file name.
+        for (const QString& title : warnings.titles)
+            EXPECT_EQ(title, w.windowTitle());
+        EXPECT_EQ(w.m_pLanguageComboBox->currentData().toString(), QLatin1String(c.localeAfter));
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 // Each language is named in its own language, whatever the interface speaks: in the French

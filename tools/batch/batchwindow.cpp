@@ -248,7 +248,17 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pStatusLabel = new QLabel(this);
     // The names of the files left out, with their reasons, would otherwise widen the window.
     m_pStatusLabel->setWordWrap(true);
-    column->addWidget(m_pStatusLabel);
+    m_pStatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Three lines high, scrolling beyond: every further line of the status would make the window
+    // taller, until it left the screen.
+    auto* statusArea = new QScrollArea(this);
+    statusArea->setFrameShape(QFrame::NoFrame);
+    statusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statusArea->setWidgetResizable(true);
+    statusArea->viewport()->setAutoFillBackground(false);
+    statusArea->setWidget(m_pStatusLabel);
+    statusArea->setFixedHeight(3 * m_pStatusLabel->fontMetrics().lineSpacing() + 2);
+    column->addWidget(statusArea);
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setTextVisible(true);

@@ -1019,8 +1019,9 @@ void HDROptionsWindow::reload()
     selectCurrentLocale();
     refreshControls();
     const OptionValues after = m_options.values();
-    // Loading moves the controls as a user would, and the controls answer as they would to a user.
-    if (before.locale != after.locale) warn(QT_TR_NOOP("Messagebox Erfordert einen Neustart des Programms."));
+    // Loading moves the controls as a user would, and the controls answer as they would to a user;
+    // only the language stays quiet: loading returns to the language the program runs in or was last
+    // given, for which the user has seen the restart warning already.
     if (before.autoSafeBox && !after.autoSafeBox && isVisible())
         warn(QT_TR_NOOP("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
     if (cleared) warn(QT_TR_NOOP("Unzulässiger Export exe Pfad gefunden"));
