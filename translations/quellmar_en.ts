@@ -3521,6 +3521,14 @@
         <source>keine Datei</source>
         <translation>not a file</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist kein gültiges UTF-8</source>
+        <translation>The file name is not valid UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -3521,6 +3521,14 @@
         <source>keine Datei</source>
         <translation>pas un fichier</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist kein gültiges UTF-8</source>
+        <translation>Le nom du fichier n&apos;est pas en UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
