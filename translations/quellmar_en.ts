@@ -3950,8 +3950,8 @@
         <translation>Automatically saved project</translation>
     </message>
     <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>An automatically saved project was found. Do you want to load it?</translation>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen? Nein verwirft es.</source>
+        <translation>An automatically saved project was found. Do you want to load it? No discards it.</translation>
     </message>
     <message>
         <source>Ja</source>

@@ -3950,8 +3950,8 @@
         <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen? Nein verwirft es.</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ? Non le supprime.</translation>
     </message>
     <message>
         <source>Ja</source>
