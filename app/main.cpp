@@ -52,11 +52,13 @@ void FreeImageMessageHandler(int format, const char* message)
     std::fflush(stdout);
 }
 
+// Read as the file system's names (UTF-8). A name of bytes that are no UTF-8 comes in with U+FFFD in
+// their place and names no file any more: its load says so, also after a hand-over.
 QStringList ArgumentsAfterProgram(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QFile::decodeName(argv[i]);
     return arguments;
 }
 } // namespace

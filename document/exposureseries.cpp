@@ -250,6 +250,7 @@ void CExposureSeries::LoadExposures(VecSExp& list)
     int fixedHeight = -1;
     int next = 0; // the loader's next bitmap
     bool full = false;
+    int notTaken = 0; // photos left out because the series was full
     int n = 0;
     for (SExp& entry : list)
     {
@@ -291,29 +292,32 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         entry.m_fExposureValue = value;
         entry.m_iFileWidth = w > 0 ? w : -1;
         entry.m_iFileHeight = h > 0 ? h : -1;
+        const bool refused = GetCount() == kMaxImages;
         if (AddImage(&entry))
         {
-            SeriesProgressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             full = true;
+            notTaken = refused ? 1 : 0;
             break;
         }
     }
 
-    int notTaken = 0;
     if (full)
     {
-        notTaken = 1;
         for (int i = next; i < loader.m_vecBitmaps.size(); ++i)
             if (FIBITMAP* rest = loader.m_vecBitmaps[i])
             {
                 FreeImage_Unload(rest);
                 ++notTaken;
             }
+        // The series is full once it holds its image: that says something only when a photo was left
+        // out for it.
+        if (notTaken > 0)
+            SeriesProgressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
     }
     // A file the loader could not read counts wherever it stands, also behind the image taken; a
     // single file has said all in its own line.
     const bool fileNotLoaded = loader.m_vecBitmaps.size() > 1 && loader.m_vecBitmaps.contains(nullptr);
-    if (notTaken > 1 || fileNotLoaded)
+    if (notTaken > 0 || fileNotLoaded)
         SeriesProgressText(2, tr("Es konnten nicht alle Bilder geladen werden."), 2);
 
     UpdateMaster();

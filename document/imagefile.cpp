@@ -168,8 +168,10 @@ ImageLoadProblem ImageFileProblem(const QString& path)
     switch (InspectInputFile(path))
     {
     case InputFileState::Regular:
-    case InputFileState::Missing:
         return ImageLoadProblem::None;
+    case InputFileState::Missing:
+        return path.contains(QChar::ReplacementCharacter) ? ImageLoadProblem::NameNotUtf8
+                                                          : ImageLoadProblem::Missing;
     case InputFileState::Folder:
         return ImageLoadProblem::Folder;
     case InputFileState::NotAFile:
@@ -204,6 +206,10 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return CLoadThread::tr("ein Ordner, keine Datei");
     case ImageLoadProblem::NotAFile:
         return CLoadThread::tr("keine Datei");
+    case ImageLoadProblem::Missing:
+        return CLoadThread::tr("Datei nicht gefunden");
+    case ImageLoadProblem::NameNotUtf8:
+        return CLoadThread::tr("Der Dateiname ist kein gültiges UTF-8");
     }
     return QString();
 }
@@ -255,11 +261,15 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
         }
     }
     // A file no format knows by its content was tried by its name only: it is no picture, while
-    // one that starts as its format and still fails is damaged. A missing file has no content.
-    if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged) &&
-        QFileInfo::exists(path))
-        t_problem = FileTypeOfInspectedFile(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture
-                                                                 : ImageLoadProblem::Damaged;
+    // one that starts as its format and still fails is damaged. One gone meanwhile has no content.
+    if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged))
+    {
+        if (!QFileInfo::exists(path))
+            t_problem = ImageLoadProblem::Missing;
+        else
+            t_problem = FileTypeOfInspectedFile(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture
+                                                                     : ImageLoadProblem::Damaged;
+    }
     return bitmap;
 }
 

@@ -36,13 +36,16 @@ enum class ImageLoadProblem
     NoPermission,
     Folder,
     NotAFile, // a FIFO, a device or a socket: never handed to FreeImage
+    Missing,  // nothing of that name, also a link that points nowhere
+    // Missing, and the name holds U+FFFD: the system's name was bytes that are no UTF-8, which came
+    // in replaced and cannot name the file again
+    NameNotUtf8,
 };
 ImageLoadProblem LastImageLoadProblem();
 // The reason the user reads after the file name; empty for None.
 QString ImageLoadProblemText(ImageLoadProblem problem);
-// What stands in the way of opening the file at all: a folder, a FIFO or a device, an empty file or
-// one this user may not read. None for a regular file with bytes and for a missing one (whose load
-// fails on its own).
+// What stands in the way of opening the file at all: nothing of that name, a folder, a FIFO or a
+// device, an empty file or one this user may not read. None for a regular file with bytes.
 ImageLoadProblem ImageFileProblem(const QString& path);
 // FreeImage's messages pass through the loader, which notes them for LastImageLoadProblem, and then
 // go on to `forward` (the program's log).

@@ -1,6 +1,7 @@
 #include "helper/inputfiles.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,4 +50,20 @@ InputFileState InspectInputFile(const QString& path)
     else
         openError = errno;
     return InputFileStateOf(status.type(), size, openError);
+}
+
+QStringList NamesNotUtf8(const QString& folder)
+{
+    QStringList names;
+    std::error_code error;
+    fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString decoded = decoder.decode(QByteArrayView(name.data(), qsizetype(name.size())));
+        std::error_code typeError;
+        if (decoder.hasError() && !it->is_directory(typeError)) names << decoded;
+    }
+    return names;
 }

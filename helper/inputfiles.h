@@ -7,6 +7,7 @@
 // refuse links test for them themselves (helper/ownfiles.h).
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <filesystem>
@@ -27,3 +28,8 @@ InputFileState InspectInputFile(const QString& path);
 // The state of an entry of this type and size, whose open for reading ended with openError (0 when
 // it opened; only looked at for a regular file).
 InputFileState InputFileStateOf(std::filesystem::file_type type, std::uintmax_t size, int openError);
+
+// The names in the folder that are bytes that are no UTF-8, as Qt reads such a name (U+FFFD in place
+// of the bytes). Qt's own listings leave these entries out; a listing that names what it cannot open
+// adds them. Folders are not among them.
+QStringList NamesNotUtf8(const QString& folder);

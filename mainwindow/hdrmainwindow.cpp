@@ -460,7 +460,9 @@ void HDRMainWindow::offerRecoveryProject(QString startArgument)
     {
         HDRMessageBox box(
             this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
-            tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+            // "Nein" deletes what may be the only copy of the work: the question says so.
+            tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen? Nein "
+               "verwirft es."),
             tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.setDefaultYes();

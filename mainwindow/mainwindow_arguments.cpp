@@ -21,12 +21,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <iostream>
+#include <iterator>
 
 // Paths that come without a dialog: the command line of the first start, the message of a second
-// start, and drops. Each argument is classified by its own ending; no text of one argument can make
-// another one mean something else.
+// start, and drops. Each argument is classified by its own ending (a project, a job, else a photo);
+// no text of one argument can make another one mean something else.
 
 namespace
 {
@@ -41,13 +41,6 @@ const QString kRawMarker = QStringLiteral("-rawdevelopment");
 void Log(const QString& text)
 {
     std::cout << text.toLocal8Bit().constData() << std::endl;
-}
-
-int ImageArgumentCount(const QStringList& arguments)
-{
-    return int(std::count_if(arguments.begin(), arguments.end(),
-                             [](const QString& argument)
-                             { return HDRMainWindow::ImageExtensionIndex(argument) >= 0; }));
 }
 
 bool IsProjectPath(const QString& path)
@@ -142,7 +135,7 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
     }
     else
     {
-        if (rawWindow && ImageArgumentCount(arguments) > 1) rawWindow->restoreGroupStates();
+        if (rawWindow && arguments.size() > 1) rawWindow->restoreGroupStates();
         loaded = openImageArguments(arguments);
     }
 
@@ -156,19 +149,11 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
 
 bool HDRMainWindow::openImageArguments(const QStringList& arguments)
 {
+    // A name without a picture ending is loaded as one chosen with Ctrl+L: the load names what it
+    // is when it gives no picture (a device, a folder, a missing file), instead of dropping it.
     QStringList images;
-    int firstIndex = -1;
     for (const QString& argument : arguments)
-    {
-        const int index = ImageExtensionIndex(argument);
-        if (index < 0)
-        {
-            Log(QStringLiteral("Not an image: ") + argument);
-            continue;
-        }
-        if (images.isEmpty()) firstIndex = index;
-        images << argument;
-    }
+        if (!argument.isEmpty()) images << argument;
     if (images.isEmpty()) return false;
     bringToFront();
     setWelcomeWindowShown();
@@ -176,7 +161,8 @@ bool HDRMainWindow::openImageArguments(const QStringList& arguments)
     {
         loadImage(images.first(), true);
         // The plug-ins' exchange formats.
-        if (firstIndex == 0 || firstIndex == 1) recordStatistic(QStringLiteral("m_iImagesFromPlugin"), 1);
+        const int index = ImageExtensionIndex(images.first());
+        if (index == 0 || index == 1) recordStatistic(QStringLiteral("m_iImagesFromPlugin"), 1);
     }
     else
         loadExposureLatitude(images, true);

@@ -3521,6 +3521,14 @@
         <source>keine Datei</source>
         <translation>not a file</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist kein gültiges UTF-8</source>
+        <translation>The file name is not valid UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3942,8 +3950,8 @@
         <translation>Automatically saved project</translation>
     </message>
     <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>An automatically saved project was found. Do you want to load it?</translation>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen? Nein verwirft es.</source>
+        <translation>An automatically saved project was found. Do you want to load it? No discards it.</translation>
     </message>
     <message>
         <source>Ja</source>

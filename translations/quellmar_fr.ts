@@ -3521,6 +3521,14 @@
         <source>keine Datei</source>
         <translation>pas un fichier</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist kein gültiges UTF-8</source>
+        <translation>Le nom du fichier n&apos;est pas en UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3942,8 +3950,8 @@
         <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen? Nein verwirft es.</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ? Non le supprime.</translation>
     </message>
     <message>
         <source>Ja</source>

@@ -1,5 +1,6 @@
 // Damaged and hostile image files: none may crash the program or make it allocate what the header
 // claims, and each is reported.
+#include "../support/byte_name.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
 #include "document/jpegexif.h"
@@ -316,6 +317,17 @@ TEST_F(DamagedImages, ARefusedFileSaysWhyInOneLine)
         {special("folder.tif", [](const char* p) { return ::mkdir(p, 0700); }),
          "folder.tif: ein Ordner, keine Datei"},
     };
+    // A missing file says so in every branch of the loader (JPEG reads the file itself); so does a
+    // link that points nowhere. A name that is no UTF-8 cannot be opened and says that.
+    const QString dangling = m_dir.filePath("dangling.jpg");
+    ASSERT_TRUE(QFile::link(m_dir.filePath("gone.jpg"), dangling));
+    const TestSupport::ByteNamedFile latin1(m_dir.path(), "caf\xE9.jpg", jpeg);
+    ASSERT_TRUE(latin1.Made());
+    cases.push_back({m_dir.filePath("nothere.jpg"), "nothere.jpg: Datei nicht gefunden"});
+    cases.push_back({m_dir.filePath("nothere.png"), "nothere.png: Datei nicht gefunden"});
+    cases.push_back({dangling, "dangling.jpg: Datei nicht gefunden"});
+    cases.push_back(
+        {latin1.Path(), QString::fromUtf8("caf\uFFFD.jpg: Der Dateiname ist kein gültiges UTF-8")});
     // Root reads a file of mode 000 all the same; the mapping of a refused open is tested with the
     // file check itself.
     if (::geteuid() != 0)

@@ -65,7 +65,8 @@ TEST_F(SeriesDocument, OpeningFilesKeepsOneImageAndSaysWhatWasLeftOut)
         EXPECT_EQ(series.m_iHeight, 500);
         // The working image was computed from the loaded image.
         EXPECT_NE(series.m_pPreviewImage, nullptr);
-        EXPECT_TRUE(Logged(2, kFull, 1)) << count;
+        // The full series is named only when it left a photo out.
+        EXPECT_EQ(Logged(2, kFull, 1), count > 1) << count;
         EXPECT_EQ(Logged(2, kNotAll, 2), count > 1) << count;
         EXPECT_EQ(series.m_iScratchUseCount, 0u);
         EXPECT_EQ(series.m_pScratchBuffer, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
+#include "support/byte_name.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/addons/factoryaddons.h"
@@ -503,22 +504,38 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }
 
-// A FIFO named on the command line or handed over by a second start is never opened: the progress
-// log names it as no file and nothing opens. A project whose photo has become a FIFO opens all the
-// same, its photo's EXIF left empty (reading it waited for a writer for good).
+// A name on the command line or handed over by a second start that gives no photo says why in the
+// progress log, as Ctrl+L does, and nothing opens: a FIFO (never opened), one without a picture
+// ending, a missing file and one whose name is no UTF-8. A project whose photo has become a FIFO
+// opens all the same, its photo's EXIF left empty (reading it waited for a writer for good).
 TEST_F(LoadWindow, AFifoFromTheCommandLineOrAProjectIsNeverOpened)
 {
     ModalRecorder modal;
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
     const QString fifo = dir.filePath("fifo.jpg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const bool startup : {true, false})
+    const TestSupport::ByteNamedFile latin1(
+        dir.path(), "caf\xE9.jpg", TestSupport::ReadFile(WriteJpeg(dir.filePath("cafe.jpg"), 640, 480)));
+    ASSERT_TRUE(latin1.Made());
+    const struct
     {
-        TestSupport::ProgressPauseAnswer pause;
-        EXPECT_FALSE(window->processArguments(JoinArgumentText({fifo}), startup));
-        EXPECT_EQ(window->exposureSeries(), nullptr);
-        EXPECT_EQ(pause.log.count(QStringLiteral("fifo.jpg: keine Datei")), 1) << pause.log.toStdString();
-    }
+        QString argument;
+        QString line;
+    } refused[] = {
+        {fifo, "fifo.jpg: keine Datei"},
+        {"/dev/zero", "zero: keine Datei"},
+        {dir.filePath("nothere.jpg"), "nothere.jpg: Datei nicht gefunden"},
+        {latin1.Path(), QString::fromUtf8("caf\uFFFD.jpg: Der Dateiname ist kein gültiges UTF-8")},
+    };
+    for (const auto& c : refused)
+        for (const bool startup : {true, false})
+        {
+            SCOPED_TRACE(c.line.toStdString() + (startup ? " at the start" : " handed over"));
+            TestSupport::ProgressPauseAnswer pause;
+            EXPECT_FALSE(window->processArguments(JoinArgumentText({c.argument}), startup));
+            EXPECT_EQ(window->exposureSeries(), nullptr);
+            EXPECT_EQ(pause.log.count(c.line), 1) << pause.log.toStdString();
+        }
 
     const QString photo = WriteJpeg(dir.filePath("photo.jpg"), 640, 480);
     modal.chosen = {photo};

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 using TestSupport::ReadFile;
@@ -275,6 +277,31 @@ TEST_F(ProjectRefusals, ADataFolderThatIsALinkIsRefusedAndItsTargetLeftAlone)
     // A link that leads nowhere is refused the same way.
     ASSERT_TRUE(QDir(victim).removeRecursively());
     EXPECT_EQ(Open(path).Boxes(), Message(path, "Der Datenordner „" + link + "“ ist ein Verweis."));
+}
+
+// A settings file of the painter or the RAW module that is a FIFO or a folder refuses the project as
+// damaged, as a data file does, without opening it (a FIFO would wait for a writer for good).
+TEST_F(ProjectRefusals, ASettingsFileThatIsNoRegularFileRefusesTheProject)
+{
+    const char* const settingsFiles[] = {"SelectivePainter/SelectivePainter.ini", "RawModule/RawModule.ini"};
+    int index = 0;
+    for (const char* file : settingsFiles)
+        for (const bool fifo : {true, false})
+        {
+            SCOPED_TRACE(std::string(file) + (fifo ? " as a FIFO" : " as a folder"));
+            const QString path = Project(QString("settings%1").arg(index++), m_sound);
+            const QString settings = path.chopped(15) + ".velorindata/" + file;
+            QFile::remove(settings);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+            if (fifo)
+                ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+            else
+                ASSERT_TRUE(QDir().mkdir(settings));
+            const Shown shown = Open(path);
+            EXPECT_EQ(shown.Boxes(), Message(path, "Die Datei ist beschädigt."));
+            EXPECT_TRUE(shown.criticalErrors.isEmpty()) << shown.criticalErrors.join('\n').toStdString();
+            EXPECT_EQ(m_window->exposureSeries(), nullptr);
+        }
 }
 
 // Editors on some systems put a UTF-8 byte-order mark before the first line: it is read as nothing.

@@ -1,7 +1,7 @@
 # Sourced by road.sh. Names typed relative to the shell's folder: the program started in the photo's
 # folder with its bare name opens it, and a relative name handed over from another folder opens in
-# the running program. Then SIGTERM, as at a logout, ends it with status 0 and leaves none of its
-# single-instance files in the temporary folder.
+# the running program; a name that is no UTF-8 is refused in a log. Then SIGTERM, as at a logout,
+# ends it with status 0 and leaves none of its single-instance files in the temporary folder.
 cmdline_step() {
   local folder="$work/cmdline" pid status kept=() p
   mkdir -p "$folder/photos" "$folder/other"
@@ -22,6 +22,24 @@ cmdline_step() {
     { fail "a relative name handed over from another folder did not open: $(title)"; return; }
   settle
   shot cmdline_handed_over
+  # A name that is no UTF-8, handed over: the running program names it in its progress window's
+  # pause for errors, which is continued, and the open photo stays.
+  local latin1
+  latin1="$(printf 'caf\xe9.jpg')"
+  cp "$photo" "$folder/photos/$latin1"
+  (cd "$folder/photos" && "$program" "$latin1") >>"$work/program.log" 2>&1 ||
+    fail "the hand-over of a name that is no UTF-8 failed"
+  if wait_for dialog_open 60; then
+    for _ in 1 2 3; do
+      shot cmdline_not_utf8
+      keys space
+      sleep 1
+      dialog_open || break
+    done
+  else
+    fail "a name that is no UTF-8 handed over showed no log"
+  fi
+  [[ "$(title)" == *beach.jpg* ]] || fail "a name that is no UTF-8 replaced the open photo: $(title)"
   kill -TERM "$pid"
   wait_for "! kill -0 $pid" 60 || { fail "SIGTERM did not end the program"; return; }
   wait "$pid"

@@ -8,6 +8,7 @@
 #include "looks/postprocessing.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
+#include "support/byte_name.h"
 #include "support/test_support.h"
 #include "tools/batch/batchentry.h"
 
@@ -351,6 +352,9 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("fifo.jpg"))).constData(), 0600),
               0);
     ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("notes.txt")), "x"));
+    const TestSupport::ByteNamedFile latin1(m_folder.path(), "caf\xE9.jpg",
+                                            TestSupport::ReadFile(SkimagePhoto("rocket.jpg")));
+    ASSERT_TRUE(latin1.Made());
     HDRBatchWindow& w = window();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -372,10 +376,12 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     EXPECT_TRUE(std::all_of(values.begin(), values.begin() + eighty, [](int v) { return v < 80; }));
     EXPECT_EQ(values.last(), 100);
     // The file that gave no entry is named below the state.
-    EXPECT_EQ(w.m_pStatusLabel->text().toStdString(),
-              (w.tr("Bilder anpassen oder Berechnung starten") + "\n" +
-               BatchLeftOutText({"broken.jpg", "fifo.jpg"}, {"Datei ist kein Bild", "keine Datei"}))
-                  .toStdString());
+    EXPECT_EQ(
+        w.m_pStatusLabel->text().toStdString(),
+        (w.tr("Bilder anpassen oder Berechnung starten") + "\n" +
+         BatchLeftOutText({"broken.jpg", QString::fromUtf8("caf\uFFFD.jpg"), "fifo.jpg"},
+                          {"Datei ist kein Bild", "Der Dateiname ist kein gültiges UTF-8", "keine Datei"}))
+            .toStdString());
 
     // Removing an entry hides it and counts the rest.
     emit w.entry(0)->removeSeries();

@@ -1,5 +1,7 @@
 #include "tools/batch/batchscan.h"
 
+#include "helper/inputfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -50,17 +52,30 @@ QStringList ListBatchCandidates(const QString& folder, bool recursive, const std
         QDirIterator it(QDir(folder).absolutePath(),
                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
+        // Names that are no UTF-8 are listed too, so that their load names them.
+        const auto addNamesNotUtf8 = [&paths](const QString& inFolder)
+        {
+            for (const QString& name : NamesNotUtf8(inFolder))
+                paths << inFolder + QLatin1Char('/') + name;
+        };
+        addNamesNotUtf8(QDir(folder).absolutePath());
         while (it.hasNext() && !cancelled())
         {
             it.next();
-            if (!it.fileInfo().isDir()) paths << it.filePath();
+            if (!it.fileInfo().isDir())
+                paths << it.filePath();
+            else
+                addNamesNotUtf8(it.filePath());
         }
         return paths;
     }
-    // FIFOs and devices are listed too: their load refuses them and names them as no file.
-    const QStringList names =
+    // FIFOs and devices are listed too: their load refuses them and names them as no file; so are
+    // names that are no UTF-8, which the load names as such.
+    QStringList names =
         QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files | QDir::System, QDir::Name);
-    for (const QString& name : names)
+    for (const QString& name : NamesNotUtf8(folder))
+        if (name.contains(QLatin1Char('.'))) names << name;
+    for (const QString& name : std::as_const(names))
     {
         if (cancelled()) break;
         paths << folder + QLatin1Char('/') + name;

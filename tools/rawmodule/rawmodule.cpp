@@ -7,6 +7,7 @@
 #include "gui/pushbuttons.h"
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
+#include "helper/inputfiles.h"
 #include "helper/ownfiles.h"
 #include "tools/rawmodule/rawmoduledesc.h"
 #include "tools/rawmodule/rawmodulegroups.h"
@@ -529,8 +530,12 @@ void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)
         if ((!IsOwnFolder(folder) && IsOwnFolder(previous)) ||
             IsFolderOfUncommittedSave(folder, previous, kIniName, mark))
             folder = previous;
-        // Only a file of the project's own is read, never what a link there points to.
+        // Only a file of the project's own is read, never what a link there points to. A FIFO or a
+        // device in its place is never opened (a FIFO would wait for a writer): the project is damaged.
         const QString path = MakeRawModuleIniPath(folder);
+        const InputFileState state = InspectInputFile(path);
+        if (state == InputFileState::Folder || state == InputFileState::NotAFile)
+            throw CProjectRefused(ProjectRefusal::Damaged);
         if (!IsOwnFolder(folder) || !IsOwnFile(path)) return;
         QSettings ini(path, QSettings::IniFormat);
         const int major = IniValue(ini, QStringLiteral("VersionMajor"), -1).toInt();
@@ -540,6 +545,11 @@ void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)
         if (major != kDataVersionMajor) return;
         m_pOptions->LoadState(&ini);
         m_pHistogram->LoadState(&ini);
+    }
+    catch (const CProjectRefused&)
+    {
+        Clear();
+        throw;
     }
     catch (const std::exception& error)
     {

@@ -4,6 +4,7 @@
 #include "document/imagefile.h"
 #include "gui/hdrcollapsible.h"
 #include "helper/exceptions.h"
+#include "helper/inputfiles.h"
 #include "helper/ownfiles.h"
 #include "helper/rectf.h"
 #include "tools/selectivepainter/centralcontrols.h"
@@ -416,7 +417,8 @@ int MaskBytesPerPixel(int occupied)
 void CSelectivePainter::RevertSave(const QString& dataFolder)
 {
     const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
-    RevertFolderSwap(folder, folder + QStringLiteral(".previous"), kIniName, folder + QStringLiteral(".saving"));
+    RevertFolderSwap(folder, folder + QStringLiteral(".previous"), kIniName,
+                     folder + QStringLiteral(".saving"));
 }
 
 void CSelectivePainter::SaveCommitted(const QString& dataFolder)
@@ -438,10 +440,11 @@ void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolde
         IsFolderOfUncommittedSave(folder, previous, kIniName, mark))
         folder = previous;
     const QString path = MakeSelectivePainterIniPath(folder);
-    if (!IsLink(folder) && !IsLink(path) && !QFileInfo(path).isFile()) return;
+    if (!IsLink(folder) && !IsLink(path) && InspectInputFile(path) == InputFileState::Missing) return;
     try
     {
-        // The painter's data are read from regular files of its own folder only, never through a link.
+        // The painter's data are read from regular files of its own folder only, never through a link;
+        // a FIFO, a device or a folder in the file's place refuses the project unopened.
         if (!IsOwnFolder(folder) || !IsOwnFile(path)) throw Helper::CExceptionIOFailure();
         QSettings ini(path, QSettings::IniFormat);
         const int version[2] = {ini.value(QStringLiteral("VersionMajor"), -1).toInt(),

@@ -358,13 +358,13 @@ TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
     EXPECT_TRUE(QFile::exists(recovery));
     EXPECT_TRUE(QFileInfo(recovery.chopped(QString(".velorinProject").size()) + ".velorindata").isDir());
 
-    // The next start asks; "Nein" removes the recovery project.
+    // The next start asks, and says what "Nein" does: it removes the recovery project.
     shown.clear();
     {
         HDRMainWindow next(-1, QString(), QStringLiteral("Test system"));
     }
     EXPECT_EQ(shown, QStringList{"Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses "
-                                 "einladen?"});
+                                 "einladen? Nein verwirft es."});
     EXPECT_FALSE(QFile::exists(recovery));
 }
 
