@@ -205,8 +205,10 @@ TEST_F(ProjectRefusals, EveryRefusedProjectSaysOnceWhichFileAndWhy)
         SCOPED_TRACE(c.what);
         const QString path = Project(QString("case%1").arg(index++), c.bytes);
         if (!c.painterIni.isEmpty())
+        {
             ASSERT_TRUE(WriteFile(path.chopped(15) + ".velorindata/SelectivePainter/SelectivePainter.ini",
                                   c.painterIni));
+        }
         FirstParticipant first;
         const Shown shown = Open(path);
         EXPECT_EQ(shown.Boxes(), Message(path, c.reason));
