@@ -110,14 +110,9 @@ QString UndoFolderName(int index)
 QString FreeProjectName(const QString& projectPath)
 {
     const SProjectPaths paths = ProjectPaths(projectPath);
-    for (int n = 2;; ++n)
-    {
-        const QString base =
-            paths.folder + QLatin1Char('/') + paths.baseName + QLatin1Char('_') + QString::number(n);
-        const QString project = base + kProjectExtension, data = base + kDataExtension;
-        if (!QFileInfo::exists(project) && !IsLink(project) && !QFileInfo::exists(data) && !IsLink(data))
-            return project;
-    }
+    return FreeNameBeside(paths.folder + QLatin1Char('/') + paths.baseName,
+                          {kProjectExtension, kDataExtension}) +
+           kProjectExtension;
 }
 
 // The key of the project file that lists the files its save wrote directly into the data folder,
