@@ -510,9 +510,17 @@ bool HDRMainWindow::saveProjectAsChecked()
         answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), FreeProjectName(answer),
                                       m_sProjectFilterSave);
     }
+    // The name becomes the project's only once the project is written there: a save that fails
+    // leaves the project under the name it had, and the next save asks again.
+    const QString previousPath = m_sProjectPath;
     m_sProjectPath = answer;
     recordStatistic(QStringLiteral("m_iProjectsSaved"), 1);
-    if (!writeProject()) return false;
+    if (!writeProject())
+    {
+        m_sProjectPath = previousPath;
+        updateWindowTitle();
+        return false;
+    }
     addHistoryEntry(true);
     return true;
 }
