@@ -1,10 +1,14 @@
 #include "gui/modalseam.h"
 
+#include "helper/ownfiles.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace GUI
 {
@@ -37,12 +41,39 @@ QString ExistingStart(const QString& dir)
     return folder;
 }
 
+// Qt's file dialog, which leaves the question about replacing some files to its caller: asked there
+// too, the user would answer twice.
+class FileDialog : public QFileDialog
+{
+public:
+    FileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+               const QStringList& askedByCaller)
+        : QFileDialog(parent, caption, dir, filter), m_askedByCaller(askedByCaller)
+    {
+    }
+
+protected:
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        const bool callerAsks = std::any_of(m_askedByCaller.begin(), m_askedByCaller.end(),
+                                            [&](const QString& file) { return IsSameFile(chosen, file); });
+        const bool confirms = !testOption(DontConfirmOverwrite);
+        if (callerAsks) setOption(DontConfirmOverwrite, true);
+        QFileDialog::accept();
+        if (callerAsks) setOption(DontConfirmOverwrite, !confirms);
+    }
+
+private:
+    const QStringList m_askedByCaller;
+};
+
 QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                           QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
-                          QString* selectedFilter = nullptr)
+                          QString* selectedFilter = nullptr, const QStringList& askedByCaller = {})
 {
-    QFileDialog dialog(parent, caption, acceptMode == QFileDialog::AcceptOpen ? ExistingStart(dir) : dir,
-                       filter);
+    FileDialog dialog(parent, caption, acceptMode == QFileDialog::AcceptOpen ? ExistingStart(dir) : dir,
+                      filter, askedByCaller);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(acceptMode);
     if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -125,10 +156,10 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                        QString* selectedFilter)
+                        QString* selectedFilter, const QStringList& askedByCaller)
 {
     return First(RunFileDialog(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave,
-                               selectedFilter));
+                               selectedFilter, askedByCaller));
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)

@@ -75,7 +75,10 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
 // extension and follow a change of the filter; callers whose writers refuse other extensions
 // append it to those too.
 QString WithFilterExtension(const QString& fileName, const QString& selectedFilter);
+// askedByCaller: files whose replacement the caller asks about itself once the dialog has closed;
+// the dialog does not ask about them first.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
-                        const QString& filter = QString(), QString* selectedFilter = nullptr);
+                        const QString& filter = QString(), QString* selectedFilter = nullptr,
+                        const QStringList& askedByCaller = {});
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());
 } // namespace GUI

@@ -39,6 +39,13 @@ bool IsLink(const QString& path)
     return EntryType(path) == fs::file_type::symlink;
 }
 
+bool IsSameFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty()) return false;
+    std::error_code error;
+    return fs::equivalent(NativePath(first), NativePath(second), error) && !error;
+}
+
 bool RemoveOwnTree(const QString& path)
 {
     if (EntryType(path) == fs::file_type::not_found) return true;

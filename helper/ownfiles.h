@@ -13,6 +13,8 @@ bool IsOwnFile(const QString& path);
 bool IsOwnFolder(const QString& path);
 // True when the path names a link, whether or not its target exists.
 bool IsLink(const QString& path);
+// True when both paths lead to one existing file, also through a link or a second hard link.
+bool IsSameFile(const QString& first, const QString& second);
 
 // Removes what the path names: a link or a file as such, a folder with everything below it, never
 // following a link inside. True when nothing of that name is left (also when there was nothing).

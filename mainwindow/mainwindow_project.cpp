@@ -110,14 +110,9 @@ QString UndoFolderName(int index)
 QString FreeProjectName(const QString& projectPath)
 {
     const SProjectPaths paths = ProjectPaths(projectPath);
-    for (int n = 2;; ++n)
-    {
-        const QString base =
-            paths.folder + QLatin1Char('/') + paths.baseName + QLatin1Char('_') + QString::number(n);
-        const QString project = base + kProjectExtension, data = base + kDataExtension;
-        if (!QFileInfo::exists(project) && !IsLink(project) && !QFileInfo::exists(data) && !IsLink(data))
-            return project;
-    }
+    return FreeNameBeside(paths.folder + QLatin1Char('/') + paths.baseName,
+                          {kProjectExtension, kDataExtension}) +
+           kProjectExtension;
 }
 
 // The key of the project file that lists the files its save wrote directly into the data folder,
@@ -515,9 +510,17 @@ bool HDRMainWindow::saveProjectAsChecked()
         answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), FreeProjectName(answer),
                                       m_sProjectFilterSave);
     }
+    // The name becomes the project's only once the project is written there: a save that fails
+    // leaves the project under the name it had, and the next save asks again.
+    const QString previousPath = m_sProjectPath;
     m_sProjectPath = answer;
     recordStatistic(QStringLiteral("m_iProjectsSaved"), 1);
-    if (!writeProject()) return false;
+    if (!writeProject())
+    {
+        m_sProjectPath = previousPath;
+        updateWindowTitle();
+        return false;
+    }
     addHistoryEntry(true);
     return true;
 }

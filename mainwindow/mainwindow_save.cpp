@@ -17,6 +17,7 @@
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
+#include "helper/ownfiles.h"
 #include "platform/executable.h"
 #include "platform/privatefolder.h"
 #include "services/dialogmemory.h"
@@ -53,6 +54,42 @@ QString BaseNameOf(const CExposureSeries& series)
 {
     const QString name = GetCombinedFileName(series.m_vecExposures, 30, false);
     return name.isEmpty() ? HDRMainWindow::tr("MyImage") : name;
+}
+
+// The files of the open series' photos, which a save must not replace unasked.
+QStringList PhotoFiles(const CExposureSeries& series)
+{
+    QStringList files;
+    for (const CExposure* exposure : series.m_vecExposures)
+        if (exposure && !exposure->GetFilePath().isEmpty()) files << exposure->GetFilePath();
+    return files;
+}
+
+bool IsOneOf(const QString& file, const QStringList& files)
+{
+    return std::any_of(files.begin(), files.end(), [&](const QString& f) { return IsSameFile(file, f); });
+}
+
+// The name the save dialog proposes: never a photo of the open series, whose original the user
+// would lose with one key press; a free numbered name beside it instead.
+QString ProposedSaveName(const QString& path, const QString& filter, const QStringList& photos)
+{
+    const QString withType = GUI::WithFilterExtension(path, filter);
+    if (!IsOneOf(withType, photos)) return path;
+    return FreeNameBeside(path, {withType.mid(path.size())});
+}
+
+// Asks before the result replaces a photo of the open series; no is the default.
+bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
+{
+    HDRMessageBox box(
+        parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"),
+        HDRMainWindow::tr("%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht "
+                          "verloren.\n\nSoll das Foto ersetzt werden?")
+            .arg(QDir::toNativeSeparators(file)),
+        HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
+    box.exec();
+    return box.isYes();
 }
 
 QString TimeStamp()
@@ -134,20 +171,30 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         // A first save has no remembered folder: propose the photo's own folder (or the home
         // folder), never the root of the file system.
         const QString folder = ProposedDialogFolder(resultsFolder, master->GetFilePath());
-        fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"),
-                                        folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries),
-                                        m_sImageSaveFilter, &filter);
-        if (!fileName.isEmpty() && resultsFolder.isEmpty() && !sendTo)
-            SetLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
-        if (fileName.isEmpty())
+        const QStringList photos = PhotoFiles(*m_pExposureSeries);
+        QString proposed =
+            ProposedSaveName(folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries), filter, photos);
+        for (;;)
         {
-            restartPreviews();
-            return false;
+            // The question about replacing a photo is asked here, not by the dialog as well.
+            fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), proposed, m_sImageSaveFilter,
+                                            &filter, photos);
+            if (!fileName.isEmpty() && resultsFolder.isEmpty() && !sendTo)
+                SetLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
+            if (fileName.isEmpty())
+            {
+                restartPreviews();
+                return false;
+            }
+            // The writers choose the format by the extension: a name they do not know gets the
+            // extension of the type selected in the dialog.
+            if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
+                fileName = GUI::WithFilterExtension(fileName, filter);
+            if (!IsOneOf(fileName, photos) || ReplacePhotoConfirmed(this, fileName)) break;
+            const QFileInfo declined(fileName);
+            proposed = FreeNameBeside(declined.path() + QLatin1Char('/') + declined.completeBaseName(),
+                                      {QLatin1Char('.') + declined.suffix()});
         }
-        // The writers choose the format by the extension: a name they do not know gets the
-        // extension of the type selected in the dialog.
-        if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
-            fileName = GUI::WithFilterExtension(fileName, filter);
     }
     if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
     {
@@ -163,6 +210,14 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     // A file holds the full image: leave the preview mode for the save.
     QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->previewModeButton() : nullptr;
     bool previewLeft = false;
+    bool viewWasFit = false;
+    const auto returnToPreview = [&]
+    {
+        if (!previewLeft) return;
+        previewButton->toggle();
+        m_pImagePreview->restoreViewState();
+        if (viewWasFit) m_pImagePreview->setFitToScreen();
+    };
     if (previewButton && previewButton->isChecked() && MP_UI_GetSeriesScaling() < 1.0f)
     {
         // A chosen target size is a size of the full image.
@@ -181,6 +236,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         }
         if (leave)
         {
+            // The full-size picture comes at its own zoom: the view the user left comes back after.
+            viewWasFit = m_pImagePreview->fitButton() && m_pImagePreview->fitButton()->isChecked();
+            m_pImagePreview->saveViewState();
             previewButton->toggle();
             previewLeft = true;
         }
@@ -229,7 +287,7 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     {
         showSaveFailure(tr("Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.") +
                         QStringLiteral("\n") + pluginFailure);
-        if (previewLeft) previewButton->toggle();
+        returnToPreview();
         restartPreviews();
         return false;
     }
@@ -246,7 +304,7 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
                                  useCrop ? &chosen : nullptr);
         if (!written) reason = ImageWriting::LastSaveFailure();
     }
-    if (previewLeft) previewButton->toggle();
+    returnToPreview();
     restartPreviews();
     if (!written)
     {

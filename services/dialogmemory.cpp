@@ -1,10 +1,13 @@
 #include "services/dialogmemory.h"
 
+#include "helper/ownfiles.h"
 #include "platform/userfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace
 {
@@ -59,6 +62,21 @@ QString ProposedDialogFolder(const QString& optionsFolder, const QString& photoP
     if (folder.isEmpty() && !photoPath.isEmpty()) folder = QFileInfo(photoPath).absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     return folder;
+}
+
+QString FreeNameBeside(const QString& path, const QStringList& extensions)
+{
+    for (int n = 2;; ++n)
+    {
+        const QString name = path + QLatin1Char('_') + QString::number(n);
+        if (std::none_of(extensions.begin(), extensions.end(),
+                         [&](const QString& extension)
+                         {
+                             const QString entry = name + extension;
+                             return QFileInfo::exists(entry) || IsLink(entry);
+                         }))
+            return name;
+    }
 }
 
 QString ReadLastFileFilter()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the file dialogs remember between runs, kept in three ini files of the per-user folder:
 // lastsaveformat.ini (the last save format and "lastDialogPath", the start folder of most file
@@ -16,6 +17,9 @@ void SetLastSaveFormatValue(const QString& value, const QString& key, bool folde
 // "lastDialogPath", else the folder of the open photo, else the home folder; never the program
 // folder, which a user should not write to.
 QString ProposedDialogFolder(const QString& optionsFolder, const QString& photoPath);
+// The first of `path` + "_2", "_3" ... for which no entry (not even a link) is named by it with any
+// of the extensions (such as ".jpg"): a name a save dialog can propose beside a taken one.
+QString FreeNameBeside(const QString& path, const QStringList& extensions);
 
 QString ReadLastFileFilter();
 void WriteLastFileFilter(const QString& filter);

@@ -3698,6 +3698,18 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht verloren.
+
+Soll das Foto ersetzt werden?</source>
+        <translation>%1 is the open photo. The result replaces it, and the original is lost.
+
+Replace the photo?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
         <source>RAW-Formate</source>
         <translation>RAW formats</translation>
     </message>

@@ -3698,6 +3698,18 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht verloren.
+
+Soll das Foto ersetzt werden?</source>
+        <translation>%1 est la photo ouverte. Le résultat la remplace, l'original est perdu.
+
+Remplacer la photo ?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
         <source>RAW-Formate</source>
         <translation>Formats RAW</translation>
     </message>

@@ -3,10 +3,12 @@
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "support/safety_queries.h"
+#include "support/test_support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace GUI;
 using ::testing::HasSubstr;
@@ -238,6 +241,50 @@ TEST(ModalSeam, FileDialogsAreAnsweredByTheHook)
     EXPECT_EQ(GetSaveFileName(nullptr, "Speichern", "/tmp", "*.png"), "/tmp/velorin-out.png");
     ScopedModalHook cancel([](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_TRUE(GetOpenFileName(nullptr, "Öffnen").isEmpty());
+}
+
+// The dialog leaves the question about a file the caller asks about itself to the caller, so it is
+// not asked twice; any other file that exists still gets the dialog's own question.
+TEST(ModalSeam, SaveDialogLeavesTheCallersOwnQuestionToIt)
+{
+    const QTemporaryDir dir;
+    for (const char* name : {"own.png", "other.png"})
+        ASSERT_TRUE(TestSupport::WriteFile(dir.filePath(name), "x"));
+    const struct
+    {
+        const char* chosen;
+        bool dialogAsks;
+    } cases[] = {{"own.png", false}, {"other.png", true}, {"new.png", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.chosen);
+        bool asked = false;
+        // The dialog's own question does not pass the seam: it is answered when it comes up.
+        QTimer answerQuestion;
+        answerQuestion.setInterval(10);
+        QObject::connect(&answerQuestion, &QTimer::timeout,
+                         [&]
+                         {
+                             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                             {
+                                 asked = true;
+                                 box->button(QMessageBox::Yes)->click();
+                             }
+                         });
+        answerQuestion.start();
+        ScopedModalHook answer(
+            [&](QDialog& d)
+            {
+                auto& files = static_cast<QFileDialog&>(d);
+                files.selectFile(dir.filePath(c.chosen));
+                static_cast<QDialog&>(files).accept(); // as the dialog's save button does
+                return files.result();
+            });
+        EXPECT_EQ(
+            GetSaveFileName(nullptr, "Speichern", dir.path(), "*.png", nullptr, {dir.filePath("own.png")}),
+            dir.filePath(c.chosen));
+        EXPECT_EQ(asked, c.dialogAsks);
+    }
 }
 
 // An open dialog asked to start in a folder that does not exist starts in the nearest one that does,

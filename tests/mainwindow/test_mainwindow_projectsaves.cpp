@@ -310,3 +310,46 @@ TEST_F(ProjectSaves, ASaveThatCannotWriteSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(fresh));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("fresh.velorindata")));
 }
+
+// A save under a new name that fails leaves the project under the name it had: the title does not
+// name the file that was never written, and the next save asks for a name again (or writes the
+// project the window had before).
+TEST_F(ProjectSaves, AFailedSaveUnderANewNameKeepsTheNameItHad)
+{
+    ASSERT_TRUE(TestSupport::WriteFile(m_dir.filePath("plain"), "a file, no folder"));
+    const QString before = m_dir.filePath("before.velorinProject");
+    struct Case
+    {
+        const char* what;
+        QString target;
+        int fullDiskAt; // 0: the disk has room
+    };
+    const Case cases[] = {
+        {"a missing folder", m_dir.filePath("gone/P.velorinProject"), 0},
+        {"under a regular file", m_dir.filePath("plain/P.velorinProject"), 0},
+        {"a full disk", m_dir.filePath("full.velorinProject"), 1},
+    };
+    for (const QString& current : {QString(), before})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.what) + (current.isEmpty() ? ", first save" : ", saved before"));
+            if (!current.isEmpty()) ASSERT_TRUE(Save(current));
+            m_window->setProjectPath(current);
+            {
+                std::unique_ptr<FullDisk> disk;
+                if (c.fullDiskAt) disk = std::make_unique<FullDisk>(c.fullDiskAt, ENOSPC);
+                Run([&] { m_window->saveProjectAs(); }, {c.target});
+            }
+            EXPECT_FALSE(QFileInfo::exists(c.target));
+            EXPECT_EQ(m_window->projectPath().toStdString(), current.toStdString());
+            m_window->updateWindowTitle();
+            EXPECT_FALSE(m_window->windowTitle().contains(c.target)) << m_window->windowTitle().toStdString();
+
+            // The next save: a dialog where there was no project, else the project it had.
+            proposed.clear();
+            QFile::remove(before);
+            Run([&] { m_window->saveProject(); }, {QString()});
+            EXPECT_EQ(proposed.size(), current.isEmpty() ? 1 : 0);
+            EXPECT_EQ(QFileInfo::exists(before), !current.isEmpty());
+        }
+}

@@ -11,6 +11,7 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "gui/combobox.h"
+#include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "mainwindow/pluginjob.h"
@@ -27,6 +28,7 @@
 
 #include <FreeImage.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -130,7 +132,7 @@ QString WritePhoto(const QString& path, int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 90));
-    EXPECT_TRUE(image.save(path, "JPEG", 90));
+    EXPECT_TRUE(image.save(path, nullptr, 90)); // the type its extension names
     return path;
 }
 
@@ -314,6 +316,9 @@ TEST_F(SaveWindow, ProposedNameGetsTheSelectedTypesExtension)
 {
     MakeWindow();
     LoadPhoto(false);
+    // Into a results folder, where the photo's own name is free.
+    QTemporaryDir results;
+    window->optionsWindow()->options().update([&](OptionValues& v) { v.paths[3] = results.path(); });
     Modal modal;
     const struct
     {
@@ -331,14 +336,14 @@ TEST_F(SaveWindow, ProposedNameGetsTheSelectedTypesExtension)
     for (const auto& c : cases)
     {
         modal.filterToChoose = c.filter;
-        modal.chosen = dir.filePath(c.typed);
+        modal.chosen = results.filePath(c.typed);
         EXPECT_TRUE(window->saveResultImage(QString(), false)) << c.typed << " " << c.filter;
         EXPECT_EQ(QFileInfo(modal.proposed.last()).completeBaseName(), "IMG_1");
         if (*c.filter)
         {
             EXPECT_EQ("*." + modal.suffixes.last() + ")", QString(c.filter).section('(', 1)) << c.filter;
         }
-        QFile file(dir.filePath(c.written));
+        QFile file(results.filePath(c.written));
         EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(),
                   QByteArray(c.format))
             << c.written;
@@ -384,6 +389,131 @@ TEST_F(SaveWindow, EachSaveTypeNamesTheFormatAndDepthItWrites)
         EXPECT_TRUE(filter.startsWith(format->name)) << filter.toStdString() << " writes " << format->name;
         EXPECT_TRUE(filter.contains(" " + depth + " "))
             << filter.toStdString() << " writes " << depth.toStdString();
+    }
+}
+
+// The dialog never proposes a photo of the open series as the target: it proposes the first free
+// numbered name beside it, in the folder and with the type it would have proposed anyway.
+TEST_F(SaveWindow, ProposalIsNeverTheOpenPhoto)
+{
+    MakeWindow();
+    Modal modal;                  // the file dialog is cancelled
+    modal.unsavedAnswer = "Nein"; // the look of the photo before is given up
+    const struct
+    {
+        const char* photo;
+        std::vector<const char*> present; // other files in its folder
+        const char* proposed;
+    } cases[] = {{"orig.jpg", {}, "orig_2"},
+                 {"orig.jpg", {"orig_2.jpg", "orig_3.png"}, "orig_3"},
+                 {"orig.png", {}, "orig"}}; // the JPEG type names another file
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.photo);
+        QTemporaryDir folder;
+        const QString photo = WritePhoto(folder.filePath(c.photo), 600, 400);
+        for (const char* name : c.present)
+            ASSERT_TRUE(TestSupport::WriteFile(folder.filePath(name), "x"));
+        window->processArguments(JoinArgumentText({photo}), false);
+        ApplyLook(*window);
+        EXPECT_FALSE(window->saveResultImage(QString(), false));
+        ASSERT_FALSE(modal.proposed.isEmpty());
+        const QFileInfo proposed(modal.proposed.last());
+        EXPECT_EQ(proposed.completeBaseName().toStdString(), c.proposed);
+        EXPECT_EQ(proposed.absolutePath().toStdString(), QDir(folder.path()).absolutePath().toStdString());
+        EXPECT_EQ(modal.filters.last().toStdString(), "Jpeg 8-Bit (*.jpg)");
+    }
+}
+
+// A name typed in the dialog that is the open photo is asked about as that photo, with no as the
+// default: no brings the dialog back with a free name and leaves the photo as it was.
+TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
+{
+    MakeWindow();
+    const QString photo = WritePhoto(dir.filePath("orig.jpg"), 600, 400);
+    ASSERT_TRUE(QFile::link(photo, dir.filePath("link.jpg")));
+    window->processArguments(JoinArgumentText({photo}), false);
+    ApplyLook(*window);
+    const QByteArray original = TestSupport::ReadFile(photo);
+    const struct
+    {
+        const char* typed;
+        const char* answer;
+        const char* proposedAgain;           // "" when the photo is replaced
+    } cases[] = {{"orig", "Nein", "orig_2"}, // the dialog's type gives the extension
+                 {"orig.jpg", "Nein", "orig_2"},
+                 {"link.jpg", "Nein", "link_2"}, // a link to the photo leads to it
+                 {"orig.jpg", "Ersetzen", ""}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.answer);
+        QStringList boxes, proposed;
+        QString defaultButton;
+        GUI::ScopedModalHook hook(
+            [&](QDialog& dialog)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                {
+                    boxes << box->text();
+                    defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+                    for (QAbstractButton* button : box->buttons())
+                        if (button->text() == c.answer) button->click();
+                    return box->result();
+                }
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                {
+                    proposed << files->selectedFiles().value(0);
+                    if (proposed.size() > 1) return int(QDialog::Rejected);
+                    files->selectFile(dir.filePath(c.typed));
+                    return int(QDialog::Accepted);
+                }
+                return int(QDialog::Accepted); // the crop window as it stands
+            });
+        const bool replaced = !*c.proposedAgain;
+        EXPECT_EQ(window->saveResultImage(QString(), false), replaced);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+        EXPECT_TRUE(boxes[0].contains("geöffnete Foto")) << boxes[0].toStdString();
+        EXPECT_EQ(defaultButton.toStdString(), "Nein");
+        ASSERT_EQ(proposed.size(), replaced ? 1 : 2);
+        if (replaced)
+        {
+            EXPECT_NE(TestSupport::ReadFile(photo), original);
+            EXPECT_EQ(QImageReader(photo).size(), QSize(750, 500));
+        }
+        else
+        {
+            EXPECT_EQ(TestSupport::ReadFile(photo), original);
+            EXPECT_EQ(QFileInfo(proposed.last()).completeBaseName().toStdString(), c.proposedAgain);
+        }
+    }
+}
+
+// A save keeps the view as the user left it, zoom and fit, also when it leaves the preview mode.
+TEST_F(SaveWindow, SaveKeepsTheZoom)
+{
+    MakeWindow();
+    window->resize(1400, 900);
+    LoadPhoto(false);
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
+    Modal modal;
+    HDRSlider* zoom = window->imagePreview()->zoomSlider();
+    for (const bool preview : {false, true})
+    {
+        SCOPED_TRACE(preview ? "preview mode" : "full size");
+        MP_UI_SetSeriesScaling(preview ? 0.5f : 1.0f);
+        window->imagePreview()->previewModeButton()->setChecked(preview);
+        window->imagePreview()->setFitToScreen();
+        QApplication::processEvents();
+        const int fit = zoom->value();
+        ASSERT_NE(fit, 100);
+        for (const char* name : {"", "kept.jpg"}) // cancelled and saved
+        {
+            modal.chosen = *name ? dir.filePath(name) : QString();
+            EXPECT_EQ(window->saveResultImage(QString(), false), *name != 0);
+            QApplication::processEvents();
+            EXPECT_EQ(zoom->value(), fit) << name;
+            EXPECT_TRUE(window->imagePreview()->fitButton()->isChecked()) << name;
+        }
     }
 }
 
