@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -527,7 +528,9 @@ namespace
 {
 void ReportFileProblem(const QString& path, const QString& why)
 {
-    SetProgressText(1, ExtractFileName(path) + QStringLiteral(": ") + why, 2);
+    const QString line = ExtractFileName(path) + QStringLiteral(": ") + why;
+    std::cout << "Not loaded: " << line.toLocal8Bit().constData() << std::endl;
+    SetProgressText(1, line, 2);
 }
 
 // Says on step 1 why the last look at or load of the file went wrong; a picture that came without

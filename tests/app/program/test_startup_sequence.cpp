@@ -22,6 +22,13 @@
 
 namespace
 {
+void WritePhoto(const QString& path)
+{
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(qRgb(120, 90, 60));
+    ASSERT_TRUE(picture.save(path, "JPEG", 90));
+}
+
 // Every program started here gets the same fresh HOME and a private TMPDIR, which also keeps
 // its single-instance segment apart from other tests and from a running copy of the program.
 class ProgramRun : public ::testing::Test
@@ -130,19 +137,26 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
     auto first = start({});
     ASSERT_TRUE(waitForLog("Starting..."));
     std::vector<std::unique_ptr<QProcess>> others;
-    // Names of no image: the running program reads each message and has nothing to load.
+    // Photos that load: a refused name would hold the next messages back behind its box.
     for (int i = 0; i < 4; ++i)
-        others.push_back(start({QString("/tmp/image %1.txt").arg(i)}));
+        WritePhoto(m_tmp.path() + QString("/image %1.jpg").arg(i));
+    for (int i = 0; i < 4; ++i)
+        others.push_back(start({m_tmp.path() + QString("/image %1.jpg").arg(i)}));
     for (auto& other : others)
     {
         ASSERT_TRUE(other->waitForFinished(60000));
         EXPECT_EQ(other->exitCode(), 0);
     }
     QString output;
+    const auto received = [&](int i)
+    {
+        return "Message received: " +
+               HDRApplication::joinArgumentText({m_tmp.path() + QString("/image %1.jpg").arg(i)});
+    };
     for (int i = 0; i < 4; ++i)
-        waitForOutput(*first, QString("image %1.txt").arg(i), output);
+        waitForOutput(*first, received(i), output);
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(output.contains(QString("Message received: [\"/tmp/image %1.txt\"]").arg(i))) << i;
+        EXPECT_TRUE(output.contains(received(i))) << i;
     stop(*first);
 }
 
@@ -192,7 +206,7 @@ TEST_F(ProgramRun, StartsWhileTheFirstShowsABoxAreTaken)
     ASSERT_TRUE(failing->waitForFinished(60000));
     EXPECT_EQ(failing->exitCode(), 0);
     QString output;
-    ASSERT_TRUE(waitForOutput(*first, "FreeImage_Load: failed to open file", output)) << output.toStdString();
+    ASSERT_TRUE(waitForOutput(*first, "Not loaded: missing.jpg", output)) << output.toStdString();
     for (const QStringList& arguments : {QStringList{}, QStringList{m_tmp.path() + "/later.txt"}})
     {
         auto next = start(arguments);
@@ -366,13 +380,6 @@ TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
 
 namespace
 {
-void WritePhoto(const QString& path)
-{
-    QImage picture(64, 48, QImage::Format_RGB888);
-    picture.fill(qRgb(120, 90, 60));
-    ASSERT_TRUE(picture.save(path, "JPEG", 90));
-}
-
 QStringList InstanceFiles(const QString& folder)
 {
     return QDir(folder).entryList({"qipc_*"}, QDir::Files | QDir::Hidden | QDir::System);
@@ -395,9 +402,9 @@ TEST_F(ProgramRun, RelativeNamesOpenFromTheFolderTheyWereTypedIn)
     EXPECT_TRUE(log.contains("Argv: " + HDRApplication::joinArgumentText({root + "/photos/holiday.jpg"})))
         << log.toStdString();
     EXPECT_TRUE(log.contains("InterpretReceivedMessage")) << log.toStdString();
-    // The image library tells of a failed load on the console, not in the log.
+    // A refused file is named on the console, not in the log.
     QString output = QString::fromLocal8Bit(first->readAllStandardOutput());
-    EXPECT_FALSE(output.contains("failed to open file")) << output.toStdString();
+    EXPECT_FALSE(output.contains("Not loaded:")) << output.toStdString();
 
     const struct
     {
@@ -419,7 +426,7 @@ TEST_F(ProgramRun, RelativeNamesOpenFromTheFolderTheyWereTypedIn)
             << h.argument.toStdString() << output.toStdString();
         output = output.mid(output.indexOf(received));
         EXPECT_TRUE(waitForOutput(*first, "InterpretReceivedMessage", output)) << h.argument.toStdString();
-        EXPECT_FALSE(output.contains("failed to open file")) << output.toStdString();
+        EXPECT_FALSE(output.contains("Not loaded:")) << output.toStdString();
     }
     stop(*first);
 }
@@ -445,7 +452,7 @@ TEST_F(ProgramRun, TerminationSignalsEndCleanly)
         auto program = start(c.arguments);
         QString output;
         if (c.boxAtStart)
-            ASSERT_TRUE(waitForOutput(*program, "failed to open file", output)) << output.toStdString();
+            ASSERT_TRUE(waitForOutput(*program, "Not loaded: missing.jpg", output)) << output.toStdString();
         else
             ASSERT_TRUE(waitForLog("Starting...")) << c.signal << startupLog().toStdString();
         EXPECT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
