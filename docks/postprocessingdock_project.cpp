@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace
@@ -43,9 +44,19 @@ void LoadChecked(const QSettings& s, const char* name, QAbstractButton* button)
     if (button && s.contains(Key(name))) button->setChecked(s.value(Key(name)).toBool());
 }
 
+// A number of the project inside [low, high]; one that is no number, not finite or outside the range
+// (a damaged or hand-edited file) gives `fallback`, as a missing key does.
+float ProjectNumber(const QSettings& s, const QString& key, float low, float high, float fallback)
+{
+    bool ok = false;
+    const float value = s.value(key).toFloat(&ok);
+    return ok && std::isfinite(value) && value >= low && value <= high ? value : fallback;
+}
+
 void LoadRel(const QSettings& s, const char* name, HDRSlider* slider)
 {
-    if (slider && s.contains(Key(name))) slider->setValueRel(s.value(Key(name)).toFloat());
+    if (slider && s.contains(Key(name)))
+        slider->setValueRel(ProjectNumber(s, Key(name), 0.0f, 1.0f, slider->defaultValueRel()));
 }
 
 const char* const kOptimizerAspects[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
@@ -230,8 +241,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
         const QSignalBlocker blockColour(m_pGreyScaleColorSlider);
         const QSignalBlocker blockIntensity(m_pGreyScaleIntensitySlider);
         const bool both = s.contains(Key("GreyScaleColor")) && s.contains(Key("GreyScaleSaturation"));
-        m_pGreyScaleColorSlider->setValueRel(both ? s.value(Key("GreyScaleColor")).toFloat() : 0.5f);
-        m_pGreyScaleIntensitySlider->setValueRel(both ? s.value(Key("GreyScaleSaturation")).toFloat() : 0.0f);
+        m_pGreyScaleColorSlider->setValueRel(both ? ProjectNumber(s, Key("GreyScaleColor"), 0.0f, 1.0f, 0.5f)
+                                                  : 0.5f);
+        m_pGreyScaleIntensitySlider->setValueRel(
+            both ? ProjectNumber(s, Key("GreyScaleSaturation"), 0.0f, 1.0f, 0.0f) : 0.0f);
         updateIntensityResetButton();
         PresetTiles().setGreyScaleAll(m_pGreyScaleColorSlider->valueRel(),
                                       m_pGreyScaleIntensitySlider->valueRel());
@@ -268,15 +281,17 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     setStructureValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
 
     // 10. Intensity and optimizer.
-    m_pIntensitySlider->setValueRel(s.value(Key("PPIntensity"), 0.5f).toFloat());
+    m_pIntensitySlider->setValueRel(
+        s.contains(Key("PPIntensity")) ? ProjectNumber(s, Key("PPIntensity"), 0.0f, 1.0f, 0.5f) : 0.5f);
     if (s.contains(Key("m_pOptimizeOpacitySlider")))
-        m_pOptimizeOpacitySlider->setValueRel(s.value(Key("m_pOptimizeOpacitySlider")).toFloat());
+        LoadRel(s, "m_pOptimizeOpacitySlider", m_pOptimizeOpacitySlider);
     else
         m_pOptimizeOpacitySlider->resetToDefault();
+    // A trend is the difference of two slider positions.
     for (int a = 0; a < 5; ++a)
     {
         const QString trend = Key(OptimizerKey(a, "Trend"));
-        if (s.contains(trend)) m_aOptimizerAspects[a].fTrend = s.value(trend).toFloat();
+        if (s.contains(trend)) m_aOptimizerAspects[a].fTrend = ProjectNumber(s, trend, -1.0f, 1.0f, 0.0f);
     }
     for (int a = 0; a < 5; ++a)
         LoadChecked(s, qPrintable(OptimizerKey(a, "Checked")), m_aOptimizerAspects[a].pButton);

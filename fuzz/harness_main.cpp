@@ -2,6 +2,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "engine/core/engine.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/leakcheck.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +78,10 @@ HDRMainWindow& FuzzMainWindow()
         // empty collection.
         QDir().mkpath(FuzzFolder() + QStringLiteral("no-textures"));
         SetFactoryTextureFolder(FuzzFolder() + QStringLiteral("no-textures/"));
+        // The engine's tables as the program's start builds them: without them every radial weight
+        // is 0 and a head divides 0 by 0, which no program run does.
+        MP_InitEngine(QFile::encodeName(FuzzFolder() + QStringLiteral("no-textures/")).constData(),
+                      QThread::idealThreadCount());
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
         QDir::setCurrent(started);

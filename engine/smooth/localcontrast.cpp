@@ -11,11 +11,11 @@
 #include "engine/core/settings.h"
 #include "engine/core/spline.h"
 #include "engine/core/workbuffers.h"
-#include "engine/smooth/soft.h"
 #include "engine/detail/denoise_minmax.h"
 #include "engine/detail/denoise_tables.h"
 #include "engine/image/grey16.h"
 #include "engine/masks/detailmap.h"
+#include "engine/smooth/soft.h"
 #include "engine/tonemap/blend.h"
 
 #include <atomic>
@@ -122,7 +122,8 @@ inline void FastFromSums(const LocalContrastContext& c, std::size_t i, float sw,
     const int l0 = c.luminance[i];
     const float lc = static_cast<float>(l0);
     const float mean = sl / sw;
-    const float d = lc - mean;
+    // A neighbourhood without weight gives 0 / 0: no difference, rather than a NaN cast to int.
+    const float d = std::isnan(mean) ? 0.0f : lc - mean;
     const int level = static_cast<int>(d);
     const float f = MP_ContrastShapeLUT[(level < 0 ? -level : level) & 0xffff] * c.amount[0];
     const float l1 = mean <= lc ? lc + f : lc - f;
@@ -370,7 +371,8 @@ inline void GenericPixel(const LocalContrastContext& c, const Params* p, int x, 
         const float l0 = static_cast<float>(lc * kUnit);
         const float inv = 1.0f / sw;
         const float mean = static_cast<float>(sl * kUnit * inv);
-        const float d = l0 - mean;
+        // A neighbourhood without weight gives 0 / 0: no difference, rather than a NaN cast to int.
+        const float d = std::isnan(mean) ? 0.0f : l0 - mean;
         const float f = MP_ContrastShapeLUT[static_cast<int>(std::fabs(d) * 65535.0f) & 0xffff];
         const float s = c.strength;
         const float l1 = d >= 0.0f ? l0 + s * f : l0 - s * f;

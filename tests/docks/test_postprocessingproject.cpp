@@ -313,6 +313,27 @@ TEST(PostProcessingProject, StencilCountIsBoundedAndMissingKeysKeepDefaults)
     EXPECT_FLOAT_EQ(f.stencils.GetStencil(1).fRadius, 0.3f);
 }
 
+// A value that is no number, not finite or outside its range takes the default, as a missing one
+// does: a mood slider at 0 or 1 would run its whole chain of effects on the photo.
+TEST(PostProcessingProject, ADamagedNumberTakesTheDefault)
+{
+    ProjectFixture f;
+    const float smartSkinDefault = f.dock->smartSlider(ILookAssistants::SmartSkin);
+    for (const QByteArray value :
+         {QByteArray("\x01\x02"
+                     "5"),
+          QByteArray("nan"), QByteArray("inf"), QByteArray("-inf"), QByteArray("5"), QByteArray("-2")})
+    {
+        SCOPED_TRACE(value.toHex().toStdString());
+        f.loadText("[PostProcessingDock]\nVelorinSmartSkinSlider=0.25\nOptimizerContrastTrend=0.25\n");
+        ASSERT_FLOAT_EQ(f.dock->smartSlider(ILookAssistants::SmartSkin), 0.25f);
+        f.loadText("[PostProcessingDock]\nVelorinSmartSkinSlider=" + value +
+                   "\nOptimizerContrastTrend=" + value + "\n");
+        EXPECT_FLOAT_EQ(f.dock->smartSlider(ILookAssistants::SmartSkin), smartSkinDefault);
+        EXPECT_FLOAT_EQ(f.dock->optimizerAspect(ILookAssistants::Contrast).fTrend, 0.0f);
+    }
+}
+
 TEST(PostProcessingProject, HandWrittenExpertModeOpensExpertMode)
 {
     ProjectFixture f;

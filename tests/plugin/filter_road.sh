@@ -15,12 +15,22 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 work="$(mktemp -d)"
+# The test run's note of started programs, in the run's folder (see tests/support/test_run_folder.cmake).
+notes="${TMPDIR:-/tmp}/.started-programs"
+[ -f "$notes" ] || notes=""
 host_pid=""
 program_pid=""
+noted_pid=""
+# The program is noted for the test run's check of System V segments and semaphores left behind:
+# "<pid> <started> <ended>" in seconds since the epoch, ended 0 while it runs.
+note_program() { # ended
+  [ -z "$notes" ] || [ -z "$noted_pid" ] || echo "$noted_pid $host_started $1" >>"$notes"
+}
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
   [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
   wait 2>/dev/null
+  note_program $(($(date +%s) + 1))
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,6 +50,7 @@ wait_for() { # command, seconds
 }
 main_window() { xdotool search --onlyvisible --name '^VERSION_NAME|VELORIN' 2>/dev/null | head -1; }
 
+host_started=$(date +%s)
 "$host" "$module" "$work/coffee.ppm" "$work/host.ppm" >"$work/host.log" 2>&1 &
 host_pid=$!
 wait_for '[ -n "$(main_window)" ]' 120 || { echo "FAILED: no program window"; cat "$work/host.log"; exit 1; }
@@ -58,6 +69,8 @@ done
 import -window root "$shots/filter_mode.png"
 window="$(main_window)"
 program_pid="$(xdotool getwindowpid "$window" 2>/dev/null)"
+noted_pid="$program_pid"
+note_program 0
 echo "window: $(xdotool getwindowname "$window")"
 xdotool mousemove --window "$window" 300 300
 xdotool windowfocus --sync "$window" 2>/dev/null

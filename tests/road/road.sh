@@ -11,6 +11,9 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 work="$(mktemp -d)"
+# The test run's note of started programs, in the run's folder (see tests/support/test_run_folder.cmake).
+notes="${TMPDIR:-/tmp}/.started-programs"
+[ -f "$notes" ] || notes=""
 pids=()
 # The road's started processes that still run. One that ended gave its PID back, and PIDs come round
 # again on a busy machine: only the shell's running jobs are signalled (and a step's session bus),
@@ -27,9 +30,17 @@ end_started() {
   local pid
   for pid in $(live_pids); do kill "$pid" 2>/dev/null; done
 }
+# Each started program is noted for the test run's check of System V segments and semaphores left
+# behind: "<pid> <started> <ended>" in seconds since the epoch, ended 0 while it runs.
+declare -A program_started=()
+note_program() { # pid started ended
+  [ -z "$notes" ] || echo "$1 $2 $3" >>"$notes"
+}
 cleanup() {
   end_started
   wait 2>/dev/null
+  local pid ended=$(($(date +%s) + 1))
+  for pid in "${!program_started[@]}"; do note_program "$pid" "${program_started[$pid]}" "$ended"; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -99,9 +110,13 @@ start_program() { # arguments
   check_program_exits
   # A copy the road ended by signal kept its unsaved photo as the recovery project; no start offers it.
   rm -rf "$user/Recover.velorinProject" "$user/Recover.velorindata"
+  local started
+  started=$(date +%s)
   "$program" "$@" >>"$work/program.log" 2>&1 &
   pids+=($!)
   programs+=($!)
+  program_started[$!]=$started
+  note_program $! "$started" 0
   wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
   settle
 }

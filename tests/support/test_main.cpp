@@ -51,6 +51,16 @@ void RemoveProcessFolder()
     std::filesystem::remove_all(g_processFolder, ignored);
 }
 
+// In a test run's folder the programs that tests start are noted for the run's check of System V
+// segments left behind (tests/support/test_run_folder.cmake); the note file's name outlives the
+// TMPDIR of the process's own, and the programs and test processes it starts inherit it.
+void FindProgramNotes()
+{
+    const QString notes = QDir::tempPath() + QStringLiteral("/.started-programs");
+    if (qEnvironmentVariableIsEmpty("VELORIN_TEST_PROGRAMS") && QFileInfo(notes).isFile())
+        qputenv("VELORIN_TEST_PROGRAMS", QFile::encodeName(notes));
+}
+
 // The folder is made inside the TMPDIR the process was given: a death test's child, started anew,
 // makes its own inside its parent's, which the parent removes with its own.
 void MakeProcessFolder(const char* program)
@@ -80,6 +90,7 @@ int main(int argc, char** argv)
     mallopt(M_ARENA_MAX, 1);
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    FindProgramNotes();
     MakeProcessFolder(argv[0]);
     TestApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +28,64 @@ FreshHome::FreshHome() : m_previous(qgetenv("HOME"))
 FreshHome::~FreshHome()
 {
     qputenv("HOME", m_previous);
+}
+
+namespace
+{
+// One line "<pid> <started> <ended>" (seconds since the epoch, 0 while running) per note, written at
+// once with O_APPEND: the tests of a run write the file side by side.
+void NoteProgram(qint64 pid, qint64 started, qint64 ended)
+{
+    const QByteArray path = qgetenv("VELORIN_TEST_PROGRAMS");
+    if (path.isEmpty() || pid <= 0) return;
+    const int file = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    const std::string line =
+        std::to_string(pid) + ' ' + std::to_string(started) + ' ' + std::to_string(ended) + '\n';
+    [[maybe_unused]] const ssize_t written = ::write(file, line.data(), line.size());
+    ::close(file);
+}
+
+const char* const kStartedProperty = "velorinTestStarted";
+// The process ID stays known after the end, when QProcess answers 0.
+const char* const kPidProperty = "velorinTestPid";
+} // namespace
+
+bool EndProgram(QProcess& program, int timeoutMs)
+{
+    if (program.state() == QProcess::NotRunning) return true;
+    program.terminate();
+    if (program.waitForFinished(timeoutMs)) return true;
+    program.kill();
+    program.waitForFinished(5000);
+    return false;
+}
+
+void ProgramEnder::operator()(QProcess* program) const
+{
+    EndProgram(*program);
+    const qint64 pid = program->property(kPidProperty).toLongLong();
+    // Rounded up: a segment made in the last second of the program still falls inside its time.
+    NoteProgram(pid, program->property(kStartedProperty).toLongLong(),
+                QDateTime::currentSecsSinceEpoch() + 1);
+    delete program;
+}
+
+StartedProgram StartProgram(const QString& executable, const QStringList& arguments,
+                            const QProcessEnvironment& environment, const QString& workingFolder)
+{
+    StartedProgram program(new QProcess);
+    if (!workingFolder.isEmpty()) program->setWorkingDirectory(workingFolder);
+    program->setProcessEnvironment(environment);
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
+    program->setProperty(kStartedProperty, started);
+    program->start(executable, arguments);
+    if (program->waitForStarted(30000))
+    {
+        program->setProperty(kPidProperty, program->processId());
+        NoteProgram(program->processId(), started, 0);
+    }
+    return program;
 }
 
 bool RunChromium(const QStringList& arguments, int timeoutMs, QString* output, int* exitCode)
@@ -44,11 +105,7 @@ bool RunChromium(const QStringList& arguments, int timeoutMs, QString* output, i
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("chromium"), arguments);
     const bool finished = process.waitForFinished(timeoutMs);
-    if (!finished)
-    {
-        process.kill();
-        process.waitForFinished();
-    }
+    if (!finished) EndProgram(process, 10000);
     if (output) *output = QString::fromUtf8(process.readAllStandardOutput());
     if (exitCode) *exitCode = process.exitCode();
     return finished;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace TestSupport
@@ -47,6 +50,25 @@ void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& w
 // Runs `write` in a child process that may write at most `maxFileBytes` into any one file (as on a
 // full disk); the child's exit code is the result of `write`, -1 when it died.
 int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write);
+
+// Ends a started program as a logout does, with SIGTERM, and waits for it: on the way out it
+// removes its single-instance segment and semaphore, which SIGKILL leaves for good. False when it
+// did not end within `timeoutMs`; it is then killed.
+bool EndProgram(QProcess& program, int timeoutMs = 60000);
+
+// A program started by StartProgram; ended through EndProgram when the test lets go of it, also when
+// an assertion returns early.
+struct ProgramEnder
+{
+    void operator()(QProcess* program) const;
+};
+using StartedProgram = std::unique_ptr<QProcess, ProgramEnder>;
+
+// Starts `executable` and notes its process ID and the time for the run's last check, which names
+// System V segments and semaphores that a program of the run made and left behind (the variable
+// VELORIN_TEST_PROGRAMS names the note file; without it nothing is noted).
+StartedProgram StartProgram(const QString& executable, const QStringList& arguments,
+                            const QProcessEnvironment& environment, const QString& workingFolder = QString());
 
 // Runs chromium with the arguments; false when it did not end within `timeoutMs` (it is then
 // killed). `output` receives its standard output, `exitCode` its exit code.

@@ -224,6 +224,40 @@ TEST_F(ProgressTest, AnErrorHoldsFinishUntilContinueIsPressed)
         QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")));
 }
 
+// An end of the session presses Continue, lets the events run and closes the main window, which
+// finishes the run once more: that finish waits for the run's end, not for a second Continue.
+TEST_F(ProgressTest, AFinishAfterContinueDoesNotPauseAgain)
+{
+    HDRProgressThread run(1, 0);
+    AddProgressStep(1, 0);
+    SetProgressText(1, QStringLiteral("Datei nicht lesbar"), 2);
+    HDRProgressWindow* window = run.window();
+    bool pausedAgain = false;
+    QTimer::singleShot(100,
+                       [&]
+                       {
+                           window->continueButton()->click();
+                           QCoreApplication::processEvents();
+                           // A second pause would wait for ever; this Continue ends it.
+                           QTimer rescue;
+                           rescue.setSingleShot(true);
+                           QObject::connect(&rescue, &QTimer::timeout,
+                                            [&]
+                                            {
+                                                pausedAgain = true;
+                                                window->continueButton()->click();
+                                            });
+                           rescue.start(5000);
+                           run.finish();
+                       });
+    run.finish();
+    EXPECT_FALSE(pausedAgain);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_EQ(window->log()->toPlainText().count(
+                  QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")),
+              1);
+}
+
 // A screen reader asks the window one question after another from its bus thread, each waiting for
 // the answer; the pause must answer each at once, not once per poll.
 TEST_F(ProgressTest, TheErrorPauseKeepsAnsweringCallsFromOtherThreadsAndTimers)

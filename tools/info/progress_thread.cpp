@@ -358,8 +358,11 @@ void HDRProgressThread::finish()
     bool errorPause = false;
     {
         QMutexLocker lock(&m_Mutex);
+        // Only the first finish pauses: a later one (the main window closing at the end of a session,
+        // after Continue was pressed) would otherwise wait for a Continue nobody gives.
+        const bool first = !m_bFinished;
         m_bFinished = true;
-        if (m_pWindow != nullptr && m_pWindow->highestType() >= 2)
+        if (first && m_pWindow != nullptr && m_pWindow->highestType() >= 2)
         {
             m_pWindow->showErrorPause();
             m_bErrorPause = true;

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <memory>
 #include <vector>
 
 #include <signal.h>
@@ -36,20 +35,18 @@ class ProgramRun : public ::testing::Test
 protected:
     QString userFolder() const { return m_home.path() + "/Velorin Dorvanes 1 Pro"; }
 
-    std::unique_ptr<QProcess> start(const QStringList& arguments,
-                                    const QString& program = TestSupport::ProgramDir() + "/velorin-dorvanes",
-                                    const QString& workingFolder = QString())
+    TestSupport::StartedProgram start(const QStringList& arguments,
+                                      const QString& program = TestSupport::ProgramDir() +
+                                                               "/velorin-dorvanes",
+                                      const QString& workingFolder = QString())
     {
-        auto process = std::make_unique<QProcess>();
-        if (!workingFolder.isEmpty()) process->setWorkingDirectory(workingFolder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", m_home.path());
         env.insert("TMPDIR", m_tmp.path());
         env.insert("XDG_DATA_HOME", dataFolder());
-        process->setProcessEnvironment(env);
-        process->start(program, arguments);
-        EXPECT_TRUE(process->waitForStarted(30000));
+        auto process = TestSupport::StartProgram(program, arguments, env, workingFolder);
+        EXPECT_NE(process->error(), QProcess::FailedToStart);
         return process;
     }
 
@@ -86,11 +83,7 @@ protected:
         return false;
     }
 
-    static void stop(QProcess& process)
-    {
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    static void stop(QProcess& process) { EXPECT_TRUE(TestSupport::EndProgram(process)); }
 
     QTemporaryDir m_home;
     QTemporaryDir m_tmp;
@@ -136,7 +129,7 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("Starting..."));
-    std::vector<std::unique_ptr<QProcess>> others;
+    std::vector<TestSupport::StartedProgram> others;
     // Photos that load: a refused name would hold the next messages back behind its box.
     for (int i = 0; i < 4; ++i)
         WritePhoto(m_tmp.path() + QString("/image %1.jpg").arg(i));
@@ -242,6 +235,8 @@ TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("Starting..."));
+    // The kill is what this test is about; the take-over removes the killed instance's segment and
+    // the run's last check names it should it stay.
     ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
     first->waitForFinished(5000);
 
