@@ -397,9 +397,9 @@ TEST_F(ProgramRun, RelativeNamesOpenFromTheFolderTheyWereTypedIn)
     EXPECT_TRUE(log.contains("Argv: " + HDRApplication::joinArgumentText({root + "/photos/holiday.jpg"})))
         << log.toStdString();
     EXPECT_TRUE(log.contains("InterpretReceivedMessage")) << log.toStdString();
-    // A refused file is named on the console, not in the log.
-    QString output = QString::fromLocal8Bit(first->readAllStandardOutput());
-    EXPECT_FALSE(output.contains("Not loaded:")) << output.toStdString();
+    // A refused file is named where the console goes: in the log while the program starts.
+    EXPECT_FALSE(log.contains("Not loaded:")) << log.toStdString();
+    QString output;
 
     const struct
     {
@@ -447,7 +447,7 @@ TEST_F(ProgramRun, TerminationSignalsEndCleanly)
         auto program = start(c.arguments);
         QString output;
         if (c.boxAtStart)
-            ASSERT_TRUE(waitForOutput(*program, "Not loaded: missing.jpg", output)) << output.toStdString();
+            ASSERT_TRUE(waitForLog("Not loaded: missing.jpg")) << startupLog().toStdString();
         else
             ASSERT_TRUE(waitForLog("Starting...")) << c.signal << startupLog().toStdString();
         EXPECT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
