@@ -10,6 +10,7 @@
 #include "engine/image/freeimage.h"
 #include "engine/image/measure.h"
 #include "helper/inputfiles.h"
+#include "helper/racecheck.h"
 #include "platform/memory.h"
 #include "services/progress.h"
 
@@ -575,6 +576,13 @@ CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bL
 
 void CLoadThread::run()
 {
+    Load();
+    // The waiting loader reads the results: QThread::wait is a hand-over the sanitizer cannot see.
+    RaceCheckRelease(this);
+}
+
+void CLoadThread::Load()
+{
     const int format = FindReadableFormat(m_strPath);
     if (format == FIF_UNKNOWN)
     {
@@ -648,6 +656,7 @@ void CImageLoader::Run()
         for (CLoadThread* thread : started)
         {
             thread->wait();
+            RaceCheckAcquire(thread);
             UpdateProgress();
         }
     }

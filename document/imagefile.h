@@ -97,6 +97,9 @@ public:
 
 protected:
     void run() override;
+
+private:
+    void Load();
 };
 
 // Loads a list of files, two threads at a time, with progress texts of step 1.

@@ -6,6 +6,7 @@
 #include "document/imagefile.h"
 #include "engine/core/settings.h"
 #include "engine/image/boxblur.h"
+#include "helper/racecheck.h"
 
 #include <algorithm>
 #include <array>
@@ -184,8 +185,10 @@ JobRoutine SetJobRoutine(int kind, JobRoutine routine)
 
 void CAlignmentThread::run()
 {
-    if (m_iKind < 1 || m_iKind >= kJobKindCount) return;
-    if (const JobRoutine routine = Routines()[static_cast<size_t>(m_iKind)]) routine(*this);
+    if (m_iKind > 0 && m_iKind < kJobKindCount)
+        if (const JobRoutine routine = Routines()[static_cast<size_t>(m_iKind)]) routine(*this);
+    // The pool's caller reads the outputs after QThread::wait, a hand-over the sanitizer cannot see.
+    RaceCheckRelease(this);
 }
 
 CAlignmentThreadPool::CAlignmentThreadPool(int requested)
@@ -225,14 +228,20 @@ void CAlignmentThreadPool::Run()
             if (m_iMaxJobs > 0 && started.size() >= m_iMaxJobs) break;
         }
         for (CAlignmentThread* job : started)
+        {
             job->wait();
+            RaceCheckAcquire(job);
+        }
     }
 }
 
 void CAlignmentThreadPool::DeleteAll()
 {
     for (CAlignmentThread* job : m_vecJobs)
+    {
         job->wait();
+        RaceCheckAcquire(job);
+    }
     qDeleteAll(m_vecJobs);
     m_vecJobs.clear();
 }

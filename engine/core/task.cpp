@@ -7,15 +7,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include <QFuture>
-#include <QThreadPool>
 #include <QVarLengthArray>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
 // Lists live for the whole program; a wait empties its list and keeps the storage.
-using TaskList = QVarLengthArray<QFuture<void>, 256>;
+using TaskList = QVarLengthArray<MP_PoolJob<void>, 256>;
 TaskList g_taskLists[MP_MAX_TASKGROUPS];
 
 bool ValidGroup(int group)
@@ -25,14 +22,13 @@ bool ValidGroup(int group)
 
 void Run(MP_TaskFunc func, TaskFuncParams tfp, TaskList& list)
 {
-    list.append(MP_StartOnPool(&list, [func, tfp] { func(tfp); }));
+    list.append(MP_StartOnPool([func, tfp] { func(tfp); }));
 }
 
 void Wait(TaskList& list)
 {
-    for (QFuture<void>& f : list)
-        f.waitForFinished();
-    MP_PoolJoined(&list);
+    for (const MP_PoolJob<void>& job : list)
+        job.waitForFinished();
     list.clear();
 }
 } // namespace
@@ -199,13 +195,11 @@ void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
         std::memmove(to, from, bytes);
         return;
     }
-    QVarLengthArray<QFuture<void>, 64> futures;
+    QVarLengthArray<MP_PoolJob<void>, 64> jobs;
     for (const BytePart& p : parts)
-        futures.append(
-            MP_StartOnPool(&futures, [t, f, p] { CopyPartTask(t + p.begin, f + p.begin, p.end - p.begin); }));
-    for (QFuture<void>& future : futures)
-        future.waitForFinished();
-    MP_PoolJoined(&futures);
+        jobs.append(MP_StartOnPool([t, f, p] { CopyPartTask(t + p.begin, f + p.begin, p.end - p.begin); }));
+    for (const MP_PoolJob<void>& job : jobs)
+        job.waitForFinished();
 }
 
 bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes)
@@ -216,13 +210,12 @@ bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes)
     // The comparison only reads: the parts may end anywhere.
     const QVarLengthArray<BytePart, 64> parts = SplitBytes(bytes, 1);
     if (parts.size() < 2) return std::memcmp(a, b, bytes) == 0;
-    QVarLengthArray<QFuture<bool>, 64> futures;
+    QVarLengthArray<MP_PoolJob<bool>, 64> jobs;
     for (const BytePart& p : parts)
-        futures.append(MP_StartOnPool(&futures, [x, y, p]
-                                      { return EqualPartTask(x + p.begin, y + p.begin, p.end - p.begin); }));
+        jobs.append(
+            MP_StartOnPool([x, y, p] { return EqualPartTask(x + p.begin, y + p.begin, p.end - p.begin); }));
     bool equal = true;
-    for (QFuture<bool>& future : futures)
-        equal = future.result() && equal;
-    MP_PoolJoined(&futures);
+    for (const MP_PoolJob<bool>& job : jobs)
+        equal = job.result() && equal;
     return equal;
 }

@@ -9,10 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/image/display_wide.h"
 
-#include <QFuture>
-#include <QThreadPool>
 #include <QVarLengthArray>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -309,21 +306,20 @@ void DisplayRows(const DisplayJob& d, int i0, int i1)
 }
 
 // Runs rows [0, rows) in stripes over the engine's thread count. The window draws while an
-// operation may hold the engine's task lists and abort switch, so the stripes run as futures of
+// operation may hold the engine's task lists and abort switch, so the stripes run as jobs of
 // their own on the shared pool and ignore the switch.
 template <typename Rows> void RunDisplayStripes(int rows, std::size_t pixels, const Rows& work)
 {
     const int n = pixels < 16384 ? 1 : std::clamp(MP_UI_GetThreadCount(), 1, rows);
-    QVarLengthArray<QFuture<void>, 64> futures;
+    QVarLengthArray<MP_PoolJob<void>, 64> jobs;
     for (int k = 1; k < n; ++k)
     {
         const int a = MP_StripeEnd(0, rows, k, n), b = MP_StripeEnd(0, rows, k + 1, n);
-        futures.append(MP_StartOnPool(&futures, [&work, a, b] { work(a, b); }));
+        jobs.append(MP_StartOnPool([&work, a, b] { work(a, b); }));
     }
     work(0, MP_StripeEnd(0, rows, 1, n));
-    for (QFuture<void>& f : futures)
-        f.waitForFinished();
-    MP_PoolJoined(&futures);
+    for (const MP_PoolJob<void>& job : jobs)
+        job.waitForFinished();
 }
 } // namespace
 
