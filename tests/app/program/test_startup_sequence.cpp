@@ -338,8 +338,9 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
 
     // A start with a file does not copy; a start without arguments does, creating Modules.
     ASSERT_TRUE(QDir(modules).removeRecursively());
-    // (a name the program does not load, so no missing image holds the start up)
-    run = start({"/tmp/picture.txt"}, program);
+    // (a photo that loads, so no refused file holds the start up)
+    WritePhoto(m_tmp.path() + "/picture.jpg");
+    run = start({m_tmp.path() + "/picture.jpg"}, program);
     ASSERT_TRUE(waitForLog("Starting..."));
     EXPECT_FALSE(QFileInfo::exists(modules));
     stop(*run);
