@@ -286,19 +286,32 @@ TEST_F(ProjectRefusals, ADataFolderThatIsALinkIsRefusedAndItsTargetLeftAlone)
 TEST_F(ProjectRefusals, ASettingsFileThatIsNoRegularFileRefusesTheProject)
 {
     const char* const settingsFiles[] = {"SelectivePainter/SelectivePainter.ini", "RawModule/RawModule.ini"};
+    enum Kind
+    {
+        Fifo,
+        Folder,
+        Link
+    };
     int index = 0;
     for (const char* file : settingsFiles)
-        for (const bool fifo : {true, false})
+        for (const Kind kind : {Fifo, Folder, Link})
         {
-            SCOPED_TRACE(std::string(file) + (fifo ? " as a FIFO" : " as a folder"));
+            SCOPED_TRACE(std::string(file) + (kind == Fifo     ? " as a FIFO"
+                                              : kind == Folder ? " as a folder"
+                                                               : " as a link"));
             const QString path = Project(QString("settings%1").arg(index++), m_sound);
             const QString settings = path.chopped(15) + ".velorindata/" + file;
+            const QString elsewhere = path.chopped(15) + QString("-elsewhere%1.ini").arg(index);
+            ASSERT_TRUE(QFile::exists(settings) ? QFile::copy(settings, elsewhere)
+                                                : WriteFile(elsewhere, "[General]\nVersionMajor=2\n"));
             QFile::remove(settings);
             ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
-            if (fifo)
+            if (kind == Fifo)
                 ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
-            else
+            else if (kind == Folder)
                 ASSERT_TRUE(QDir().mkdir(settings));
+            else
+                ASSERT_TRUE(QFile::link(elsewhere, settings));
             const Shown shown = Open(path);
             EXPECT_EQ(shown.Boxes(), Message(path, "Die Datei ist beschädigt."));
             EXPECT_TRUE(shown.criticalErrors.isEmpty()) << shown.criticalErrors.join('\n').toStdString();

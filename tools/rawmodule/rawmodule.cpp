@@ -530,11 +530,11 @@ void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)
         if ((!IsOwnFolder(folder) && IsOwnFolder(previous)) ||
             IsFolderOfUncommittedSave(folder, previous, kIniName, mark))
             folder = previous;
-        // Only a file of the project's own is read, never what a link there points to. A FIFO or a
-        // device in its place is never opened (a FIFO would wait for a writer): the project is damaged.
+        // Only a file of the project's own is read. A link, a FIFO or a device in its place is never
+        // opened (a FIFO would wait for a writer): the project is damaged.
         const QString path = MakeRawModuleIniPath(folder);
         const InputFileState state = InspectInputFile(path);
-        if (state == InputFileState::Folder || state == InputFileState::NotAFile)
+        if (IsLink(path) || state == InputFileState::Folder || state == InputFileState::NotAFile)
             throw CProjectRefused(ProjectRefusal::Damaged);
         if (!IsOwnFolder(folder) || !IsOwnFile(path)) return;
         QSettings ini(path, QSettings::IniFormat);
