@@ -443,6 +443,9 @@ bool HDRMainWindow::processArguments(const QString& argumentText, bool startup)
 void HDRMainWindow::receiveMessage(QString text)
 {
     std::cout << "Message received: " << text.toLocal8Bit().constData() << std::endl;
+    // The session is ending: what is handed over now would open, or be refused with a pause, after
+    // the window was told to close.
+    if (m_bEndingSession) return;
     // A hand-over can come before start-up shows the window. The load's progress window would then
     // be the last window to close, and the program would end with it.
     if (!isVisible()) show();
