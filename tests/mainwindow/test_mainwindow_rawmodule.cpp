@@ -38,7 +38,18 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
+    // The window shown with a DNG opened as from the command line.
+    void OpenDng()
+    {
+        const QString dng = dir.filePath("chelsea.dng");
+        ASSERT_TRUE(TestSupport::WriteChelseaDng(dng));
+        window->show();
+        window->processArguments(JoinArgumentText({dng}), false);
+        ASSERT_NE(window->exposureSeries(), nullptr);
+    }
+
     TestSupport::FreshHome home;
+    QTemporaryDir dir;
     std::unique_ptr<HDRMainWindow> window;
 };
 
@@ -169,12 +180,7 @@ SRawValueBlock Exposed(int ev)
 // development alone. (The look's own black and white point evens much of the brightness out.)
 TEST_F(RawModuleInProgram, ADevelopmentAfterAnotherGivesWhatItGivesAlone)
 {
-    QTemporaryDir dir;
-    const QString dng = dir.filePath("chelsea.dng");
-    ASSERT_TRUE(TestSupport::WriteChelseaDng(dng));
-    window->show();
-    window->processArguments(JoinArgumentText({dng}), false);
-    ASSERT_NE(window->exposureSeries(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenDng());
     const double opened = MeanOf(Copy(*window, &HDRMainWindow::getMasterImage));
     ASSERT_GT(opened, 0.0);
 
@@ -194,11 +200,7 @@ TEST_F(RawModuleInProgram, ADevelopmentAfterAnotherGivesWhatItGivesAlone)
 // development gives the picture it gives when nothing else is due.
 TEST_F(RawModuleInProgram, TilesDueDuringADevelopmentWaitForIt)
 {
-    QTemporaryDir dir;
-    const QString dng = dir.filePath("chelsea.dng");
-    ASSERT_TRUE(TestSupport::WriteChelseaDng(dng));
-    window->show();
-    window->processArguments(JoinArgumentText({dng}), false);
+    ASSERT_NO_FATAL_FAILURE(OpenDng());
     HDRPresetsDockWidget* dock = window->presetsDock();
     ASSERT_NE(dock, nullptr);
     ASSERT_TRUE(dock->isVisible());
