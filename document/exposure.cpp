@@ -2,6 +2,7 @@
 
 #include "document/imagefile.h"
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/settings.h"
 #include "engine/image/curves.h"
 #include "engine/image/measure.h"
@@ -17,10 +18,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 namespace
 {
+// The count, the display buffer and the colour statistic are shared by every exposure, also those a
+// batch run makes on its own thread; the engine lock guards them, and a render holds it until it
+// has copied the pixels out.
 int s_iInstanceCount = 0;
 // The one ARGB32 buffer every renderer writes into; its size in pixels is kept with it, so a
 // render can grow it before it writes.
@@ -77,9 +82,16 @@ bool PrepareRender(int& w, int& h)
     return true;
 }
 
-QPixmap DisplayBufferPixmap(int w, int h)
+QImage DisplayBufferImage(int w, int h)
 {
-    const QImage image(reinterpret_cast<const uchar*>(s_pDisplayBuffer), w, h, w * 4, QImage::Format_ARGB32);
+    return QImage(reinterpret_cast<const uchar*>(s_pDisplayBuffer), w, h, w * 4, QImage::Format_ARGB32)
+        .copy();
+}
+
+// Made outside the engine lock: off the GUI thread it waits for the GUI thread, which may be waiting
+// for the lock.
+QPixmap ToPixmap(const QImage& image)
+{
     return SThreadSafePixmap(&image).m_Pixmap;
 }
 
@@ -112,6 +124,7 @@ void CalcColorStats(int w, int h)
 
 IExposure::IExposure()
 {
+    const std::lock_guard lock(MP_EngineMutex());
     ++s_iInstanceCount;
 }
 
@@ -119,6 +132,7 @@ IExposure::~IExposure()
 {
     FreeBlock(m_pImage);
     FreeBlock(m_pPreviewImage);
+    const std::lock_guard lock(MP_EngineMutex());
     if (--s_iInstanceCount == 0)
     {
         FreeBlock(s_pDisplayBuffer);
@@ -128,16 +142,19 @@ IExposure::~IExposure()
 
 int IExposure::InstanceCount()
 {
+    const std::lock_guard lock(MP_EngineMutex());
     return s_iInstanceCount;
 }
 
 QString IExposure::ColorStats()
 {
+    const std::lock_guard lock(MP_EngineMutex());
     return QString::fromLatin1(s_acColorStats, 3);
 }
 
 bool IExposure::ReallocateDisplayBuffer(int width, int height)
 {
+    const std::lock_guard lock(MP_EngineMutex());
     FreeBlock(s_pDisplayBuffer);
     s_iDisplayBufferPixels = 0;
     s_pDisplayBuffer = NewBlock<uint32_t>(Pixels(width, height));
@@ -165,7 +182,12 @@ bool IExposure::AllocateBuffers()
         ShowOutOfMemory();
         return false;
     }
-    if (!s_pDisplayBuffer && !ReallocateDisplayBuffer(m_iWidth, m_iHeight))
+    bool displayBuffer = false;
+    {
+        const std::lock_guard lock(MP_EngineMutex());
+        displayBuffer = s_pDisplayBuffer || ReallocateDisplayBuffer(m_iWidth, m_iHeight);
+    }
+    if (!displayBuffer)
     {
         ShowOutOfMemory();
         return false;
@@ -199,11 +221,16 @@ QPixmap IExposure::GetPixmap(int w, int h) const
     const bool requested = FitDisplaySize(w, h);
     // Small pixmaps always come from the preview image, in both modes.
     const bool small = w < 500 || h < 500;
-    const bool drawn = small ? RenderToDisplay(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, w, h)
-                             : RenderToDisplay(CurrentImage(), CurrentWidth(), CurrentHeight(), w, h);
-    if (!drawn) return QPixmap();
-    if (!requested) CalcColorStats(w, h);
-    return DisplayBufferPixmap(w, h);
+    QImage image;
+    {
+        const std::lock_guard lock(MP_EngineMutex());
+        const bool drawn = small ? RenderToDisplay(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, w, h)
+                                 : RenderToDisplay(CurrentImage(), CurrentWidth(), CurrentHeight(), w, h);
+        if (!drawn) return QPixmap();
+        if (!requested) CalcColorStats(w, h);
+        image = DisplayBufferImage(w, h);
+    }
+    return ToPixmap(image);
 }
 
 QPixmap IExposure::GetHistogramPixmap(int w, int h, bool luminance, bool red, bool green, bool blue,
@@ -275,13 +302,18 @@ QPixmap CExposure::GetWeightmapPixmap(int w, int h) const
     const int mapW = CurrentWidth();
     const int mapH = CurrentHeight();
     const bool requested = FitSizeToAspect(w, h, mapW, mapH);
-    if (!PrepareRender(w, h)) return QPixmap();
-    MP_UI_DrawWeightMapRegion(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w),
-                              static_cast<float>(mapW), static_cast<float>(mapH), 0.0f, 0.0f,
-                              static_cast<float>(mapW), static_cast<float>(mapH), CurrentWeightMap(),
-                              CurrentCorrectionMap(), s_pDisplayBuffer);
-    if (!requested) CalcColorStats(w, h);
-    return DisplayBufferPixmap(w, h);
+    QImage image;
+    {
+        const std::lock_guard lock(MP_EngineMutex());
+        if (!PrepareRender(w, h)) return QPixmap();
+        MP_UI_DrawWeightMapRegion(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w),
+                                  static_cast<float>(mapW), static_cast<float>(mapH), 0.0f, 0.0f,
+                                  static_cast<float>(mapW), static_cast<float>(mapH), CurrentWeightMap(),
+                                  CurrentCorrectionMap(), s_pDisplayBuffer);
+        if (!requested) CalcColorStats(w, h);
+        image = DisplayBufferImage(w, h);
+    }
+    return ToPixmap(image);
 }
 
 void CExposure::SetPath(const QString& path)
@@ -371,12 +403,17 @@ bool FitSizeToAspect(int& w, int& h, int fullW, int fullH)
 
 QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h, EColourStats stats)
 {
-    if (!RenderToDisplay(src, srcW, srcH, w, h)) return QPixmap();
-    if (stats == eCS_Calculate)
-        CalcColorStats(w, h);
-    else if (stats == eCS_Clear)
-        std::fill_n(s_acColorStats, 3, '.');
-    return DisplayBufferPixmap(w, h);
+    QImage image;
+    {
+        const std::lock_guard lock(MP_EngineMutex());
+        if (!RenderToDisplay(src, srcW, srcH, w, h)) return QPixmap();
+        if (stats == eCS_Calculate)
+            CalcColorStats(w, h);
+        else if (stats == eCS_Clear)
+            std::fill_n(s_acColorStats, 3, '.');
+        image = DisplayBufferImage(w, h);
+    }
+    return ToPixmap(image);
 }
 
 QPixmap RenderHistogramPixmap(const uint16_t* src, int srcW, int srcH, int w, int h, bool luminance, bool red,
@@ -384,11 +421,16 @@ QPixmap RenderHistogramPixmap(const uint16_t* src, int srcW, int srcH, int w, in
 {
     w = std::min(w, srcW);
     h = std::min(h, srcH);
-    if (!PrepareRender(w, h)) return QPixmap();
-    MP_UI_DrawHistogram(src, s_pDisplayBuffer, w, srcW, srcH, w, h, luminance, red, green, blue, cumulative,
-                        1);
-    std::fill_n(s_acColorStats, 3, '.');
-    return DisplayBufferPixmap(w, h);
+    QImage image;
+    {
+        const std::lock_guard lock(MP_EngineMutex());
+        if (!PrepareRender(w, h)) return QPixmap();
+        MP_UI_DrawHistogram(src, s_pDisplayBuffer, w, srcW, srcH, w, h, luminance, red, green, blue,
+                            cumulative, 1);
+        std::fill_n(s_acColorStats, 3, '.');
+        image = DisplayBufferImage(w, h);
+    }
+    return ToPixmap(image);
 }
 
 QString ExtractFileName(const QString& path)

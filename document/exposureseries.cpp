@@ -154,12 +154,17 @@ CExposureSeries::CExposureSeries()
     g_pCurrentExposureSeries = this;
 }
 
+CExposureSeries::CExposureSeries(SNoParticipant) : IProject(SNoParticipant{})
+{
+    m_vecExposures.reserve(kMaxImages);
+}
+
 CExposureSeries::~CExposureSeries()
 {
     DeleteExposures();
     delete[] m_pDepthMap;
     m_pDepthMap = nullptr;
-    if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
+    if (IsParticipant() && g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
 }
 
 std::vector<CExposure*> CExposureSeries::ExposureList() const

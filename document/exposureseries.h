@@ -87,6 +87,9 @@ public:
     static constexpr std::int64_t kScratchBufferBytes = 120000000;
 
     CExposureSeries();
+    // A batch run's own series: neither a project participant nor the current series, so a worker
+    // thread may make and delete it.
+    explicit CExposureSeries(SNoParticipant);
     ~CExposureSeries() override;
 
     void LoadExposures(VecSExp& list);

@@ -1,5 +1,7 @@
 #include "helper/threadsafepixmap.h"
 
+#include "helper/racecheck.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QThread>
@@ -23,9 +25,18 @@ void Convert(SThreadSafePixmap* request)
         request->m_Pixmap = PixmapFromImage(request->m_pImage);
         return;
     }
+    // The request goes over and comes back through Qt's queued call, which the sanitizer cannot see.
+    RaceCheckRelease(request);
     QMetaObject::invokeMethod(
-        app, [request] { request->m_Pixmap = PixmapFromImage(request->m_pImage); },
+        app,
+        [request]
+        {
+            RaceCheckAcquire(request);
+            request->m_Pixmap = PixmapFromImage(request->m_pImage);
+            RaceCheckRelease(request);
+        },
         Qt::BlockingQueuedConnection);
+    RaceCheckAcquire(request);
 }
 } // namespace
 

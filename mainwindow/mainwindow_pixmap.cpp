@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "helper/racecheck.h"
+
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QThread>
@@ -21,10 +23,13 @@ void HDRMainWindow::CreatePixmapThreadSafe(SThreadSafePixmap* request)
         m_pPendingPixmap = request;
         m_bPixmapDone = false;
     }
+    // The request goes over and the pixmap comes back through Qt's mutex and queued call.
+    RaceCheckRelease(request);
     emit CreatePixmapThreadSafeSignal();
     QMutexLocker lock(&m_PixmapMutex);
     while (!m_bPixmapDone)
         m_PixmapWaitCondition.wait(&m_PixmapMutex, 5);
+    RaceCheckAcquire(request);
     m_pPendingPixmap = nullptr;
 }
 
@@ -32,7 +37,9 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
 {
     QMutexLocker lock(&m_PixmapMutex);
     if (m_pPendingPixmap == nullptr || m_bPixmapDone) return;
+    RaceCheckAcquire(m_pPendingPixmap);
     m_pPendingPixmap->m_Pixmap = PixmapFromImage(m_pPendingPixmap->m_pImage);
+    RaceCheckRelease(m_pPendingPixmap);
     m_bPixmapDone = true;
     m_PixmapWaitCondition.wakeAll();
 }

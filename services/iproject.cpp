@@ -19,8 +19,11 @@ IProject::IProject()
         g_ProjectParticipants.push_back(this);
 }
 
+IProject::IProject(SNoParticipant) : m_bParticipant(false) {}
+
 IProject::~IProject()
 {
+    if (!m_bParticipant) return;
     const auto it = std::find(g_ProjectParticipants.begin(), g_ProjectParticipants.end(), this);
     if (it != g_ProjectParticipants.end()) g_ProjectParticipants.erase(it);
 }

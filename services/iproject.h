@@ -22,7 +22,14 @@ public:
 class IProject
 {
 public:
+    // Tag for an object of a participant's kind that belongs to no project, such as a batch run's
+    // series: it never enters the participant list, so a worker thread may make and delete it.
+    struct SNoParticipant
+    {
+    };
+
     IProject();
+    explicit IProject(SNoParticipant);
     virtual ~IProject();
     IProject(const IProject&) = delete;
     IProject& operator=(const IProject&) = delete;
@@ -72,6 +79,12 @@ public:
     // Throws CExceptionNoDataFolder unless IsDataFolder; every participant that keeps files in the
     // data folder calls it before it writes anything.
     static void RequireDataFolder(const QString& dataFolder);
+
+protected:
+    bool IsParticipant() const { return m_bParticipant; }
+
+private:
+    bool m_bParticipant = true;
 };
 
 // Why a project is not opened; the reader tells the user once, in these words.

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <latch>
 #include <string>
+#include <thread>
 
 using namespace SeriesTest;
 
@@ -387,5 +389,38 @@ TEST_F(SeriesDocument, SeriesIsAProjectParticipantAndLoadsBackWhatItSaved)
                                                                                    rebuilt->m_iPreviewHeight);
     rebuilt->RebuildPreview();
     EXPECT_TRUE(std::equal(preview.begin(), preview.end(), rebuilt->m_pPreviewImage));
+}
+
+// A batch run makes and deletes its series on its own thread while the GUI thread makes, renders and
+// deletes exposures: the batch's series stays out of the project and is never the current series,
+// and the shared count and display buffer come out whole (the thread sanitizer checks the rest).
+TEST_F(SeriesDocument, BatchSeriesComeAndGoOnAWorkerBesideTheGuiThread)
+{
+    CExposureSeries current;
+    const std::vector<IProject*> participants = g_ProjectParticipants;
+    const int instances = IExposure::InstanceCount();
+    std::latch start(2);
+    std::thread batch(
+        [&]
+        {
+            start.arrive_and_wait();
+            for (int i = 0; i < 20; ++i)
+            {
+                CExposureSeries series(IProject::SNoParticipant{});
+                AddExposure(series, 40 + i, 30, i, 0.4f);
+            }
+        });
+    start.arrive_and_wait();
+    const std::vector<std::uint16_t> pixels(64 * 48 * 3, 30000);
+    for (int i = 0; i < 20; ++i)
+    {
+        CExposure e;
+        // No pixmap comes out without a GUI application; the render into the buffer does.
+        RenderRGB48ToPixmap(pixels.data(), 64, 48, 32 + i, 24, eCS_Calculate);
+    }
+    batch.join();
+    EXPECT_EQ(g_ProjectParticipants, participants);
+    EXPECT_EQ(g_pCurrentExposureSeries, &current);
+    EXPECT_EQ(IExposure::InstanceCount(), instances);
 }
 } // namespace

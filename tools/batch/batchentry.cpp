@@ -155,7 +155,7 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int browserMode, SBatchListState*
                                     tr(kMenuActions[i].text), this);
         connect(m_pActions[i], &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
     }
-    m_pSeries = new CExposureSeries();
+    m_pSeries = new CExposureSeries(IProject::SNoParticipant{});
 }
 
 HDRBatchExposureWidget::~HDRBatchExposureWidget()
@@ -282,7 +282,7 @@ void HDRBatchExposureWidget::rebuildSourceList()
 bool HDRBatchExposureWidget::loadForRun(const SBatchLookSnapshot& snapshot)
 {
     delete m_pSeries;
-    m_pSeries = new CExposureSeries();
+    m_pSeries = new CExposureSeries(IProject::SNoParticipant{});
     if (snapshot.parameters.size() == kParameterFloats)
         applyOperatorSettings(snapshot.kernel, snapshot.parameters.data());
     else
