@@ -8,11 +8,15 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <mutex>
 
 std::atomic<ProgressRun*> g_pProgressThread{nullptr};
 
 namespace
 {
+// The active run's steps: load threads report beside the thread that started them.
+std::mutex g_stepsMutex;
+
 // GUI thread only.
 int g_reportDepth = 0;
 std::vector<QPointer<QObject>> g_keptTimers;
@@ -103,7 +107,9 @@ void AddProgressStep(int stepId, int lock)
 {
     if (ProgressDisplayNever()) return;
     ProgressRun* run = g_pProgressThread;
-    if (run == nullptr || run->m_iStepsLocked != 0) return;
+    if (run == nullptr) return;
+    const std::lock_guard guard(g_stepsMutex);
+    if (run->m_iStepsLocked != 0) return;
     const bool known = std::any_of(run->m_vSteps.begin(), run->m_vSteps.end(),
                                    [stepId](const ProgressRun::Step& step) { return step.stepId == stepId; });
     if (!known) run->m_vSteps.push_back({stepId, 0.0f});
@@ -138,26 +144,30 @@ void UpdateProgress(const SMessage& message)
     if (ProgressDisplayNever()) return;
     ProgressRun* run = g_pProgressThread;
     if (run == nullptr) return;
-    auto step =
-        std::find_if(run->m_vSteps.begin(), run->m_vSteps.end(),
-                     [&message](const ProgressRun::Step& s) { return s.stepId == message.m_iStepId; });
-    if (step == run->m_vSteps.end()) return;
-    // A step's fraction never goes back; a text-only message leaves it alone.
-    if (message.m_fProgress >= 0.0f && message.m_fProgress >= step->fraction)
-        step->fraction = message.m_fProgress;
-
-    float sum = 0.0f;
-    float weights = 0.0f;
-    for (const ProgressRun::Step& s : run->m_vSteps)
+    float overall = 0.0f;
     {
-        const float weight = GetProgressStepWeight(unsigned(s.stepId));
-        sum += weight * s.fraction;
-        weights += weight;
+        const std::lock_guard lock(g_stepsMutex);
+        auto step =
+            std::find_if(run->m_vSteps.begin(), run->m_vSteps.end(),
+                         [&message](const ProgressRun::Step& s) { return s.stepId == message.m_iStepId; });
+        if (step == run->m_vSteps.end()) return;
+        // A step's fraction never goes back; a text-only message leaves it alone.
+        if (message.m_fProgress >= 0.0f && message.m_fProgress >= step->fraction)
+            step->fraction = message.m_fProgress;
+
+        float sum = 0.0f;
+        float weights = 0.0f;
+        for (const ProgressRun::Step& s : run->m_vSteps)
+        {
+            const float weight = GetProgressStepWeight(unsigned(s.stepId));
+            sum += weight * s.fraction;
+            weights += weight;
+        }
+        // Steps announced but not registered yet count with weight 1 and nothing done.
+        const int registered = int(run->m_vSteps.size());
+        if (run->m_iExpectedSteps > registered) weights += float(run->m_iExpectedSteps - registered);
+        overall = std::clamp(sum / std::max(0.001f, weights), 0.0f, 1.0f);
     }
-    // Steps announced but not registered yet count with weight 1 and nothing done.
-    const int registered = int(run->m_vSteps.size());
-    if (run->m_iExpectedSteps > registered) weights += float(run->m_iExpectedSteps - registered);
-    const float overall = std::clamp(sum / std::max(0.001f, weights), 0.0f, 1.0f);
 
     emit run->sendMessage(message, overall);
     emit run->repaintWindow();
@@ -188,9 +198,15 @@ void CompleteProgress(const ProgressRun& run)
 {
     if (ProgressDisplayNever()) return;
     ProgressRun* active = g_pProgressThread;
-    if (active != &run || active->m_vSteps.empty()) return;
-    active->m_iExpectedSteps = 0;
-    for (ProgressRun::Step& step : active->m_vSteps)
-        step.fraction = 1.0f;
-    SetProgressFraction(active->m_vSteps.front().stepId, 1.0f);
+    if (active != &run) return;
+    int first = 0;
+    {
+        const std::lock_guard lock(g_stepsMutex);
+        if (active->m_vSteps.empty()) return;
+        active->m_iExpectedSteps = 0;
+        for (ProgressRun::Step& step : active->m_vSteps)
+            step.fraction = 1.0f;
+        first = active->m_vSteps.front().stepId;
+    }
+    SetProgressFraction(first, 1.0f);
 }
