@@ -2,6 +2,7 @@
 
 #include "document/imagefile.h"
 #include "engine/core/settings.h"
+#include "helper/racecheck.h"
 #include "tools/batch/batchscan.h"
 
 #include <FreeImage.h>
@@ -36,6 +37,7 @@ HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, QObject* parent)
 HDRBatchLoadThread::~HDRBatchLoadThread()
 {
     wait();
+    RaceCheckAcquire(this);
     if (m_Exp.m_pBitmap) FreeImage_Unload(m_Exp.m_pBitmap);
 }
 
@@ -43,4 +45,6 @@ void HDRBatchLoadThread::run()
 {
     m_Exp.m_pBitmap = LoadBatchBitmap(m_Exp.m_sPath);
     if (!m_Exp.m_pBitmap) m_eProblem = LastImageLoadProblem();
+    // The window takes the bitmap after QThread::wait, a hand-over the sanitizer cannot see.
+    RaceCheckRelease(this);
 }

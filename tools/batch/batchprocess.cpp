@@ -3,6 +3,7 @@
 #include "document/imagewriter.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
+#include "helper/racecheck.h"
 #include "looks/lookhost.h"
 #include "services/progress.h"
 #include "tools/batch/batchscan.h"
@@ -39,6 +40,7 @@ HDRBatchProcessThread::HDRBatchProcessThread(SBatchRunJob job, QObject* parent)
 HDRBatchProcessThread::~HDRBatchProcessThread()
 {
     wait();
+    RaceCheckAcquire(this);
 }
 
 void HDRBatchProcessThread::run()
@@ -106,4 +108,7 @@ void HDRBatchProcessThread::run()
     }
     // The user reads how many of the files were written, beside the reports of those that were not.
     SetProgressText(kStep, BatchWrittenText(m_iWritten, m_iTotal), 1);
+    // The window reads the counts once the thread has ended (finished, isRunning, wait): hand-overs
+    // inside Qt's library that the sanitizer cannot see.
+    RaceCheckRelease(this);
 }

@@ -8,6 +8,7 @@
 #include "gui/presetspreviewlock.h"
 #include "gui/styletokens.h"
 #include "helper/inifile.h"
+#include "helper/racecheck.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
@@ -511,12 +512,18 @@ void HDRBatchWindow::scanSourceFolder()
     const int bits = m_pTypeComboBox->currentData().toInt();
     const QString filter = m_pFilterEdit->text();
     m_pListCancel = cancel;
-    m_pListThread = QThread::create([folder, recursive, cancel, found]
-                                    { *found = ListBatchCandidates(folder, recursive, cancel.get()); });
+    m_pListThread = QThread::create(
+        [folder, recursive, cancel, found]
+        {
+            *found = ListBatchCandidates(folder, recursive, cancel.get());
+            // Read in the queued finished slot, a hand-over the sanitizer cannot see.
+            RaceCheckRelease(found.get());
+        });
     connect(m_pListThread, &QThread::finished, this,
             [this, cancel, found, bits, filter]
             {
                 if (cancel->load()) return;
+                RaceCheckAcquire(found.get());
                 m_pListThread->deleteLater();
                 m_pListThread = nullptr;
                 m_slAcceptedFiles = FilterBatchFiles(*found, bits, filter);
@@ -590,6 +597,7 @@ void HDRBatchWindow::loadThreadFinished()
     auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
     if (!thread || !m_lLoadThreads.contains(thread)) return;
     thread->wait();
+    RaceCheckAcquire(thread);
     FIBITMAP* bitmap = thread->m_Exp.m_pBitmap;
     thread->m_Exp.m_pBitmap = nullptr;
     const auto leaveOut = [this](const QString& path, const QString& reason)
@@ -1052,6 +1060,7 @@ void HDRBatchWindow::progressCancelRequested()
 void HDRBatchWindow::batchProcessFinished()
 {
     if (!m_pProcessThread || m_pProcessThread->isRunning()) return;
+    RaceCheckAcquire(m_pProcessThread);
     // The window empties itself; what the run did stays in the status line.
     QString summary = BatchWrittenText(m_pProcessThread->written(), m_pProcessThread->total());
     if (!m_slLeftOutFiles.isEmpty())

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
+#include "helper/racecheck.h"
 #include "tools/settings/options_window.h"
 
 #include <QCloseEvent>
@@ -281,6 +282,7 @@ HDRProgressThread::~HDRProgressThread()
             m_WaitCondition.wakeAll();
         }
         wait();
+        RaceCheckAcquire(this);
     }
     g_pProgressThread = nullptr;
     const double start = MP_GetTimerCount();
@@ -337,6 +339,13 @@ void HDRProgressThread::setup(int expectedSteps, const QString& title, int delay
 
 void HDRProgressThread::run()
 {
+    showUntilFinished();
+    // The finishing thread goes on after QThread::wait, a hand-over the sanitizer cannot see.
+    RaceCheckRelease(this);
+}
+
+void HDRProgressThread::showUntilFinished()
+{
     if (ProgressDisplayNever() || g_pProgressThread == nullptr) return;
     QMutexLocker lock(&m_Mutex);
     if (m_bFinished && !m_bErrorPause) return;
@@ -384,6 +393,7 @@ void HDRProgressThread::finish()
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     wait();
+    RaceCheckAcquire(this);
 }
 
 void HDRProgressThread::continueClicked()

@@ -107,6 +107,8 @@ protected:
     void run() override;
 
 private:
+    void showUntilFinished();
+
     QMutex m_Mutex;
     bool m_bFinished = false;
     bool m_bErrorPause = false;

@@ -7,6 +7,7 @@
 #include "engine/image/resample.h"
 #include "gui/styletokens.h"
 #include "helper/helpers.h"
+#include "helper/racecheck.h"
 #include "helper/threadsafepixmap.h"
 
 #include <QImage>
@@ -45,7 +46,11 @@ bool IsRawPreviewRunning()
 
 void WaitForRawPreview()
 {
-    if (CRawModuleCalcThread* thread = s_previewThread.load()) thread->wait();
+    if (CRawModuleCalcThread* thread = s_previewThread.load())
+    {
+        thread->wait();
+        RaceCheckAcquire(thread);
+    }
 }
 
 Helper::CGrowingBuffer<std::uint16_t>& RawPreviewDisplayBuffer()
@@ -74,11 +79,12 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, const SRawModuleCalc
 void CRawModuleCalcThread::run()
 {
     CExposureSeries* series = g_pCurrentExposureSeries;
-    if (!series || !Usable(m_source) || !Usable(m_target) || m_source.width != m_target.width ||
-        m_source.height != m_target.height)
-        return;
-    series->CalcRAWAdjustOnBuffer(m_values.block, m_source.width, m_source.height, m_source.data,
-                                  m_target.data, -1, 0.0f, 1.0f, 1.0f);
+    if (series && Usable(m_source) && Usable(m_target) && m_source.width == m_target.width &&
+        m_source.height == m_target.height)
+        series->CalcRAWAdjustOnBuffer(m_values.block, m_source.width, m_source.height, m_source.data,
+                                      m_target.data, -1, 0.0f, 1.0f, 1.0f);
+    // The target buffer is read after QThread::wait, a hand-over the sanitizer cannot see.
+    RaceCheckRelease(this);
 }
 
 CRawModuleLabel::CRawModuleLabel(QWidget* parent, IRawModuleLabelOwner* owner, bool small)
@@ -97,6 +103,7 @@ CRawModuleLabel::~CRawModuleLabel()
     for (auto* thread : findChildren<CRawModuleCalcThread*>())
     {
         thread->wait();
+        RaceCheckAcquire(thread);
         if (s_previewThread.load() == thread) s_previewThread = nullptr;
     }
     if (m_bThreadOwner && m_pOwner) m_pOwner->EndCapture();
@@ -169,6 +176,7 @@ void CRawModuleLabel::OnCalcFinished()
     {
         // finished() comes while the thread is still winding down: wait for its end first.
         thread->wait();
+        RaceCheckAcquire(thread);
         delete thread;
     }
     m_bRunning = false;
