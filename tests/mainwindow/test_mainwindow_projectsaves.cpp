@@ -333,7 +333,10 @@ TEST_F(ProjectSaves, AFailedSaveUnderANewNameKeepsTheNameItHad)
         for (const Case& c : cases)
         {
             SCOPED_TRACE(std::string(c.what) + (current.isEmpty() ? ", first save" : ", saved before"));
-            if (!current.isEmpty()) ASSERT_TRUE(Save(current));
+            if (!current.isEmpty())
+            {
+                ASSERT_TRUE(Save(current));
+            }
             m_window->setProjectPath(current);
             {
                 std::unique_ptr<FullDisk> disk;
