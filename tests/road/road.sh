@@ -266,6 +266,37 @@ for ext in jpg tif tiff png; do
 done
 shot saved
 
+# 3b. The open photo's own name typed in the save dialog: the question says that it is the open
+#     photo, and its default, No, keeps the photo; the dialog comes back and is cancelled.
+photo_sum="$(md5sum <"$photo")"
+main_keys ctrl+e
+if wait_for dialog_open 20; then
+  save_dialog="$(focused)"
+  keys alt+n Tab Home Down
+  keys alt+n ctrl+a
+  xdotool type --delay 20 "$photo"
+  keys Return
+  if wait_for '[ "$(focused)" != "$save_dialog" ] && dialog_open' 20; then
+    question="$(focused)"
+    settle
+    shot own_photo_question
+    keys Return
+    wait_for '! viewable "$question" && dialog_open && viewable "$(focused)"' 20 || fail "no save dialog after No"
+    settle
+    shot save_dialog_after_no
+    again="$(focused)"
+    keys Escape
+    wait_for '! viewable "$again"' 20 || fail "the save dialog stayed open after Escape"
+  else
+    fail "no question for the open photo's own name"
+    shot no_own_photo_question
+    keys Escape Escape
+  fi
+else
+  fail "no save dialog for the photo's own name"
+fi
+[ "$(md5sum <"$photo")" = "$photo_sum" ] || fail "the open photo was replaced"
+
 # 4. The project saved, the program ended and started again with the project file.
 project="$work/out/road.velorinProject"
 main_keys ctrl+shift+s
