@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <QVarLengthArray>
 
 namespace
 {
-// Lists live for the whole program; a wait empties its list and keeps the storage.
-using TaskList = QVarLengthArray<MP_PoolJob<void>, 256>;
-TaskList g_taskLists[MP_MAX_TASKGROUPS];
+// Each thread has its own lists: the GUI thread and a worker (a batch run, a RAW preview) run
+// stripes at the same time, and one's wait must neither take the other's tasks off the list
+// (it would return while they still read its stack) nor wait for them. A wait empties its list
+// and keeps the storage.
+using TaskList = std::vector<MP_PoolJob<void>>;
+thread_local TaskList g_taskLists[MP_MAX_TASKGROUPS];
 
 bool ValidGroup(int group)
 {
@@ -22,7 +26,7 @@ bool ValidGroup(int group)
 
 void Run(MP_TaskFunc func, TaskFuncParams tfp, TaskList& list)
 {
-    list.append(MP_StartOnPool([func, tfp] { func(tfp); }));
+    list.push_back(MP_StartOnPool([func, tfp] { func(tfp); }));
 }
 
 void Wait(TaskList& list)

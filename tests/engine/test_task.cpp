@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -105,6 +108,56 @@ TEST_F(TaskRunner, ManyTasksBeforeOneWait)
     MP_WaitForAllTasks();
     EXPECT_EQ(g_calls.load(), 300);
     EXPECT_EQ(MP_PendingTasks(0), 0);
+}
+
+// The GUI thread and a worker run stripes at the same time: each wait is for its own tasks. Here a
+// worker's task is held until the main thread's wait has returned; the 30 s is only the limit that
+// turns a wait for the other's task into a failure rather than a hang.
+TEST_F(TaskRunner, EachThreadWaitsForItsOwnTasksOnly)
+{
+    MP_SetThreadCount(4);
+    struct Gate
+    {
+        std::mutex lock;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<bool> done{false};
+    } gate;
+    const MP_TaskFunc held = [](TaskFuncParams t)
+    {
+        auto* g = static_cast<Gate*>(t.task_data);
+        std::unique_lock lock(g->lock);
+        g->opened.wait_for(lock, std::chrono::seconds(30), [g] { return g->open; });
+        g->done = true;
+    };
+    std::promise<void> started;
+    std::promise<void> mainWaited;
+    bool doneWhenWorkerWaited = false;
+    std::thread worker(
+        [&]
+        {
+            TaskFuncParams t;
+            t.task_data = &gate;
+            MP_StartTask(held, t);
+            started.set_value();
+            mainWaited.get_future().wait();
+            MP_WaitForAllTasks();
+            doneWhenWorkerWaited = gate.done;
+        });
+    started.get_future().wait();
+    EXPECT_EQ(MP_PendingTasks(0), 0);
+    MP_StartTask(Count, TaskFuncParams{});
+    MP_WaitForAllTasks();
+    EXPECT_EQ(g_calls.load(), 1);
+    EXPECT_FALSE(gate.done) << "the main thread's wait waited for the worker's task";
+    {
+        std::lock_guard lock(gate.lock);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
+    mainWaited.set_value();
+    worker.join();
+    EXPECT_TRUE(doneWhenWorkerWaited) << "the worker's wait returned before its task ended";
 }
 
 TEST_F(TaskRunner, AbortSwitchStartsNothing)
