@@ -8,13 +8,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <iostream>
 
 QRect HDRProgressWindow::s_FirstRect{QPoint(-1, -1), QPoint(-3, -3)};
@@ -276,10 +275,10 @@ HDRProgressThread::~HDRProgressThread()
     {
         // The option was switched to "never" during the run: end its thread all the same.
         {
-            QMutexLocker lock(&m_Mutex);
+            std::unique_lock lock(m_Mutex);
             m_bFinished = true;
             m_bErrorPause = false;
-            m_WaitCondition.wakeAll();
+            m_WaitCondition.notify_all();
         }
         wait();
         RaceCheckAcquire(this);
@@ -347,18 +346,14 @@ void HDRProgressThread::run()
 void HDRProgressThread::showUntilFinished()
 {
     if (ProgressDisplayNever() || g_pProgressThread == nullptr) return;
-    QMutexLocker lock(&m_Mutex);
+    std::unique_lock lock(m_Mutex);
     if (m_bFinished && !m_bErrorPause) return;
     // Only finish() ends the delay early; a spurious wake-up must not show the window.
-    const QDeadlineTimer delay(m_iDelayMs);
-    while (!m_bFinished && !delay.hasExpired())
-        m_WaitCondition.wait(&m_Mutex, delay);
+    const auto delay = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_iDelayMs);
+    m_WaitCondition.wait_until(lock, delay, [this] { return m_bFinished; });
     if (m_bFinished && !m_bErrorPause) return;
     if (m_pWindow != nullptr) emit showWindow();
-    while (!m_bFinished)
-        m_WaitCondition.wait(&m_Mutex, 250);
-    while (m_bErrorPause)
-        m_WaitCondition.wait(&m_Mutex, 250);
+    m_WaitCondition.wait(lock, [this] { return m_bFinished && !m_bErrorPause; });
 }
 
 void HDRProgressThread::finish()
@@ -366,7 +361,7 @@ void HDRProgressThread::finish()
     if (ProgressDisplayNever() || g_pProgressThread == nullptr) return;
     bool errorPause = false;
     {
-        QMutexLocker lock(&m_Mutex);
+        std::unique_lock lock(m_Mutex);
         // Only the first finish pauses: a later one (the main window closing at the end of a session,
         // after Continue was pressed) would otherwise wait for a Continue nobody gives.
         const bool first = !m_bFinished;
@@ -377,7 +372,7 @@ void HDRProgressThread::finish()
             m_bErrorPause = true;
         }
         errorPause = m_bErrorPause;
-        m_WaitCondition.wakeAll();
+        m_WaitCondition.notify_all();
     }
     if (errorPause)
     {
@@ -399,7 +394,7 @@ void HDRProgressThread::finish()
 void HDRProgressThread::continueClicked()
 {
     if (ProgressDisplayNever()) return;
-    QMutexLocker lock(&m_Mutex);
+    std::unique_lock lock(m_Mutex);
     m_bErrorPause = false;
-    m_WaitCondition.wakeAll();
+    m_WaitCondition.notify_all();
 }

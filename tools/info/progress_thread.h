@@ -2,14 +2,14 @@
 
 #include "services/progress.h"
 
-#include <QMutex>
 #include <QRect>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 #include <QWidget>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class QCloseEvent;
@@ -109,10 +109,11 @@ protected:
 private:
     void showUntilFinished();
 
-    QMutex m_Mutex;
+    // Standard primitives rather than Qt's: a race checker sees their hand-overs.
+    std::mutex m_Mutex;
     bool m_bFinished = false;
     bool m_bErrorPause = false;
     int m_iDelayMs = 0;
-    QWaitCondition m_WaitCondition;
+    std::condition_variable m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;
 };
