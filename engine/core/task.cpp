@@ -29,11 +29,18 @@ void Run(MP_TaskFunc func, TaskFuncParams tfp, TaskList& list)
     list.push_back(MP_StartOnPool([func, tfp] { func(tfp); }));
 }
 
+// A task this thread runs itself while it waits may start and wait for tasks of its own (the events
+// of a progress report can draw a view): those go to a fresh list, and this wait is for the tasks it
+// found. Waiting over the list itself would wait for the running task, and the list's storage
+// could move under the loop.
 void Wait(TaskList& list)
 {
-    for (const MP_PoolJob<void>& job : list)
+    TaskList found;
+    found.swap(list);
+    for (const MP_PoolJob<void>& job : found)
         job.waitForFinished();
-    list.clear();
+    found.clear();
+    if (list.empty()) list.swap(found);
 }
 } // namespace
 

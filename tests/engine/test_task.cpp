@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,8 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -158,6 +161,53 @@ TEST_F(TaskRunner, EachThreadWaitsForItsOwnTasksOnly)
     mainWaited.set_value();
     worker.join();
     EXPECT_TRUE(doneWhenWorkerWaited) << "the worker's wait returned before its task ended";
+}
+
+// A waiting thread runs a queued task of its own itself; that task may start and wait for tasks of
+// its own (a progress report's events draw a view). Its wait is for those only: waiting for the
+// tasks of the outer wait, itself among them, would never end. The pool's one thread is held by
+// another thread's task, so that the main thread runs the queued task itself.
+TEST_F(TaskRunner, AWaitInsideATaskTheWaiterRunsWaitsForItsOwnTasksOnly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(30); // a wait for itself hangs: the alarm ends it as a failure
+            QThreadPool::globalInstance()->setMaxThreadCount(1);
+            MP_SetThreadCount(4);
+            static std::promise<void> held;
+            static std::promise<void> release;
+            static std::shared_future<void> released = release.get_future().share();
+            std::thread holder(
+                []
+                {
+                    MP_StartTask(
+                        [](TaskFuncParams)
+                        {
+                            held.set_value();
+                            released.wait();
+                        },
+                        TaskFuncParams{});
+                    MP_WaitForAllTasks();
+                });
+            held.get_future().wait();
+            MP_StartTask(
+                [](TaskFuncParams)
+                {
+                    // Enough tasks that the list's storage grows under the outer wait.
+                    for (int i = 0; i < 300; ++i)
+                        MP_StartTask(Count, TaskFuncParams{});
+                    MP_WaitForAllTasks();
+                },
+                TaskFuncParams{});
+            MP_StartTask(Count, TaskFuncParams{});
+            MP_WaitForAllTasks();
+            const int calls = g_calls.load();
+            release.set_value();
+            holder.join();
+            std::_Exit(calls == 301 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TaskRunner, AbortSwitchStartsNothing)
