@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,5 +94,8 @@ int main(int argc, char** argv)
     FindProgramNotes();
     MakeProcessFolder(argv[0]);
     TestApplication application(argc, argv);
+    // Pool threads stay for the whole run: one that expires in the middle of such a test (30 s after
+    // an earlier test's last task) gives its stack back, and the cap then leaves room it should not.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     return RUN_ALL_TESTS();
 }
