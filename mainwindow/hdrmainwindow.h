@@ -6,20 +6,20 @@
 #include "tools/colourmodule/source.h"
 
 #include <QMainWindow>
-#include <QMutex>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QWaitCondition>
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CCompareDockWidget;
 class CExposure;
@@ -1063,10 +1063,11 @@ private:
     QString m_sProjectFilterOpen;
     QString m_sProjectFilterSave;
 
-    // Pixmap rendezvous: one pending request at a time, its done flag polled every 5 ms.
-    QMutex m_PixmapRequestMutex;
-    QMutex m_PixmapMutex;
-    QWaitCondition m_PixmapWaitCondition;
+    // Pixmap rendezvous: one pending request at a time. Standard primitives rather than Qt's: a race
+    // checker sees their hand-overs (Qt's wait releases and retakes its mutex out of its sight).
+    std::mutex m_PixmapRequestMutex;
+    std::mutex m_PixmapMutex;
+    std::condition_variable m_PixmapWaitCondition;
     SThreadSafePixmap* m_pPendingPixmap = nullptr;
     std::atomic<bool> m_bPixmapDone{false};
 

@@ -3,7 +3,6 @@
 #include "helper/racecheck.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 
 void HDRMainWindow::CreatePixmapThreadSafe(SThreadSafePixmap* request)
@@ -17,29 +16,28 @@ void HDRMainWindow::CreatePixmapThreadSafe(SThreadSafePixmap* request)
         return;
     }
     // One worker request at a time: two would overwrite each other's request and done flag.
-    QMutexLocker requestLock(&m_PixmapRequestMutex);
+    std::lock_guard requestLock(m_PixmapRequestMutex);
     {
-        QMutexLocker lock(&m_PixmapMutex);
+        std::lock_guard lock(m_PixmapMutex);
         m_pPendingPixmap = request;
         m_bPixmapDone = false;
     }
     // The request goes over and the pixmap comes back through Qt's mutex and queued call.
     RaceCheckRelease(request);
     emit CreatePixmapThreadSafeSignal();
-    QMutexLocker lock(&m_PixmapMutex);
-    while (!m_bPixmapDone)
-        m_PixmapWaitCondition.wait(&m_PixmapMutex, 5);
+    std::unique_lock lock(m_PixmapMutex);
+    m_PixmapWaitCondition.wait(lock, [this] { return m_bPixmapDone.load(); });
     RaceCheckAcquire(request);
     m_pPendingPixmap = nullptr;
 }
 
 void HDRMainWindow::CreatePixmapThreadSafeSlot()
 {
-    QMutexLocker lock(&m_PixmapMutex);
+    std::lock_guard lock(m_PixmapMutex);
     if (m_pPendingPixmap == nullptr || m_bPixmapDone) return;
     RaceCheckAcquire(m_pPendingPixmap);
     m_pPendingPixmap->m_Pixmap = PixmapFromImage(m_pPendingPixmap->m_pImage);
     RaceCheckRelease(m_pPendingPixmap);
     m_bPixmapDone = true;
-    m_PixmapWaitCondition.wakeAll();
+    m_PixmapWaitCondition.notify_all();
 }
