@@ -86,6 +86,12 @@ void TaskOrnamentPositions(TaskFuncParams tfp)
     }
 }
 
+// Other tasks raise samples meanwhile: every look at one goes through an atomic too.
+inline std::uint16_t Peek(std::uint16_t& sample)
+{
+    return std::atomic_ref<std::uint16_t>(sample).load(std::memory_order_relaxed);
+}
+
 // The largest value wins, also when two tasks meet at a sample.
 inline void RaiseTo(std::uint16_t& sample, std::uint16_t value)
 {
@@ -118,14 +124,14 @@ void Stamp(const OrnamentContext& c, float x, float y, float rho)
             const auto value =
                 static_cast<std::uint16_t>(g_profile[std::min(MP_SliderInt(d2 * scale, 0, 65535), 65535)]);
             auto at = [&](int col, int row) -> std::uint16_t& { return c.mask[static_cast<std::size_t>(row) * W + col]; };
-            if (X < W && Y < H && at(X, Y) < value)
+            if (X < W && Y < H && Peek(at(X, Y)) < value)
             {
                 RaiseTo(at(X, Y), value);
                 RaiseTo(at(W - 1 - X, Y), value);
                 RaiseTo(at(X, H - 1 - Y), value);
                 RaiseTo(at(W - 1 - X, H - 1 - Y), value);
             }
-            if (X < H && Y < W && at(Y, X) < value)
+            if (X < H && Y < W && Peek(at(Y, X)) < value)
             {
                 RaiseTo(at(Y, X), value);
                 RaiseTo(at(W - 1 - Y, X), value);
