@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace
@@ -215,7 +216,11 @@ HDRRAWDevelopmentWindow* HDRRAWDevelopmentWindow::instance()
 
 SRawDevelopmentValues HDRRAWDevelopmentWindow::Values() const
 {
-    const std::shared_ptr<const SRawDevelopmentValues> values = m_pValues.load();
+    std::shared_ptr<const SRawDevelopmentValues> values;
+    {
+        const std::lock_guard lock(m_ValuesMutex);
+        values = m_pValues;
+    }
     return values ? *values : SRawDevelopmentValues();
 }
 
@@ -276,7 +281,11 @@ void HDRRAWDevelopmentWindow::publishValues()
     v.deGhostPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
     v.imageType = imageType();
     v.showAgain = m_pShowAgainCheckBox->isChecked();
-    m_pValues.store(std::move(values));
+    std::shared_ptr<const SRawDevelopmentValues> previous;
+    {
+        const std::lock_guard lock(m_ValuesMutex);
+        previous = std::exchange(m_pValues, std::move(values));
+    }
 }
 
 // ---- Building ----

@@ -13,8 +13,8 @@
 #include <QString>
 
 #include <array>
-#include <atomic>
 #include <memory>
+#include <mutex>
 
 class HDRSlider;
 class QCheckBox;
@@ -172,5 +172,8 @@ private:
     std::array<bool, 7> m_abSavedGroupStates = {};
     QString m_sKeptInfoText;
     IRawDevelopmentSettings* m_pPreviousSettings = nullptr;
-    std::atomic<std::shared_ptr<const SRawDevelopmentValues>> m_pValues;
+    // Readers on other threads copy the pointer under the lock; the standard library's atomic
+    // shared pointer here reads it under a lock it gives back without ordering, a race for a checker.
+    mutable std::mutex m_ValuesMutex;
+    std::shared_ptr<const SRawDevelopmentValues> m_pValues;
 };
