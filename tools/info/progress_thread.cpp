@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -320,8 +321,15 @@ void HDRProgressThread::setup(int expectedSteps, const QString& title, int delay
     connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update),
             Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
-            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::sendMessage, this, &HDRProgressThread::queueMessage,
+            Qt::DirectConnection);
+    connect(
+        this, &HDRProgressThread::messagesQueued, m_pWindow,
+        [run = QPointer<HDRProgressThread>(this)]
+        {
+            if (run) run->deliverMessages();
+        },
+        Qt::QueuedConnection);
     connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
             Qt::QueuedConnection);
     connect(m_pWindow->continueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
@@ -334,6 +342,26 @@ void HDRProgressThread::setup(int expectedSteps, const QString& title, int delay
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     start(QThread::InheritPriority);
+}
+
+void HDRProgressThread::queueMessage(SMessage message, f32 overall)
+{
+    {
+        const std::lock_guard lock(m_MessagesMutex);
+        m_vMessages.emplace_back(std::move(message), overall);
+    }
+    emit messagesQueued();
+}
+
+void HDRProgressThread::deliverMessages()
+{
+    std::vector<std::pair<SMessage, f32>> messages;
+    {
+        const std::lock_guard lock(m_MessagesMutex);
+        messages.swap(m_vMessages);
+    }
+    for (const auto& [message, overall] : messages)
+        m_pWindow->receiveMessage(message, overall);
 }
 
 void HDRProgressThread::run()

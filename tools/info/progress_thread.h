@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class QCloseEvent;
@@ -103,11 +104,21 @@ public:
 public slots:
     void continueClicked();
 
+signals:
+    void messagesQueued();
+
 protected:
     void run() override;
 
 private:
     void showUntilFinished();
+    void queueMessage(SMessage message, f32 overall);
+    void deliverMessages();
+
+    // Messages go to the window under a lock of our own: as a queued call's arguments they would
+    // cross from a reporting thread inside Qt, out of a race checker's sight.
+    std::mutex m_MessagesMutex;
+    std::vector<std::pair<SMessage, f32>> m_vMessages;
 
     // Standard primitives rather than Qt's: a race checker sees their hand-overs.
     std::mutex m_Mutex;
