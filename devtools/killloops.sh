@@ -8,7 +8,8 @@ build=${2:-build}
 export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
 status=0
-for run in "test_mainwindow ProjectKills.*" "test_tools BatchKills.*"; do
+set -f # the filters are no file names
+for run in "test_mainwindow *ProjectKills.*" "test_tools BatchKills.*"; do
     set -- $run
     VELORIN_KILLS=$kills "$build/bin/$1" --gtest_filter="$2" >"$log" 2>&1 || status=1
     grep -E '^kills|^\[ +(OK|FAILED) +\]|Failure|^kill [0-9]' "$log"

@@ -1,5 +1,6 @@
 #include "helper/inifile.h"
 
+#include "helper/savesteps.h"
 #include "platform/filesync.h"
 
 #include <QDir>
@@ -89,6 +90,7 @@ bool CIniFile::Commit()
     if (!m_settings) return false;
     errno = 0;
     m_settings->sync();
+    SaveStep("ini file written beside its target");
     bool ok = m_settings->status() == QSettings::NoError;
     // The settings library gives no cause; the system's is still there after its failed write.
     if (!ok) Platform::NoteWriteError(errno);
@@ -120,22 +122,40 @@ bool CIniFile::Commit()
         for (auto it = expected.constBegin(); ok && it != expected.constEnd(); ++it)
             ok = written.contains(it.key()) && SameStoredValue(it.value(), written.value(it.key()));
     }
+    SaveStep("ini file read back");
     ok = ok && Platform::SyncFile(check) && ReplaceFile(check, m_path);
     if (!ok)
     {
         QFile::remove(check);
         return false;
     }
+    SaveStep("ini file replaced");
     Platform::SyncFolder(QFileInfo(m_path).absolutePath());
     return true;
 }
 
+namespace
+{
+// UniqueSibling's names, the lock file the settings library keeps beside each, and the guard files
+// it adds while it breaks a stale lock.
+const QString kTemporaryEnding = QStringLiteral("\\.[0-9a-f]{16}\\.(new|check)(\\.lock(\\.rmlock)*)?$");
+} // namespace
+
+int RemoveIniTemporariesOf(const QString& path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(target.fileName()) +
+                                  kTemporaryEnding);
+    int removed = 0;
+    const QFileInfoList files = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files)
+        if (ours.match(file.fileName()).hasMatch()) removed += QFile::remove(file.filePath()) ? 1 : 0;
+    return removed;
+}
+
 int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before)
 {
-    // UniqueSibling's names, the lock file the settings library keeps beside each, and the guard
-    // files it adds while it breaks a stale lock.
-    static const QRegularExpression ours(
-        QStringLiteral("^.+\\.[0-9a-f]{16}\\.(new|check)(\\.lock(\\.rmlock)*)?$"));
+    static const QRegularExpression ours(QStringLiteral("^.+") + kTemporaryEnding);
     int removed = 0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext())

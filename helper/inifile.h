@@ -50,6 +50,11 @@ private:
 // Returns how many were removed.
 int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before);
 
+// Removes the temporary and lock files that saves of the ini file `path` left beside it when they
+// were cut short. Only for a file that no save of this process is writing at the moment. Returns
+// how many were removed.
+int RemoveIniTemporariesOf(const QString& path);
+
 // Renames from over to in one step, replacing a file there; false when it failed.
 bool ReplaceFile(const QString& from, const QString& to);
 

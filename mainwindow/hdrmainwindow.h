@@ -241,6 +241,9 @@ public:
     bool openProject(const QString& path = QString());
     // Reads the project at m_sProjectPath; true when it was read.
     bool readProject();
+    // Why the project at the path would be refused before anything of it is read, in the words of
+    // the refusal; empty for a project that may be read.
+    static QString unreadableProjectReason(const QString& path);
     // Copies every file and subfolder of source into target; true when everything was copied.
     static bool copyDir(const QString& source, const QString& target, bool overwrite);
     // Deletes the files directly in the folder, never its subfolders; true when all went.

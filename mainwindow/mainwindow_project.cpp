@@ -25,6 +25,7 @@
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
 #include "helper/ownfiles.h"
+#include "helper/savesteps.h"
 #include "mainwindow/hdrtimelinedock.h"
 #include "platform/filesync.h"
 #include "services/dialogmemory.h"
@@ -178,69 +179,15 @@ QStringList PreviousProjectFiles(const QVariant& list, bool previousProject, con
     return names;
 }
 
-// Removes the previous project's files that this save did not write again: they belong to the
-// previous project alone. A link of such a name goes as a link.
-void RemovePreviousFilesNotWritten(const QStringList& previous, const QStringList& written,
-                                   const QString& folder)
+// What saves of the project that were cut short left beside its file and in its data folder: the
+// temporaries of its ini files.
+void RemoveSaveTemporaries(const QString& projectPath, const QString& dataFolder)
 {
-    for (const QString& name : previous)
-    {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (!written.contains(name) && (IsOwnFile(path) || IsLink(path))) QFile::remove(path);
-    }
+    RemoveIniTemporariesOf(projectPath);
+    if (!IsOwnFolder(dataFolder)) return;
+    for (const QString& name : {QStringLiteral("timeline.ini"), IProject::JournalName()})
+        RemoveIniTemporariesOf(dataFolder + QLatin1Char('/') + name);
 }
-
-// The entries of a folder that a save replaces, kept aside under a name of their own until the
-// save is committed: a failed save puts them back, so the folder is as the last good save left it.
-class SetAside
-{
-public:
-    explicit SetAside(QString folder) : m_folder(std::move(folder)) {}
-    // Moves what stands under the name aside (a link as a link); false when it cannot move.
-    bool Move(const QString& name)
-    {
-        const QString path = Path(name), kept = Path(Kept(name));
-        // Moved before in this save: what stands there now is the save's own.
-        for (const Entry& entry : m_entries)
-            if (entry.name == name) return RemoveOwnTree(path);
-        if (!RemoveOwnTree(kept)) return false;
-        const bool present = QFileInfo::exists(path) || IsLink(path);
-        if (present && !QDir(m_folder).rename(name, Kept(name))) return false;
-        m_entries.push_back({name, present});
-        return true;
-    }
-    // What the save put under the names goes, and what was there comes back.
-    void Restore()
-    {
-        for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
-            if (RemoveOwnTree(Path(it->name)) && it->present) QDir(m_folder).rename(Kept(it->name), it->name);
-        m_entries.clear();
-    }
-    void Drop()
-    {
-        for (const Entry& entry : m_entries)
-            if (entry.present) RemoveOwnTree(Path(Kept(entry.name)));
-        m_entries.clear();
-    }
-    QStringList Names() const
-    {
-        QStringList names;
-        for (const Entry& entry : m_entries)
-            names << Kept(entry.name);
-        return names;
-    }
-
-private:
-    struct Entry
-    {
-        QString name;
-        bool present;
-    };
-    static QString Kept(const QString& name) { return name + QStringLiteral(".previous"); }
-    QString Path(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
-    QString m_folder;
-    std::vector<Entry> m_entries;
-};
 
 void ProgressError(int step, const QString& text)
 {
@@ -372,6 +319,11 @@ bool HDRMainWindow::writeProject()
     const bool newFolder = !IsOwnFolder(paths.dataFolder);
     if (newFolder && !QDir(paths.folder).mkdir(paths.baseName + kDataExtension))
         return cannotCreate(paths.folder, Platform::FolderWriteError(paths.folder));
+    // A killed save of this project is finished before the folder is looked at: its files are then
+    // those of the project file on disk.
+    if (!IProject::RecoverInterruptedSave(paths.dataFolder,
+                                          settings.value(IProject::SaveMarkKey()).toString()))
+        return cannotCreate(m_sProjectPath, Platform::TakeWriteError());
     const QStringList previousFiles = PreviousProjectFiles(previousList, previousProject, paths.dataFolder);
     const FileStamps before = StampFiles(paths.dataFolder);
     const auto abandon = [&]
@@ -380,12 +332,16 @@ bool HDRMainWindow::writeProject()
         return false;
     };
 
-    // The writer's own files: the undo folders and the timeline. What they replace is kept aside
-    // until the project file is committed.
-    SetAside aside(paths.dataFolder);
-    QStringList written;
+    // The writer's own files: the undo folders and the timeline. What they replace is set aside
+    // until the project file is committed, as the participants' folders are.
     const auto finish = [&]
     {
+        QStringList keptFiles{IProject::JournalName()};
+        const auto setAside = [&](const QString& name)
+        {
+            keptFiles << IProject::KeptName(name);
+            return IProject::SetAsideForSave(paths.dataFolder, name);
+        };
         if (MP_UI_GetUndoSave())
         {
             // Only completely copied undo folders are named: the first that fails ends the copies,
@@ -397,7 +353,7 @@ bool HDRMainWindow::writeProject()
                 const QString target = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
                 std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> "
                           << target.toLocal8Bit().constData() << std::endl;
-                if (!aside.Move(UndoFolderName(i)) || !copyDir(source, target, true)) break;
+                if (!setAside(UndoFolderName(i)) || !copyDir(source, target, true)) break;
                 copied = i;
                 SetProgressFraction(9, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
             }
@@ -406,9 +362,9 @@ bool HDRMainWindow::writeProject()
                 const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(k);
                 if (!IsOwnFolder(folder) && !IsLink(folder)) break;
                 std::cout << "removeDir: " << folder.toLocal8Bit().constData() << std::endl;
-                if (!aside.Move(UndoFolderName(k))) return false;
+                if (!setAside(UndoFolderName(k))) return false;
             }
-            if (!aside.Move(QStringLiteral("timeline.ini"))) return false;
+            if (!setAside(QStringLiteral("timeline.ini"))) return false;
             CIniFile timeline(paths.dataFolder + QStringLiteral("/timeline.ini"), CIniFile::Start::Empty);
             timeline->setValue(QStringLiteral("undolevel"), copied);
             if (!timeline.Commit())
@@ -417,9 +373,19 @@ bool HDRMainWindow::writeProject()
                 return false;
             }
         }
-        written = FilesWrittenSince(before, paths.dataFolder);
-        for (const QString& name : aside.Names())
+        QStringList written = FilesWrittenSince(before, paths.dataFolder);
+        for (const QString& name : keptFiles)
             written.removeAll(name);
+        // The previous project's files that this save did not write again belong to it alone: they
+        // go with the commit (a link of such a name as a link). The timeline among them, read by its
+        // name, must not outlive the project file that named it.
+        for (const QString& name : previousFiles)
+        {
+            const QString path = paths.dataFolder + QLatin1Char('/') + name;
+            if (!written.contains(name) && (IsOwnFile(path) || IsLink(path)) &&
+                !IProject::SetAsideForSave(paths.dataFolder, name))
+                return false;
+        }
         settings.setValue(kDataFilesKey, written.join(QLatin1Char('/')));
         SetProgressFraction(9, 1.0f);
         return file.Commit();
@@ -433,7 +399,6 @@ bool HDRMainWindow::writeProject()
     catch (const std::exception& error)
     {
         std::cout << "writeProject: " << error.what() << std::endl;
-        aside.Restore();
         if (const int cause = Platform::TakeWriteError())
             cannotCreate(m_sProjectPath, cause);
         else
@@ -443,12 +408,10 @@ bool HDRMainWindow::writeProject()
     }
     if (!saved)
     {
-        aside.Restore();
         cannotCreate(m_sProjectPath, Platform::TakeWriteError());
         return abandon();
     }
-    aside.Drop();
-    RemovePreviousFilesNotWritten(previousFiles, written, paths.dataFolder);
+    RemoveSaveTemporaries(m_sProjectPath, paths.dataFolder);
     m_sOwnDataFolder = QDir::cleanPath(paths.dataFolder);
     if (saveProjectAct) saveProjectAct->setEnabled(false);
     // The project file now holds the work on screen.
@@ -616,6 +579,7 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool o
             }
         }
         ok = QFile::copy(file, to) && ok;
+        SaveStep("file of a folder copied");
     }
     return ok;
 }
@@ -686,6 +650,58 @@ bool HDRMainWindow::openProject(const QString& requested)
     return readProject();
 }
 
+namespace
+{
+QString RecoveryRefusal()
+{
+    return QCoreApplication::translate(
+        "HDRMainWindow", "Eine abgebrochene Speicherung ließ sich in seinem Datenordner nicht zurücknehmen.");
+}
+
+// The refusals that come before any participant reads: of the files as they stand and of the keys
+// of the project file, which `read` receives. With `read`, a save of the project that was killed is
+// finished first, so that the checks, every participant and the undo recovery find what the
+// project file names.
+QString RefusalBeforeReading(const QString& projectPath, std::unique_ptr<QSettings>* read)
+{
+    const SProjectPaths paths = ProjectPaths(projectPath);
+    const QString dataFolder = QDir::toNativeSeparators(QFileInfo(paths.dataFolder).absoluteFilePath());
+    // A data folder from elsewhere is never read through a link.
+    if (IsLink(paths.dataFolder))
+        return QCoreApplication::translate("HDRMainWindow", "Der Datenordner „%1“ ist ein Verweis.")
+            .arg(dataFolder);
+    if (!QFileInfo(projectPath).isFile()) return RefusalText(ProjectRefusal::NotAProject);
+    const QFileInfo dataInfo(paths.dataFolder);
+    if (dataInfo.isFile())
+        return QCoreApplication::translate("HDRMainWindow",
+                                           "Der Datenordner „%1“ ist eine Datei, kein Ordner.")
+            .arg(dataFolder);
+    if (dataInfo.exists() && !dataInfo.isDir())
+        return QCoreApplication::translate("HDRMainWindow", "Der Datenordner „%1“ ist kein Ordner.")
+            .arg(dataFolder);
+    if (!dataInfo.isDir())
+        return QCoreApplication::translate("HDRMainWindow", "Der Datenordner „%1“ fehlt.").arg(dataFolder);
+    std::unique_ptr<QSettings> settings = ReadIniFromDisk(projectPath);
+    if (read && !IProject::RecoverInterruptedSave(paths.dataFolder,
+                                                  settings->value(IProject::SaveMarkKey()).toString()))
+        return RecoveryRefusal();
+    // Refused before any participant makes anything for the sizes the file claims.
+    const ProjectRefusal check = CheckProjectFile(*settings, paths.dataFolder);
+    if (check != ProjectRefusal::None)
+    {
+        std::cout << "readProject: " << CProjectRefused(check).what() << std::endl;
+        return RefusalText(check);
+    }
+    if (read) *read = std::move(settings);
+    return QString();
+}
+} // namespace
+
+QString HDRMainWindow::unreadableProjectReason(const QString& path)
+{
+    return RefusalBeforeReading(path, nullptr);
+}
+
 bool HDRMainWindow::readProject()
 {
     WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
@@ -703,26 +719,11 @@ bool HDRMainWindow::readProject()
         updateWindowTitle();
         return false;
     };
-    const QString dataFolder = QDir::toNativeSeparators(QFileInfo(paths.dataFolder).absoluteFilePath());
-    // A data folder from elsewhere is never read through a link.
-    if (IsLink(paths.dataFolder)) return refuse(tr("Der Datenordner „%1“ ist ein Verweis.").arg(dataFolder));
-    if (!QFileInfo(m_sProjectPath).isFile()) return refuse(RefusalText(ProjectRefusal::NotAProject));
-    const QFileInfo dataInfo(paths.dataFolder);
-    if (dataInfo.isFile())
-        return refuse(tr("Der Datenordner „%1“ ist eine Datei, kein Ordner.").arg(dataFolder));
-    if (dataInfo.exists() && !dataInfo.isDir())
-        return refuse(tr("Der Datenordner „%1“ ist kein Ordner.").arg(dataFolder));
-    if (!dataInfo.isDir()) return refuse(tr("Der Datenordner „%1“ fehlt.").arg(dataFolder));
-
-    const std::unique_ptr<QSettings> read = ReadIniFromDisk(m_sProjectPath);
+    std::unique_ptr<QSettings> read;
+    if (const QString reason = RefusalBeforeReading(m_sProjectPath, &read); !reason.isEmpty())
+        return refuse(reason);
     QSettings& settings = *read;
-    // Refused before any participant makes anything for the sizes the file claims.
-    const ProjectRefusal check = CheckProjectFile(settings, paths.dataFolder);
-    if (check != ProjectRefusal::None)
-    {
-        std::cout << "readProject: " << CProjectRefused(check).what() << std::endl;
-        return refuse(RefusalText(check));
-    }
+    RemoveSaveTemporaries(m_sProjectPath, paths.dataFolder);
     bool ok = false;
     const int mode = IniValue(settings, QStringLiteral("SaveMode"), 3).toInt(&ok);
     // The mode is the data filters' flag byte; anything else is not a mode this program wrote.

@@ -280,8 +280,22 @@ void HDRMainWindow::loadUndo(int n)
 {
     const QString projectPath = m_sProjectPath;
     const bool saveEnabled = saveProjectAct && saveProjectAct->isEnabled();
-    const QString path =
-        m_sUserDataPath + QString::asprintf("temp%d/", n) + QStringLiteral("undo.velorinProject");
+    const QString folder = m_sUserDataPath + QString::asprintf("temp%d/", n);
+    const QString path = folder + QStringLiteral("undo.velorinProject");
+    // The document on screen goes only for a point that can be read: a refusal after the reset
+    // would leave the window empty.
+    if (const QString reason = unreadableProjectReason(path); !reason.isEmpty())
+    {
+        std::vector<std::uint16_t> thumbnail;
+        QString text;
+        HDRTimelineDockWidget::ReadPoint(folder, thumbnail, text);
+        const QString point = text.isEmpty() ? tr("Der Undo-Punkt %1").arg(n + 1)
+                                             : tr("Der Undo-Punkt %1 („%2“)").arg(n + 1).arg(text);
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Undo-Punkt nicht geladen"),
+                          tr("%1 konnte nicht gelesen werden: %2").arg(point, reason), QString(), tr("Ok"));
+        box.exec();
+        return;
+    }
 
     // Going back to an undo point does not ask about the work it replaces.
     MP_UI_SetResultModified(0);

@@ -51,9 +51,10 @@ public:
     // Refuses a data folder that IsDataFolder does not take before any participant or key.
     // `finish`, when given, runs after every participant saved, with the save's marks still in force
     // (the writer's own files and the commit of the project file). When a participant throws, the
-    // ones before it revert their save and the exception goes on; when `finish` returns false, every
-    // participant reverts and SaveAll returns false; when it returns true, every participant is told
-    // that the save is committed.
+    // ones before it revert their save, what was set aside comes back and the exception goes on;
+    // when `finish` returns false, the same and SaveAll returns false; when it returns true, the
+    // entries set aside go and every participant is told that the save is committed. Without
+    // `finish` nothing is committed or reverted, as when the save is killed before its commit.
     static bool SaveAll(QSettings* settings, const QString& dataFolder,
                         const std::function<bool()>& finish = {});
     // Sets g_bProjectLoading for the duration, also when a participant throws.
@@ -73,6 +74,30 @@ public:
     };
     static const SSaveMarks& SaveMarks();
     static QString SaveMarkKey();
+
+    // Inside SaveAll: sets the data folder's entry `name` (a file, a folder or a link, or nothing)
+    // aside until the save ends, so that the caller may write its new one under that name at once.
+    // The entry is first noted with the save's mark in the folder's journal (JournalName()), then
+    // renamed to KeptName(name). When the project file is committed the kept entries go; when the
+    // save fails, or is killed before the commit, what the save made under the names goes and the
+    // kept entries come back (RecoverInterruptedSave). False when the entry cannot move, and outside
+    // a save with marks of that folder.
+    static bool SetAsideForSave(const QString& dataFolder, const QString& name);
+    // Puts a participant's complete new entry `fresh` (a path in the data folder) in place of the
+    // entry `name`, which inside SaveAll is set aside as above. A participant saved on its own has
+    // no commit to wait for: the entry there moves to `previous` (a path), where it stays, the
+    // folder's only copy while the two renames are under way. False when the new entry is not in
+    // place; `fresh` is then the caller's to clear.
+    static bool SwapInForSave(const QString& dataFolder, const QString& name, const QString& fresh,
+                              const QString& previous);
+    static QString KeptName(const QString& name);
+    static QString JournalName();
+    // Finishes in the data folder what a save left when it was killed: with the journal's mark in
+    // the project file on disk (`projectMark`) the save was committed and its kept entries go;
+    // otherwise its new entries go and the kept ones come back. The reader calls it before any
+    // participant loads, SaveAll before any participant saves. False when something could not be
+    // put back; the journal then stays for the next try.
+    static bool RecoverInterruptedSave(const QString& dataFolder, const QString& projectMark);
 
     // True for an absolute path: the only data folder a save writes into.
     static bool IsDataFolder(const QString& dataFolder);
@@ -110,6 +135,8 @@ private:
     ProjectRefusal m_reason;
 };
 
+// Saves of earlier versions swapped a participant's folder themselves, keeping the previous one
+// beside it until the commit; a project killed in such a save still opens as its project file says.
 // True when a participant's folder carries a mark other than the project file's while its kept
 // previous folder carries the project file's (none for a project file without one): the folder
 // was swapped in by a save whose project file was never committed. Folders and ini files are
@@ -121,12 +148,6 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
 // when it is still there.
 bool SetAsideFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                      const QString& projectMark, const QString& scratch);
-
-// Undoes the swap of a participant's folder by the save under way: when `folder` carries this
-// save's mark, it goes (set aside under `scratch` first, as above) and the `previous` folder the save
-// kept comes back in its place.
-void RevertFolderSwap(const QString& folder, const QString& previous, const QString& iniName,
-                      const QString& scratch);
 
 // Participants in order of registration, each at most once (constant-initialised, so it exists before
 // any participant of static lifetime is constructed).

@@ -3698,6 +3698,26 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Eine abgebrochene Speicherung ließ sich in seinem Datenordner nicht zurücknehmen.</source>
+        <translation>A save that was cut short could not be taken back in its data folder.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt nicht geladen</source>
+        <translation>Undo point not loaded</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1</source>
+        <translation>Undo point %1</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 („%2“)</source>
+        <translation>Undo point %1 (“%2”)</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
         <source>%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht verloren.
 
 Soll das Foto ersetzt werden?</source>

@@ -3698,6 +3698,26 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Eine abgebrochene Speicherung ließ sich in seinem Datenordner nicht zurücknehmen.</source>
+        <translation>Un enregistrement interrompu n&apos;a pas pu être annulé dans son dossier de données.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt nicht geladen</source>
+        <translation>Point d&apos;annulation non chargé</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1</source>
+        <translation>Le point d&apos;annulation %1</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 („%2“)</source>
+        <translation>Le point d&apos;annulation %1 (« %2 »)</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
         <source>%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht verloren.
 
 Soll das Foto ersetzt werden?</source>

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -300,6 +301,39 @@ TEST_F(UndoPoints, TakingBackRestoresTheNewestPointAndKeepsTheOthers)
     EXPECT_FALSE(m_window->getUndoAct->isEnabled());
     EXPECT_EQ(Dock().entryCount(), 0);
     EXPECT_FALSE(m_window->timelineWindowAct->isChecked());
+}
+
+// A point that cannot be read leaves the window as it was: the document, its project name and the
+// other points stay, and the box names the point and why.
+TEST_F(UndoPoints, AnUnreadablePointLeavesTheWindowAsItWas)
+{
+    LoadDocument(5);
+    m_window->saveUndo();
+    LoadDocument(6);
+    m_window->saveUndo();
+    LoadDocument(7);
+    const QString project = m_dir.filePath("mine.velorinProject");
+    m_window->setProjectPath(project);
+    ASSERT_TRUE(QFile::remove(UserFolderPrefix() + "temp0/undo.velorinProject"));
+    QStringList boxes;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& dialog)
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) boxes << box->text();
+            return int(QDialog::Accepted);
+        });
+    Dock().loadButton(0)->click();
+    EXPECT_EQ(DocumentValue(), 7);
+    EXPECT_EQ(m_window->projectPath(), project);
+    EXPECT_EQ(Dock().entryCount(), 2);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("Undo-Punkt 1") && boxes[0].contains(Dock().entryText(0)) &&
+                boxes[0].contains("Die Datei ist kein Projekt."))
+        << boxes[0].toStdString();
+
+    Dock().loadButton(1)->click();
+    EXPECT_EQ(DocumentValue(), 6);
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 TEST_F(UndoPoints, ClearingRemovesNumberedFoldersOnly)

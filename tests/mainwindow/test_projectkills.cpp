@@ -1,8 +1,9 @@
-// A project save killed at a random moment: the project opens again with the state of the save
-// before or of the one that was cut short, with every part whole. A child process (this program,
-// started again with VELORIN_KILL_CHILD) opens two projects in turn and saves each over a third;
-// the test kills it with SIGKILL after a random pause and opens the third. VELORIN_KILLS sets the
-// number of kills (devtools/killloops.sh runs the long loop).
+// A project save killed: the project opens again with the state of the save before or of the one
+// that was cut short, with every part and every undo point whole, with undo points saved into the
+// project and without. A child process (this program, started again) saves; it is killed with
+// SIGKILL after a random pause (VELORIN_KILL_CHILD; VELORIN_KILLS sets the number of kills,
+// devtools/killloops.sh runs the long loop), or ends itself that way at a numbered step of its save
+// (VELORIN_STEP_CHILD), once for every step.
 #include "mainwindow/hdrmainwindow.h"
 
 #include "../support/test_support.h"
@@ -12,6 +13,10 @@
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "helper/ownfiles.h"
+#include "helper/savesteps.h"
+#include "looks/processing.h"
+#include "mainwindow/hdrtimelinedock.h"
+#include "small_document.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/params.h"
 #include "tools/selectivepainter/selectivepainter.h"
@@ -25,10 +30,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -37,14 +45,15 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace
 {
-// The two states differ in the photo's width, which every reopen shows as the series loads it.
+// The states differ in the photo's width, which every reopen shows as the series loads it.
 constexpr int kHeight = 16;
 int Width(int state)
 {
-    return state == 1 ? 24 : 32;
+    return 16 + 8 * state;
 }
 std::uint32_t MaskBytes(int state)
 {
@@ -72,8 +81,9 @@ std::unique_ptr<HDRMainWindow> MakeWindow()
     return window;
 }
 
-// Gives the window a series of one small photo of the state's width.
-void LoadDocument(HDRMainWindow& window, int state)
+// Gives the window a series of one small photo of the state's width, whose correction map holds
+// `value`.
+void LoadDocument(HDRMainWindow& window, int state, std::int16_t value = 0)
 {
     if (!window.exposureSeries()) window.prepareExposureSeries();
     CExposureSeries* series = window.exposureSeries();
@@ -86,6 +96,7 @@ void LoadDocument(HDRMainWindow& window, int state)
     ASSERT_TRUE(e->AllocateBuffers());
     for (int i = 0; i < e->m_iWidth * kHeight * 3; ++i)
         e->m_pImage[i] = std::uint16_t(i * 37);
+    std::fill_n(e->m_pCorrectionMap, e->m_iWidth * kHeight, value);
     e->m_bMaster = true;
     e->m_bActive = true;
     series->SetSize(e->m_iWidth, kHeight, e->m_iPreviewWidth, e->m_iPreviewHeight);
@@ -93,13 +104,74 @@ void LoadDocument(HDRMainWindow& window, int state)
     series->SetMaster(e);
 }
 
-// A project of one small photo of the state's width, with one occupied painter mask whose samples
-// tell the state too.
-void WriteSourceProject(HDRMainWindow& window, const QString& project, int state)
+int DocumentValue(HDRMainWindow& window)
 {
+    const CExposureSeries* series = window.exposureSeries();
+    return series && series->GetCount() == 1 ? series->GetExposure(0)->m_pCorrectionMap[0] : -1;
+}
+
+// The window's undo points anew: one per value, each of the photo of the state with that value and
+// with a picture on screen, so that it gets its preview, thumbnail and date as well.
+void MakeUndoPoints(HDRMainWindow& window, int state, const std::vector<int>& values)
+{
+    window.clearUndo();
+    window.setUndoLevel(-1);
+    for (const int value : values)
+    {
+        LoadDocument(window, state, std::int16_t(value));
+        std::vector<std::uint16_t> picture(std::size_t(Width(state)) * kHeight * 3, std::uint16_t(0xC000));
+        ASSERT_TRUE(
+            PrepareProcessingBuffer(picture.data(), Width(state), kHeight, Width(state), kHeight, false));
+        window.saveUndo();
+    }
+}
+
+// The undo points of a source project: tens of its state.
+std::vector<int> SourcePoints(int state)
+{
+    return {10 * state + 1, 10 * state + 2};
+}
+
+// What is wrong with the undo points of the project the window has opened: they must be `values`,
+// each with every file of its folder, with its date in the timeline, and restored by its entry's
+// load button to the photo it held. Restoring leaves the window on the last one.
+QStringList UndoPointFaults(HDRMainWindow& window, const std::vector<int>& values)
+{
+    HDRTimelineDockWidget* dock = window.timelineDock();
+    const int count = int(values.size());
+    if (window.undoLevel() != count - 1 || dock->entryCount() != count)
+        return {QString("%1 undo points with %2 entries, not %3")
+                    .arg(window.undoLevel() + 1)
+                    .arg(dock->entryCount())
+                    .arg(count)};
+    QStringList faults;
+    for (int i = 0; i < count; ++i)
+    {
+        const QString folder = TestSupport::UserFolderPrefix() + QString("temp%1/").arg(i);
+        for (const char* name : {"undo.velorinProject", "undo.png", "undo.dat", "datetime.ini"})
+            if (!IsOwnFile(folder + name)) faults << QString("undo point %1 has no %2").arg(i).arg(name);
+        if (dock->entryText(i).isEmpty()) faults << QString("undo point %1 has no date").arg(i);
+        dock->loadButton(i)->click();
+        if (DocumentValue(window) != values[std::size_t(i)])
+            faults << QString("undo point %1 restores %2, not %3")
+                          .arg(i)
+                          .arg(DocumentValue(window))
+                          .arg(values[std::size_t(i)]);
+    }
+    return faults;
+}
+
+// A project of one small photo of the state's width, with one occupied painter mask whose samples
+// tell the state too, and with undo points of the state when they are saved.
+void WriteSourceProject(HDRMainWindow& window, const QString& project, int state, bool undoPoints = false)
+{
+    if (undoPoints) MakeUndoPoints(window, state, SourcePoints(state));
     LoadDocument(window, state);
     window.setProjectPath(project);
-    ASSERT_TRUE(window.writeProject());
+    MP_UI_SetUndoSave(undoPoints ? 1 : 0);
+    const bool written = window.writeProject();
+    MP_UI_SetUndoSave(0);
+    ASSERT_TRUE(written);
     const QString painter = DataFolder(project) + "/SelectivePainter";
     ASSERT_TRUE(RemoveOwnTree(painter));
     ASSERT_TRUE(QDir().mkpath(painter));
@@ -138,12 +210,14 @@ int LoadedPainterState(HDRMainWindow& window)
     return -1;
 }
 
-// The photo state the window holds: 1 or 2 by its width, -1 for anything else.
+// The photo state the window holds: 1, 2 or 3 by its width, -1 for anything else.
 int LoadedPhotoState(HDRMainWindow& window)
 {
     const CExposureSeries* series = window.exposureSeries();
     const int width = series && series->GetCount() == 1 ? series->GetExposure(0)->m_iWidth : -1;
-    return width == Width(1) ? 1 : width == Width(2) ? 2 : -1;
+    for (int state : {1, 2, 3})
+        if (width == Width(state)) return state;
+    return -1;
 }
 
 // True when the project file's save mark is not the one of the painter's folder (or that folder
@@ -181,15 +255,58 @@ int Kills()
     const int kills = qEnvironmentVariableIntValue("VELORIN_KILLS");
     return kills > 0 ? kills : 4;
 }
+
+// What a killed save may leave beside the project and in its data folder until the next save.
+QStringList SaveLeftovers(const QString& project)
+{
+    static const QRegularExpression leftover(
+        QStringLiteral("\\.(new|check|previous|saving|old)$|^setaside\\.ini$"));
+    QStringList found;
+    const QFileInfo file(project);
+    for (const QString& name :
+         file.dir().entryList({file.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden))
+        found << name;
+    for (const QString& name :
+         QDir(DataFolder(project)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (leftover.match(name).hasMatch()) found << name;
+    return found;
+}
+
+// Undo saving into projects is on by default; every test turns it off again.
+class ProjectKills : public ::testing::TestWithParam<int>
+{
+protected:
+    void TearDown() override { MP_UI_SetUndoSave(0); }
+    int UndoSave() const { return GetParam(); }
+};
+
+// The step at which the child ends itself (0: none, it lists them), and the steps it passed.
+int g_killAtStep = 0;
+int g_stepsPassed = 0;
+
+void EndAtStep(const char* step)
+{
+    ++g_stepsPassed;
+    if (g_killAtStep == 0)
+    {
+        std::cout << "step " << g_stepsPassed << ": " << step << std::endl;
+        return;
+    }
+    if (g_stepsPassed != g_killAtStep) return;
+    std::cout << "killed at: " << step << std::endl;
+    ::raise(SIGKILL);
+}
 } // namespace
 
-// The child: saves the two source projects over the target in turn until it is killed.
+// The child of the random kills: saves the two source projects over the target in turn until it is
+// killed.
 TEST(ProjectKillChild, SavesUntilKilled)
 {
     const QStringList paths = qEnvironmentVariable("VELORIN_KILL_CHILD").split('|');
-    if (paths.size() != 4 || paths[0] != "project") GTEST_SKIP() << "started by ProjectKills only";
+    if (paths.size() != 5 || paths[0] != "project") GTEST_SKIP() << "started by ProjectKills only";
     GUI::SetModalHook([](QDialog&) { return int(QDialog::Rejected); });
     auto window = MakeWindow();
+    MP_UI_SetUndoSave(paths[4].toInt());
     for (int round = 0;; ++round)
     {
         MP_UI_SetResultModified(0);
@@ -200,7 +317,30 @@ TEST(ProjectKillChild, SavesUntilKilled)
     }
 }
 
-TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
+// The child of the kills at each step: opens the project, which has the second state and two undo
+// points, gives it the third state and a third undo point and saves it, ending itself at its step.
+TEST(ProjectKillChild, SavesUpToItsStep)
+{
+    const QStringList args = qEnvironmentVariable("VELORIN_STEP_CHILD").split('|');
+    if (args.size() != 3) GTEST_SKIP() << "started by ProjectKills only";
+    GUI::SetModalHook([](QDialog&) { return int(QDialog::Rejected); });
+    auto window = MakeWindow();
+    MP_UI_SetResultModified(0);
+    ASSERT_TRUE(window->openProject(args[0]));
+    LoadDocument(*window, 3, 3);
+    std::vector<std::uint16_t> picture(std::size_t(Width(3)) * kHeight * 3, std::uint16_t(0x4000));
+    ASSERT_TRUE(PrepareProcessingBuffer(picture.data(), Width(3), kHeight, Width(3), kHeight, false));
+    window->saveUndo();
+    MP_UI_SetUndoSave(args[1].toInt());
+    g_killAtStep = args[2].toInt();
+    SetSaveStepHook(EndAtStep);
+    const bool written = window->writeProject();
+    SetSaveStepHook(nullptr);
+    ASSERT_TRUE(written);
+    std::cout << "saved after " << g_stepsPassed << " steps" << std::endl;
+}
+
+TEST_P(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
 {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.velorinProject");
@@ -209,8 +349,8 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
     int rawKeys = 0;
     {
         auto window = MakeWindow();
-        WriteSourceProject(*window, a, 1);
-        WriteSourceProject(*window, b, 2);
+        WriteSourceProject(*window, a, 1, UndoSave() != 0);
+        WriteSourceProject(*window, b, 2, UndoSave() != 0);
         rawKeys = RawKeys(DataFolder(a) + "/RawModule/RawModule.ini");
         // The sources open with their painter masks, and a save carries them over.
         MP_UI_SetResultModified(0);
@@ -231,7 +371,8 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
     {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VELORIN_KILL_CHILD", QStringList({"project", a, b, target}).join('|'));
+        environment.insert("VELORIN_KILL_CHILD",
+                           QStringList({"project", a, b, target, QString::number(UndoSave())}).join('|'));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
@@ -274,6 +415,9 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
             faults << QString("kill %1: the RAW module's data is not whole").arg(kills);
         if (value == 1 || value == 2) ++states[value];
         if (painter > 0 && painter != value) ++mixed;
+        if (UndoSave() && (value == 1 || value == 2))
+            for (const QString& fault : UndoPointFaults(*window, SourcePoints(value)))
+                faults << QString("kill %1: %2").arg(kills).arg(fault);
     }
     std::cout << "kills " << kills << ", saves completed " << saves << ", first state " << states[1]
               << ", second state " << states[2] << ", painter from its previous folder " << fromPrevious
@@ -427,3 +571,125 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
     saveOver(b);
     reopen("the next whole save", 2);
 }
+
+// A save ended at each of its steps in turn, as a kill at that moment would end it: each reopens as
+// the project before the save (the second state with its two undo points) or as the saved one
+// (the third state, with three undo points when they go into the project, none otherwise), every
+// undo point whole, and the next save leaves nothing of the killed one behind.
+TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPointWhole)
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept/p.velorinProject");
+    GUI::ScopedModalHook answer([](QDialog&) { return int(QDialog::Rejected); });
+    auto window = MakeWindow();
+    MakeUndoPoints(*window, 2, {1, 2});
+    LoadDocument(*window, 2);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("kept")));
+    window->setProjectPath(kept);
+    MP_UI_SetUndoSave(1);
+    ASSERT_TRUE(window->writeProject());
+    MP_UI_SetUndoSave(0);
+    const int rawKeys = RawKeys(DataFolder(kept) + "/RawModule/RawModule.ini");
+    // Each step's child saves a copy of the project of its own, a few at a time.
+    const auto copyFor = [&](int step)
+    {
+        const QString folder = dir.filePath(QString("step%1").arg(step));
+        QDir().mkpath(folder);
+        CopyTree(DataFolder(kept), folder + "/p.velorindata");
+        QFile::copy(kept, folder + "/p.velorinProject");
+        return folder + "/p.velorinProject";
+    };
+    const auto startChild = [&](int step, QProcess& child)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            "VELORIN_STEP_CHILD",
+            QStringList({copyFor(step), QString::number(UndoSave()), QString::number(step)}).join('|'));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        // Into a file: a full pipe would stop a child whose output is read only once it has ended.
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setStandardOutputFile(dir.filePath(QString("step%1.out").arg(step)));
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=ProjectKillChild.SavesUpToItsStep"});
+    };
+    // True when the child ended by its own SIGKILL.
+    const auto endOf = [&](int step, QProcess& child, QByteArray& output)
+    {
+        const bool ended = child.state() == QProcess::NotRunning || child.waitForFinished(300000);
+        QFile file(dir.filePath(QString("step%1.out").arg(step)));
+        output = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return ended && child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL;
+    };
+
+    QByteArray listing;
+    {
+        QProcess child;
+        startChild(0, child);
+        ASSERT_FALSE(endOf(0, child, listing));
+    }
+    const int steps = int(listing.count("\nstep "));
+    ASSERT_TRUE(listing.contains("saved after")) << listing.toStdString();
+    ASSERT_GT(steps, 10) << listing.toStdString();
+    const std::vector<int> before{1, 2};
+    const std::vector<int> after = UndoSave() ? std::vector<int>{1, 2, 3} : std::vector<int>{};
+    QStringList faults;
+    int reopenedBefore = 0, reopenedAfter = 0;
+    const int atOnce = std::clamp(QThread::idealThreadCount(), 1, 4);
+    for (int first = 1; first <= steps; first += atOnce)
+    {
+        const int last = std::min(steps, first + atOnce - 1);
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int step = first; step <= last; ++step)
+        {
+            children.push_back(std::make_unique<QProcess>());
+            startChild(step, *children.back());
+        }
+        for (int step = first; step <= last; ++step)
+        {
+            const QString target = dir.filePath(QString("step%1/p.velorinProject").arg(step));
+            QByteArray output;
+            if (!endOf(step, *children[std::size_t(step - first)], output))
+            {
+                faults << QString("step %1: the child did not end there:\n%2")
+                              .arg(step)
+                              .arg(QString(output.right(2000)));
+                continue;
+            }
+            const qsizetype at = output.indexOf("killed at: ");
+            const QString where =
+                QString("step %1 (%2)").arg(step).arg(QString(output.mid(at + 11).trimmed()));
+            MP_UI_SetResultModified(0);
+            if (!window->openProject(target))
+            {
+                faults << where + ": the project does not open";
+                continue;
+            }
+            const int photo = LoadedPhotoState(*window);
+            if (photo != 2 && photo != 3)
+            {
+                faults << where + ": the photo is of neither state";
+                continue;
+            }
+            ++(photo == 2 ? reopenedBefore : reopenedAfter);
+            if (!RawModuleWhole(DataFolder(target), rawKeys))
+                faults << where + ": the RAW module's data is not whole";
+            for (const QString& fault : UndoPointFaults(*window, photo == 2 ? before : after))
+                faults << where + ": " + fault;
+            window->setProjectPath(target);
+            if (!window->writeProject()) faults << where + ": the next save fails";
+            if (const QStringList left = SaveLeftovers(target); !left.isEmpty())
+                faults << where + ": the next save leaves " + left.join(", ");
+            RemoveOwnTree(QFileInfo(target).path());
+        }
+    }
+    std::cout << steps << " steps, reopened as before the save " << reopenedBefore << ", as saved "
+              << reopenedAfter << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_GT(reopenedBefore, 0);
+    EXPECT_GT(reopenedAfter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoPoints, ProjectKills, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param ? std::string("Saved") : std::string("NotSaved"); });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -185,4 +188,87 @@ TEST(ProjectRegistry, ParticipantsRevertWhatTheyWroteWhenTheSaveIsNotCommitted)
         EXPECT_EQ(result, !c.participantFails && c.finishes);
         EXPECT_EQ(g_calls, c.calls);
     }
+}
+
+namespace
+{
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+} // namespace
+
+// What a save sets aside goes with its commit; a save that fails or throws puts it back, and the
+// entries it made where nothing stood go.
+TEST(ProjectRegistry, WhatASaveSetsAsideGoesWithTheCommitOrComesBack)
+{
+    struct Case
+    {
+        const char* what;
+        bool throws;
+        bool commits;
+    };
+    for (const Case& c :
+         {Case{"committed", false, true}, Case{"failed", false, false}, Case{"thrown", true, false}})
+    {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        Put(dir.filePath("kept.dat"), "old");
+        QSettings settings(dir.filePath("project.ini"), QSettings::IniFormat);
+        Participant writer("writer");
+        writer.onSave = [&]
+        {
+            ASSERT_TRUE(IProject::SetAsideForSave(dir.path(), "kept.dat"));
+            Put(dir.filePath("kept.dat"), "new");
+            ASSERT_TRUE(IProject::SetAsideForSave(dir.path(), "fresh.dat"));
+            Put(dir.filePath("fresh.dat"), "new");
+            if (c.throws) throw std::runtime_error("full disk");
+        };
+        bool saved = false;
+        try
+        {
+            saved = IProject::SaveAll(&settings, dir.path(), [&] { return c.commits; });
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        EXPECT_EQ(saved, c.commits);
+        EXPECT_EQ(Bytes(dir.filePath("kept.dat")), c.commits ? "new" : "old");
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("fresh.dat")), c.commits);
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.previous", IProject::JournalName()}), QStringList());
+        EXPECT_FALSE(IProject::SetAsideForSave(dir.path(), "kept.dat")) << "outside a save";
+    }
+}
+
+// A journal comes with a data folder from elsewhere: it puts back and removes entries directly in
+// that folder only, and a link in its place goes as a link.
+TEST(ProjectRegistry, AJournalReachesNothingOutsideItsFolder)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    Put(dir.filePath("outside"), "mine");
+    Put(dir.filePath("outside.previous"), "mine too");
+    Put(data + "/own.previous", "kept");
+    Put(data + "/" + IProject::JournalName(),
+        "[General]\nSaveMark=abc\nPresent=../outside/own/..\\outside\nAbsent=..\\outside/../outside/.\n");
+    EXPECT_TRUE(IProject::RecoverInterruptedSave(data, "other"));
+    EXPECT_EQ(Bytes(dir.filePath("outside")), "mine");
+    EXPECT_EQ(Bytes(dir.filePath("outside.previous")), "mine too");
+    EXPECT_EQ(Bytes(data + "/own"), "kept") << "an entry of the folder itself comes back";
+    EXPECT_FALSE(QFileInfo::exists(data + "/" + IProject::JournalName()));
+
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), data + "/" + IProject::JournalName()));
+    EXPECT_TRUE(IProject::RecoverInterruptedSave(data, "other"));
+    EXPECT_FALSE(QFileInfo::exists(data + "/" + IProject::JournalName()) ||
+                 QFileInfo(data + "/" + IProject::JournalName()).isSymLink());
+    EXPECT_EQ(Bytes(dir.filePath("outside")), "mine");
 }

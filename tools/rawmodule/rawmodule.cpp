@@ -469,8 +469,9 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
     const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
     const QString fresh = target + QStringLiteral(".new");
     const QString previous = target + QStringLiteral(".old");
-    // A save killed before its project file was committed left a folder the project file does not
-    // name: it goes, and the kept previous folder that the project file names is put back below.
+    // A save of an earlier version, which kept the previous folder under ".old" itself, killed before
+    // its project file was committed left a folder the project file does not name: it goes, and the
+    // kept previous folder that the project file names is put back below.
     const IProject::SSaveMarks& marks = IProject::SaveMarks();
     if (!SetAsideFolderOfUncommittedSave(target, previous, kIniName, marks.committed, fresh))
         FailSave(fresh, "folder of an uncommitted save not removed");
@@ -492,27 +493,9 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
         m_pHistogram->SaveState(&s);
         if (!ini.Commit()) FailSave(fresh, "not written");
     }
-    const bool hadPrevious = IsOwnFolder(target);
-    if (hadPrevious && !QDir().rename(target, previous)) FailSave(fresh, "previous folder not moved");
-    if (!QDir().rename(fresh, target))
-    {
-        if (hadPrevious) QDir().rename(previous, target);
+    // In a project save the previous folder stays aside until the project file is committed.
+    if (!IProject::SwapInForSave(dataFolder, kSubFolder, fresh, previous))
         FailSave(fresh, "folder not swapped in");
-    }
-    // The previous folder stays until the save is committed: the project file naming the new one is
-    // committed only after every participant saved.
-}
-
-void CRawModule::RevertSave(const QString& dataFolder)
-{
-    const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
-    RevertFolderSwap(target, target + QStringLiteral(".old"), kIniName, target + QStringLiteral(".new"));
-}
-
-void CRawModule::SaveCommitted(const QString& dataFolder)
-{
-    // The project file names the new folder: the previous one was kept for a failed save only.
-    RemoveOwnTree(dataFolder + QLatin1Char('/') + kSubFolder + QStringLiteral(".old"));
 }
 
 void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)

@@ -61,12 +61,11 @@ public:
     void SetUpShortcuts(ShortcutManager* manager);
     void UpdateProfileButtons();
 
-    // Writes the "RawModule" subfolder beside the previous one and swaps it in when complete;
-    // throws Helper::CExceptionIOFailure (the previous folder kept) when that fails.
+    // Writes the "RawModule" subfolder beside the previous one and swaps it in when complete, the
+    // previous one set aside until the project file is committed; throws
+    // Helper::CExceptionIOFailure (the previous folder kept) when that fails.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
-    void RevertSave(const QString& dataFolder) override;
-    void SaveCommitted(const QString& dataFolder) override;
 
     bool BeginCapture(QObject* receiver) override;
     void EndCapture() override;

@@ -338,8 +338,9 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     // A folder from elsewhere may hold links where the painter's folders belong: such a link goes as
     // a link, and nothing is written or removed through it.
     if (IsLink(folder) && !RemoveOwnTree(folder)) throw Helper::CExceptionIOFailure();
-    // A save killed before its project file was committed left a folder the project file does not
-    // name: it goes, and the kept previous folder that the project file names takes its place.
+    // A save of an earlier version, which kept the previous folder itself, killed before its project
+    // file was committed left a folder the project file does not name: it goes, and the kept previous
+    // folder that the project file names takes its place.
     const IProject::SSaveMarks& marks = IProject::SaveMarks();
     if (!SetAsideFolderOfUncommittedSave(folder, previous, kIniName, marks.committed, fresh))
         throw Helper::CExceptionIOFailure();
@@ -365,17 +366,10 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
             ini.sync();
             if (ini.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
         }
-        // Everything is written: the new folder takes the old one's place.
-        if (!RemoveOwnTree(previous)) throw Helper::CExceptionIOFailure();
-        const bool hadFolder = IsOwnFolder(folder);
-        if (hadFolder && !QDir().rename(folder, previous)) throw Helper::CExceptionIOFailure();
-        if (!QDir().rename(fresh, folder))
-        {
-            if (hadFolder) QDir().rename(previous, folder);
+        // Everything is written: the new folder takes the old one's place. In a project save the old
+        // one stays aside until the project file is committed.
+        if (!IProject::SwapInForSave(dataFolder, kFolderName, fresh, previous))
             throw Helper::CExceptionIOFailure();
-        }
-        // The previous folder stays until the save is committed: the project file naming the new one is
-        // committed only after every participant saved.
     }
     catch (const std::exception&)
     {
@@ -413,19 +407,6 @@ int MaskBytesPerPixel(int occupied)
     return 2 * (7 + occupied);
 }
 } // namespace
-
-void CSelectivePainter::RevertSave(const QString& dataFolder)
-{
-    const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
-    RevertFolderSwap(folder, folder + QStringLiteral(".previous"), kIniName,
-                     folder + QStringLiteral(".saving"));
-}
-
-void CSelectivePainter::SaveCommitted(const QString& dataFolder)
-{
-    // The project file names the new folder: the previous one was kept for a failed save only.
-    RemoveOwnTree(dataFolder + QLatin1Char('/') + kFolderName + QStringLiteral(".previous"));
-}
 
 void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolder)
 {

@@ -48,12 +48,11 @@ public:
     void SetUpShortcuts(ShortcutManager* manager);
 
     // The data lie in the subfolder "SelectivePainter" of the project's data folder. Saving writes a
-    // new subfolder beside the old one and swaps it in only when everything was written; a failure
-    // leaves the old one and throws Helper::CExceptionIOFailure.
+    // new subfolder beside the old one and swaps it in only when everything was written, the old one
+    // set aside until the project file is committed; a failure leaves the old one and throws
+    // Helper::CExceptionIOFailure.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
-    void RevertSave(const QString& dataFolder) override;
-    void SaveCommitted(const QString& dataFolder) override;
 
     QWidget* GetDialogWidget() override { return this; }
     CSePa_Painter* GetPainter() override { return m_pPainter; }
