@@ -387,6 +387,7 @@ void HDRProgressThread::showUntilFinished()
 void HDRProgressThread::finish()
 {
     if (ProgressDisplayNever() || g_pProgressThread == nullptr) return;
+    AtProgressMoment(ProgressMoment::Finishing);
     bool errorPause = false;
     {
         std::unique_lock lock(m_Mutex);
@@ -412,6 +413,7 @@ void HDRProgressThread::finish()
         // wait for the moment the thread has ended.
         QTimer wake;
         wake.start(50);
+        AtProgressMoment(ProgressMoment::Pause);
         while (isRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
