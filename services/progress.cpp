@@ -17,6 +17,8 @@ namespace
 // The active run's steps: load threads report beside the thread that started them.
 std::mutex g_stepsMutex;
 
+std::atomic<bool> g_errorPausesEnded{false};
+
 // GUI thread only.
 std::function<void(ProgressMoment)> g_momentHook;
 int g_reportDepth = 0;
@@ -61,6 +63,16 @@ void KeepTimersDuringProgressReports(QObject* object)
 {
     std::erase_if(g_keptTimers, [](const QPointer<QObject>& kept) { return kept.isNull(); });
     if (object != nullptr) g_keptTimers.emplace_back(object);
+}
+
+void EndErrorPauses(bool ended)
+{
+    g_errorPausesEnded = ended;
+}
+
+bool ErrorPausesEnded()
+{
+    return g_errorPausesEnded;
 }
 
 void SetProgressMomentHook(std::function<void(ProgressMoment)> hook)

@@ -50,6 +50,11 @@ void KeepTimersDuringProgressReports(QObject* object);
 // end of the computation (it is asked again later) instead of running inside it.
 bool InsideProgressReport();
 
+// The session ends and nobody is there to answer: an error pause under way is continued as if
+// Continue had been pressed, and no run begins one while this holds.
+void EndErrorPauses(bool ended);
+bool ErrorPausesEnded();
+
 // Moments of a run on the GUI thread that a test reaches through the hook below (to deliver a signal
 // there, for example); the program installs none.
 enum class ProgressMoment
