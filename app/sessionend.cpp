@@ -4,11 +4,9 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/terminationsignals.h"
 #include "services/progress.h"
-#include "tools/info/progress_thread.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <iostream>
@@ -24,26 +22,16 @@ bool Busy()
     return MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationRunning() == 1 || InsideProgressReport();
 }
 
-// A run that ended after an error waits in its window for Continue, in a loop of its own that no
-// end of the event loop reaches; its log has been written, so it is continued as the user would.
-void ContinueErrorPauses()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* progress = qobject_cast<HDRProgressWindow*>(widget))
-            if (progress->isVisible() && progress->continueButton() &&
-                progress->continueButton()->isVisible())
-                progress->continueButton()->click();
-}
+void LookAgain();
 
 void EndWhenIdle()
 {
-    if (!g_window) return;
-    ContinueErrorPauses();
+    if (!g_window || !g_requested) return;
     // The window refuses to close under a held slider or a running calculation; the end waits for
     // them instead of pulling the engine away from under them.
     if (Busy())
     {
-        QTimer::singleShot(200, g_window, [] { EndWhenIdle(); });
+        LookAgain();
         return;
     }
     g_window->endSession();
@@ -53,20 +41,43 @@ void EndWhenIdle()
 }
 
 // Before the window exists, a box of its start-up (a failed load, the recovery question) would hold
-// it back for good: a box's loop ends unanswered (the main loop runs anew), an error pause is
-// continued, until the window is there and closes.
+// it back for good: a box's loop ends unanswered (the main loop runs anew), until the window is
+// there and closes.
 void ReleaseStartUp()
 {
     if (g_window || !g_requested) return;
-    ContinueErrorPauses();
     if (QApplication::activeModalWidget() && !Busy()) QCoreApplication::exit(0);
-    QTimer::singleShot(200, QCoreApplication::instance(), [] { ReleaseStartUp(); });
+    LookAgain();
+}
+
+// The look after a busy moment. Its timer also runs in the event rounds of a computation's reports,
+// which hold other timers back, so the end comes at the first look after the computation.
+void LookAgain()
+{
+    static QPointer<QTimer> timer;
+    if (!timer)
+    {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(200);
+        KeepTimersDuringProgressReports(timer);
+        QObject::connect(timer, &QTimer::timeout,
+                         []
+                         {
+                             if (g_window)
+                                 EndWhenIdle();
+                             else
+                                 ReleaseStartUp();
+                         });
+    }
+    timer->start();
 }
 
 void Begin()
 {
     g_ending = true;
-    QTimer::singleShot(0, g_window, [] { EndWhenIdle(); });
+    QMetaObject::invokeMethod(
+        g_window, [] { EndWhenIdle(); }, Qt::QueuedConnection);
 }
 } // namespace
 
@@ -79,6 +90,10 @@ void EndSessionOnTerminationSignals()
                                           // One end at a time: a second signal finds it under way.
                                           if (g_requested) return;
                                           g_requested = true;
+                                          // At once, in whatever event round the signal comes: an
+                                          // error pause has nobody to wait for from now on, also one
+                                          // that is about to begin.
+                                          EndErrorPauses(true);
                                           if (g_window)
                                               Begin();
                                           else
@@ -91,5 +106,7 @@ void SetSessionWindow(HDRMainWindow* window)
     g_window = window;
     // An end that was asked for went with the window it closed.
     if (!g_window) g_requested = g_ending = false;
+    // A new session's pauses wait for Continue again.
+    if (g_window && !g_requested) EndErrorPauses(false);
     if (g_window && g_requested && !g_ending) Begin();
 }

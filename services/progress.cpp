@@ -17,7 +17,10 @@ namespace
 // The active run's steps: load threads report beside the thread that started them.
 std::mutex g_stepsMutex;
 
+std::atomic<bool> g_errorPausesEnded{false};
+
 // GUI thread only.
+std::function<void(ProgressMoment)> g_momentHook;
 int g_reportDepth = 0;
 std::vector<QPointer<QObject>> g_keptTimers;
 
@@ -60,6 +63,27 @@ void KeepTimersDuringProgressReports(QObject* object)
 {
     std::erase_if(g_keptTimers, [](const QPointer<QObject>& kept) { return kept.isNull(); });
     if (object != nullptr) g_keptTimers.emplace_back(object);
+}
+
+void EndErrorPauses(bool ended)
+{
+    g_errorPausesEnded = ended;
+}
+
+bool ErrorPausesEnded()
+{
+    return g_errorPausesEnded;
+}
+
+void SetProgressMomentHook(std::function<void(ProgressMoment)> hook)
+{
+    g_momentHook = std::move(hook);
+}
+
+void AtProgressMoment(ProgressMoment moment)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (g_momentHook && app != nullptr && QThread::currentThread() == app->thread()) g_momentHook(moment);
 }
 
 bool InsideProgressReport()
@@ -171,6 +195,7 @@ void UpdateProgress(const SMessage& message)
 
     emit run->sendMessage(message, overall);
     emit run->repaintWindow();
+    AtProgressMoment(ProgressMoment::Report);
     RunReportEvents();
 }
 

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 // The progress protocol: long operations register weighted steps with the active progress run
@@ -48,6 +49,22 @@ void KeepTimersDuringProgressReports(QObject* object);
 // True on the GUI thread inside such an event round: work that a queued call starts waits for the
 // end of the computation (it is asked again later) instead of running inside it.
 bool InsideProgressReport();
+
+// The session ends and nobody is there to answer: an error pause under way is continued as if
+// Continue had been pressed, and no run begins one while this holds.
+void EndErrorPauses(bool ended);
+bool ErrorPausesEnded();
+
+// Moments of a run on the GUI thread that a test reaches through the hook below (to deliver a signal
+// there, for example); the program installs none.
+enum class ProgressMoment
+{
+    Report,    // a report, just before its event round
+    Finishing, // the operation is over, its run's end (and an error pause) not begun yet
+    Pause,     // in an error pause, before its first event round
+};
+void SetProgressMomentHook(std::function<void(ProgressMoment)> hook);
+void AtProgressMoment(ProgressMoment moment);
 
 // True when the options say the progress display is never shown.
 bool ProgressDisplayNever();

@@ -3,6 +3,7 @@
 // every temporary file of the process and of the programs it starts lie in one folder of the
 // process's own (TMPDIR points there), removed when the process ends, also through exit().
 #include "platform/leakcheck.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,6 @@ void RemoveProcessFolder()
     std::filesystem::remove_all(g_processFolder, ignored);
 }
 
-// In a test run's folder the programs that tests start are noted for the run's check of System V
-// segments left behind (tests/support/test_run_folder.cmake); the note file's name outlives the
-// TMPDIR of the process's own, and the programs and test processes it starts inherit it.
-void FindProgramNotes()
-{
-    const QString notes = QDir::tempPath() + QStringLiteral("/.started-programs");
-    if (qEnvironmentVariableIsEmpty("VELORIN_TEST_PROGRAMS") && QFileInfo(notes).isFile())
-        qputenv("VELORIN_TEST_PROGRAMS", QFile::encodeName(notes));
-}
-
 // The folder is made inside the TMPDIR the process was given: a death test's child, started anew,
 // makes its own inside its parent's, which the parent removes with its own.
 void MakeProcessFolder(const char* program)
@@ -91,7 +82,7 @@ int main(int argc, char** argv)
     mallopt(M_ARENA_MAX, 1);
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    FindProgramNotes();
+    TestSupport::FindProgramNotes();
     MakeProcessFolder(argv[0]);
     TestApplication application(argc, argv);
     // Pool threads stay for the whole run: one that expires in the middle of such a test (30 s after

@@ -51,6 +51,13 @@ const char* const kStartedProperty = "velorinTestStarted";
 const char* const kPidProperty = "velorinTestPid";
 } // namespace
 
+void FindProgramNotes()
+{
+    const QString notes = QDir::tempPath() + QStringLiteral("/.started-programs");
+    if (qEnvironmentVariableIsEmpty("VELORIN_TEST_PROGRAMS") && QFileInfo(notes).isFile())
+        qputenv("VELORIN_TEST_PROGRAMS", QFile::encodeName(notes));
+}
+
 bool EndProgram(QProcess& program, int timeoutMs)
 {
     if (program.state() == QProcess::NotRunning) return true;

@@ -64,6 +64,12 @@ struct ProgramEnder
 };
 using StartedProgram = std::unique_ptr<QProcess, ProgramEnder>;
 
+// In a test run's folder the programs that tests start are noted for the run's check of System V
+// segments left behind (tests/support/test_run_folder.cmake): points VELORIN_TEST_PROGRAMS at the note
+// file of the folder TMPDIR names, before the process moves TMPDIR to a folder of its own. The
+// programs and test processes it starts inherit the variable.
+void FindProgramNotes();
+
 // Starts `executable` and notes its process ID and the time for the run's last check, which names
 // System V segments and semaphores that a program of the run made and left behind (the variable
 // VELORIN_TEST_PROGRAMS names the note file; without it nothing is noted).

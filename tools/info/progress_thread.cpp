@@ -387,6 +387,7 @@ void HDRProgressThread::showUntilFinished()
 void HDRProgressThread::finish()
 {
     if (ProgressDisplayNever() || g_pProgressThread == nullptr) return;
+    AtProgressMoment(ProgressMoment::Finishing);
     bool errorPause = false;
     {
         std::unique_lock lock(m_Mutex);
@@ -394,11 +395,14 @@ void HDRProgressThread::finish()
         // after Continue was pressed) would otherwise wait for a Continue nobody gives.
         const bool first = !m_bFinished;
         m_bFinished = true;
-        if (first && m_pWindow != nullptr && m_pWindow->highestType() >= 2)
+        if (first && m_pWindow != nullptr && m_pWindow->highestType() >= 2 && !ErrorPausesEnded())
         {
             m_pWindow->showErrorPause();
             m_bErrorPause = true;
         }
+        // A finish from inside the pause's own event round (the window closing at the end of the
+        // session) ends the pause instead of waiting in a second one.
+        if (ErrorPausesEnded()) m_bErrorPause = false;
         errorPause = m_bErrorPause;
         m_WaitCondition.notify_all();
     }
@@ -409,11 +413,14 @@ void HDRProgressThread::finish()
         // application-modal, so nothing else takes input meanwhile. Not a QEventLoop of its own:
         // once the application was told to exit (an end of the session), such a loop returns at
         // once without running, while the thread still waits for Continue. The timer wakes the
-        // wait for the moment the thread has ended.
+        // wait for the moment the thread has ended. The end of the session continues the pause from
+        // whichever round it comes in, whether the window has been shown yet or not.
         QTimer wake;
         wake.start(50);
-        while (isRunning())
+        AtProgressMoment(ProgressMoment::Pause);
+        while (isRunning() && !ErrorPausesEnded())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (ErrorPausesEnded()) continueClicked();
     }
     wait();
     RaceCheckAcquire(this);

@@ -9,6 +9,8 @@
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/terminationsignals.h"
+#include "services/progress.h"
+#include "support/test_support.h"
 #include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <iostream>
 #include <new>
 #include <stdexcept>
 
@@ -413,6 +416,104 @@ TEST(SessionEnd, UnsavedWorkGoesToTheRecoveryProjectWithoutAQuestion)
     SetSessionWindow(nullptr);
 }
 
+namespace
+{
+bool WaitForOutput(QProcess& process, const QString& text, QString& output)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!output.contains(text) && process.state() == QProcess::Running && waited.elapsed() < 120000)
+    {
+        process.waitForReadyRead(100);
+        output += QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+    return output.contains(text);
+}
+} // namespace
+
+// A logout while a second start's photo fails to load in the running program: at whichever step of
+// the hand-over the signal comes, the program ends within seconds with 0, also when the load has
+// reported its error and is about to wait, or waits, for Continue.
+TEST(SessionEnd, EndsAtEveryStepOfAFailingHandOver)
+{
+    for (const char* step : {"before-load", "report", "finishing", "pause"})
+    {
+        QTemporaryDir home;
+        QTemporaryDir tmp;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("TMPDIR", tmp.path());
+        const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString self = QCoreApplication::applicationFilePath();
+        auto first = TestSupport::StartProgram(self, {"--end-during-hand-over", step, key}, environment,
+                                               QDir::currentPath());
+        QString output;
+        ASSERT_TRUE(WaitForOutput(*first, "ready", output)) << step << output.toStdString();
+
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(self,
+                     {"--send-message", key, HDRApplication::joinArgumentText({tmp.path() + "/later.txt"})});
+        ASSERT_TRUE(second.waitForFinished(120000)) << step;
+        EXPECT_EQ(second.exitCode(), 0) << step;
+
+        ASSERT_TRUE(WaitForOutput(*first, "SIGTERM raised", output)) << step << output.toStdString();
+        const bool ended = first->waitForFinished(5000);
+        output += QString::fromLocal8Bit(first->readAllStandardOutput());
+        EXPECT_TRUE(ended) << "no end at " << step << "\n" << output.toStdString();
+        if (!ended) first->kill();
+        first->waitForFinished(5000);
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit) << step;
+        EXPECT_EQ(first->exitCode(), 0) << step;
+    }
+}
+
+namespace
+{
+// A first instance as the program's start makes it, whose window loads what a second start hands
+// over; it raises SIGTERM itself at one step of that load ("--end-during-hand-over STEP KEY").
+int EndDuringHandOver(int argc, char** argv)
+{
+    const QByteArray step = argv[2];
+    HDRApplication first(argc, argv, QString::fromLocal8Bit(argv[3]));
+    if (first.isRunning() || !Platform::CatchTerminationSignals()) return 3;
+    EndSessionOnTerminationSignals();
+    bool raised = false;
+    const auto raiseAt = [&](const char* at)
+    {
+        if (raised || step != at) return false;
+        raised = true;
+        std::cout << "SIGTERM raised" << std::endl;
+        ::raise(SIGTERM);
+        return true;
+    };
+    SetProgressMomentHook(
+        [&](ProgressMoment moment)
+        {
+            if (moment == ProgressMoment::Report) raiseAt("report");
+            if (moment == ProgressMoment::Pause) raiseAt("pause");
+            // The end falls into an event round there.
+            if (moment == ProgressMoment::Finishing && raiseAt("finishing"))
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1000);
+        });
+    int result = 0;
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+        // Connected first: the message has come and its load not begun.
+        QObject::connect(&first, &HDRApplication::messageAvailable, &window, [&] { raiseAt("before-load"); });
+        QObject::connect(&first, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
+        SetSessionWindow(&window);
+        window.show();
+        std::cout << "ready" << std::endl;
+        result = QCoreApplication::exec();
+        first.releaseInstance();
+        SetSessionWindow(nullptr);
+    }
+    SetProgressMomentHook({});
+    return raised ? result : 4;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--send-message")
@@ -435,6 +536,7 @@ int main(int argc, char** argv)
         in.readAll();
         return 0;
     }
+    if (argc == 4 && QByteArray(argv[1]) == "--end-during-hand-over") return EndDuringHandOver(argc, argv);
     // Exit code 0 when another instance is running, 3 when this start is the first.
     if (argc == 3 && QByteArray(argv[1]) == "--probe")
     {
@@ -443,6 +545,7 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestSupport::FindProgramNotes();
     QTemporaryDir home;
     QTemporaryDir tmp;
     qputenv("HOME", QFile::encodeName(home.path()));
