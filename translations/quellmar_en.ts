@@ -18142,7 +18142,7 @@ Replace the photo?</translation>
         <translation>second</translation>
     </message>
     <message>
-        <source>geschätze Restzeit</source>
+        <source>geschätzte Restzeit</source>
         <translation>estimated time left</translation>
     </message>
     <message>

@@ -18142,7 +18142,7 @@ Remplacer la photo ?</translation>
         <translation>seconde</translation>
     </message>
     <message>
-        <source>geschätze Restzeit</source>
+        <source>geschätzte Restzeit</source>
         <translation>temps restant estimé</translation>
     </message>
     <message>

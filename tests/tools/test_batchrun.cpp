@@ -224,9 +224,9 @@ TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
     EXPECT_EQ(removed, (QList<quint32>{3, 2, 1, 0}));
     ASSERT_NE(progress.window(), nullptr);
     const QString log = progress.window()->log()->toPlainText();
-    EXPECT_TRUE(HasLine(log, QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute")))
+    EXPECT_TRUE(HasLine(log, QStringLiteral("2/4 abgeschlossen - geschätzte Restzeit: 1 Minute")))
         << log.toStdString();
-    EXPECT_TRUE(HasLine(log, QStringLiteral("3/4 abgeschlossen - geschätze Restzeit: 30 Sekunden")));
+    EXPECT_TRUE(HasLine(log, QStringLiteral("3/4 abgeschlossen - geschätzte Restzeit: 30 Sekunden")));
     EXPECT_TRUE(HasLine(log, QStringLiteral("4/4 abgeschlossen")));
 
     w.progressCancelRequested();

@@ -79,11 +79,11 @@ TEST(BatchScan, LargeImagesAreShrunkForTheList)
 TEST(BatchScan, TheRemainingTimeReport)
 {
     EXPECT_EQ(BatchRemainingTimeText(2, 4, 60000.0),
-              QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute"));
+              QStringLiteral("2/4 abgeschlossen - geschätzte Restzeit: 1 Minute"));
     EXPECT_EQ(BatchRemainingTimeText(2, 4, 61000.0),
-              QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute 1 Sekunde"));
+              QStringLiteral("2/4 abgeschlossen - geschätzte Restzeit: 1 Minute 1 Sekunde"));
     EXPECT_EQ(BatchRemainingTimeText(1, 4, 50000.0),
-              QStringLiteral("1/4 abgeschlossen - geschätze Restzeit: 2 Minuten 30 Sekunden"));
+              QStringLiteral("1/4 abgeschlossen - geschätzte Restzeit: 2 Minuten 30 Sekunden"));
     EXPECT_EQ(BatchRemainingTimeText(4, 4, 50000.0), QStringLiteral("4/4 abgeschlossen"));
 }
 } // namespace

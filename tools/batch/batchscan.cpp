@@ -140,7 +140,7 @@ QString BatchRemainingTimeText(int processed, int count, double elapsedMs)
     if (seconds == 1)
         parts << QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Sekunde"));
     return text + QStringLiteral(" - ") +
-           Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "geschätze Restzeit")) + QStringLiteral(": ") +
+           Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "geschätzte Restzeit")) + QStringLiteral(": ") +
            parts.join(QLatin1Char(' '));
 }
 
