@@ -17855,6 +17855,10 @@ Remplacer la photo ?</translation>
         <translation>Ignorés, endommagés ou illisibles (%1) : %2</translation>
     </message>
     <message>
+        <source>Nicht geschrieben (%1): %2</source>
+        <translation>Images non écrites (%1) : %2</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.</source>
         <translation>Le fichier est endommagé ou illisible ; aucun fichier n&apos;est écrit pour lui.</translation>
     </message>

@@ -86,6 +86,16 @@ TEST(BatchScan, TheRemainingTimeReport)
               QStringLiteral("1/4 abgeschlossen - geschätzte Restzeit: 2 Minuten 30 Sekunden"));
     EXPECT_EQ(BatchRemainingTimeText(4, 4, 50000.0), QStringLiteral("4/4 abgeschlossen"));
 }
+
+// The status names the first five files; a reason that a row of them shares stands once after it.
+TEST(BatchScan, TheStatusNamesAReasonOnceForTheFilesThatShareIt)
+{
+    EXPECT_EQ(BatchNotWrittenText({"a.jpg", "b.jpg", "c", "d.jpg"}, {"voll.", "voll.", "kein Bild", ""}),
+              QStringLiteral("Nicht geschrieben (4): a.jpg, b.jpg (voll.), c (kein Bild), d.jpg"));
+    EXPECT_EQ(BatchLeftOutText({"1", "2", "3", "4", "5", "6"}, QStringList(6, QStringLiteral("kaputt"))),
+              QStringLiteral("Ausgelassen, beschädigt oder nicht lesbar (6): 1, 2, 3, 4, 5 (kaputt), …"));
+    EXPECT_TRUE(BatchNotWrittenText({}, {}).isEmpty());
+}
 } // namespace
 
 TEST(BatchScan, EntryTitleAndPreviewProgress)
