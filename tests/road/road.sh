@@ -36,9 +36,12 @@ declare -A program_started=()
 note_program() { # pid started ended
   [ -z "$notes" ] || echo "$1 $2 $3" >>"$notes"
 }
+# A folder a step made immutable (root ignores a folder's mode); the end takes the attribute back.
+locked_folder=
 cleanup() {
   end_started
   wait 2>/dev/null
+  [ -z "$locked_folder" ] || chattr -i "$locked_folder" 2>/dev/null
   local pid ended=$(($(date +%s) + 1))
   for pid in "${!program_started[@]}"; do note_program "$pid" "${program_started[$pid]}" "$ended"; done
   rm -rf "$work"
@@ -851,6 +854,7 @@ source "$(dirname "$0")/step_reopen.sh"
 source "$(dirname "$0")/step_foreignfolder.sh"
 foreignfolder_step
 source "$(dirname "$0")/step_cmdline.sh"
+source "$(dirname "$0")/step_batchlocked.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
