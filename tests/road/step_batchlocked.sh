@@ -4,7 +4,7 @@
 # window's status says how many were not written and why. Nothing is written and no source changes.
 # The status is read through the accessibility bus (a session bus of the step's own).
 batchlocked_step() {
-  local widgets in="$work/batch_locked_in" out="$work/batch_locked_out" sums listed chooser name
+  local widgets in="$work/batch_locked_in" out="$work/batch_locked_out" sums listed name
   local batch_title='^(Stapelverarbeitung|Batch processing|Traitement par lots)$'
   local reason='(Keine Berechtigung, in diesen Ordner zu schreiben|No permission to write to this folder|Pas d.autorisation d.écrire dans ce dossier)'
   widgets="$(dirname "${BASH_SOURCE[0]}")/widgets.py"
@@ -37,20 +37,9 @@ batchlocked_step() {
   wait_for "widget exists label '^(Bilder anpassen oder Berechnung starten|Adjust the images or start the processing|Ajustez les images ou lancez le traitement)$'" 60 ||
     fail "batchlocked: the two photos were not listed"
   settle
-  # Backwards from the source field come the two entries, then the start button; without a target
-  # folder it asks for one.
-  keys shift+Tab shift+Tab shift+Tab space
-  if wait_for '[ "$(focused)" != "$listed" ] && dialog_open' 20; then
-    chooser="$(focused)"
-    keys ctrl+a
-    xdotool type --delay 20 "$out"
-    keys Return
-    wait_for '[ "$(focused)" != "$chooser" ]' 20 || keys Return
-  else
-    fail "batchlocked: Start asked for no target folder"
-  fi
+  batch_start_into "$listed" "$out" batch_locked_start || fail "batchlocked: Start asked for no target folder"
   # The run ends in the pause for its errors, whose Continue has the keyboard.
-  if wait_for '[ "$(focused)" != "$listed" ] && [ "$(focused)" != "$chooser" ] && dialog_open' 120; then
+  if wait_for '[ "$(focused)" != "$listed" ] && [ "$(focused)" != "$batch_chooser" ] && dialog_open' 120; then
     settle
     shot batch_locked_log
     keys space
