@@ -90,12 +90,7 @@ void ReportResult(bool saved, const QString& fileName)
         SendProgressMessage(kStep, CImageWriter::tr("Speichern erfolgreich"), 0, 1.0f);
         return;
     }
-    const QString reason = ImageWriting::LastSaveFailure();
-    SetProgressText(kStep,
-                    CImageWriter::tr("Dateifehler:") + QLatin1Char(' ') + fileName + QLatin1Char(' ') +
-                        CImageWriter::tr("konnte nicht erstellt werden") +
-                        (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason),
-                    2);
+    SetProgressText(kStep, ImageWriting::FailedSaveText(fileName, ImageWriting::LastSaveFailure()), 2);
 }
 
 void AttachThumbnail(FIBITMAP* bitmap)
@@ -618,6 +613,13 @@ QString LastSaveFailure()
     return SaveFailureReason(t_lastSaveError);
 }
 
+QString FailedSaveText(const QString& fileName, const QString& reason)
+{
+    return CImageWriter::tr("Dateifehler:") + QLatin1Char(' ') + fileName + QLatin1Char(' ') +
+           CImageWriter::tr("konnte nicht erstellt werden") +
+           (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+}
+
 bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
                            const QString& metadataSource)
 {
@@ -650,11 +652,19 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     const int flushError = errno;
     const bool closed = std::fclose(out.file) == 0;
     const int closeError = errno;
-    if (!encoded || out.failed || !flushed || !closed ||
-        (format == FIF_TIFF && !RewriteTiffIptc(temporary, bitmap)) || !Platform::SyncFile(temporary))
+    bool written = encoded && !out.failed && flushed && closed &&
+                   (format != FIF_TIFF || RewriteTiffIptc(temporary, bitmap));
+    int syncError = 0;
+    if (written && !Platform::SyncFile(temporary))
+    {
+        // A full disk often shows only here, when the bytes go to the disk.
+        written = false;
+        syncError = errno;
+    }
+    if (!written)
     {
         // The first cause the system gave; an encoder that failed on its own leaves none.
-        t_lastSaveError = out.failed ? out.error : !flushed ? flushError : !closed ? closeError : 0;
+        t_lastSaveError = out.failed ? out.error : !flushed ? flushError : !closed ? closeError : syncError;
         QFile::remove(temporary);
         return false;
     }

@@ -122,4 +122,6 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
 QString LastSaveFailure();
 // The words for a system error number of a failed save; empty for 0.
 QString SaveFailureReason(int error);
+// The log line of a file that could not be written, with the reason when there is one.
+QString FailedSaveText(const QString& fileName, const QString& reason);
 } // namespace ImageWriting

@@ -30,8 +30,9 @@ packages=(
   # Sample photographs (coffee.png, astronaut.png) of the effect tests, contact sheets and the road test;
   # xdotool drives the program under Xvfb with keys in the road test.
   python3-skimage xdotool
-  # The road test asks xwininfo whether a window is on the screen.
-  x11-utils
+  # The road test asks xwininfo whether a window is on the screen; run as root, its batch step locks
+  # a folder with chattr, as root ignores a folder's mode.
+  x11-utils e2fsprogs
   # The road's painter step finds the dock's buttons through the accessibility bus.
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   # The video export's tests read the written movie; the web animation's page runs in a headless browser.

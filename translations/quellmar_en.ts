@@ -17875,6 +17875,10 @@ Replace the photo?</translation>
         <translation>Left out, damaged or unreadable (%1): %2</translation>
     </message>
     <message>
+        <source>Nicht geschrieben (%1): %2</source>
+        <translation>Not written (%1): %2</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.</source>
         <translation>The file is damaged or unreadable; no file is written for it.</translation>
     </message>
@@ -18162,7 +18166,7 @@ Replace the photo?</translation>
         <translation>second</translation>
     </message>
     <message>
-        <source>geschätze Restzeit</source>
+        <source>geschätzte Restzeit</source>
         <translation>estimated time left</translation>
     </message>
     <message>

@@ -17875,6 +17875,10 @@ Remplacer la photo ?</translation>
         <translation>Ignorés, endommagés ou illisibles (%1) : %2</translation>
     </message>
     <message>
+        <source>Nicht geschrieben (%1): %2</source>
+        <translation>Images non écrites (%1) : %2</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.</source>
         <translation>Le fichier est endommagé ou illisible ; aucun fichier n&apos;est écrit pour lui.</translation>
     </message>
@@ -18162,7 +18166,7 @@ Remplacer la photo ?</translation>
         <translation>seconde</translation>
     </message>
     <message>
-        <source>geschätze Restzeit</source>
+        <source>geschätzte Restzeit</source>
         <translation>temps restant estimé</translation>
     </message>
     <message>

@@ -7,6 +7,7 @@
 #include "document/imagewriter_fixture.h"
 #include "engine/core/defs.h"
 #include "engine/core/settings.h"
+#include "platform/filesync.h"
 #include "preview_mode.h"
 #include "services/options_model.h"
 #include "support/test_support.h"
@@ -186,8 +187,9 @@ TEST_F(ImageWriter, AFailedSaveKeepsTheOldFileAndSaysSo)
 }
 
 // A save that cannot write tells why: each cause the system names (a missing folder, a file in
-// the folder path, a folder under the name, a file too large for what the disk takes, and for a
-// normal user a folder without write permission) becomes the writer's reason.
+// the folder path, a folder under the name, a file too large for what the disk takes, a full disk
+// that shows when the bytes go to the disk, a folder without write permission) becomes the
+// writer's reason.
 TEST_F(ImageWriter, AFailedSaveSaysWhy)
 {
     const Pixels small = Flat(4, 4, 0x1000);
@@ -223,16 +225,22 @@ TEST_F(ImageWriter, AFailedSaveSaysWhy)
         });
     EXPECT_EQ(tooLarge, 1);
 
-    if (::geteuid() != 0)
+    Platform::SetSyncFaultForTests([](const QString&) { return ENOSPC; });
+    EXPECT_FALSE(Write("full.jpg", small, 4, 4));
+    Platform::SetSyncFaultForTests({});
+    EXPECT_EQ(ImageWriting::LastSaveFailure().toStdString(), "Der Datenträger ist voll.");
+
+    const QString locked = Path("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     {
-        const QString locked = Path("locked");
-        ASSERT_TRUE(QDir().mkdir(locked));
-        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        const TestSupport::FileModesApply modes;
         EXPECT_FALSE(Write("locked/x.jpg", small, 4, 4));
-        EXPECT_EQ(ImageWriting::LastSaveFailure().toStdString(),
-                  "Keine Berechtigung, in diesen Ordner zu schreiben.");
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    EXPECT_EQ(ImageWriting::LastSaveFailure().toStdString(),
+              "Keine Berechtigung, in diesen Ordner zu schreiben.");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Files(), (QStringList{"fine.tif", "plain"}));
 }
 
 // The causes that a test cannot bring about on every machine, by their system error number.

@@ -36,9 +36,12 @@ declare -A program_started=()
 note_program() { # pid started ended
   [ -z "$notes" ] || echo "$1 $2 $3" >>"$notes"
 }
+# A folder a step made immutable (root ignores a folder's mode); the end takes the attribute back.
+locked_folder=
 cleanup() {
   end_started
   wait 2>/dev/null
+  [ -z "$locked_folder" ] || chattr -i "$locked_folder" 2>/dev/null
   local pid ended=$(($(date +%s) + 1))
   for pid in "${!program_started[@]}"; do note_program "$pid" "${program_started[$pid]}" "$ended"; done
   rm -rf "$work"
@@ -531,6 +534,21 @@ batch_photos="$work/batch_photos"
 mkdir -p "$batch_photos"
 cp "$data/astronaut.png" "$data/chelsea.png" "$data/rocket.jpg" "$batch_photos/"
 batch_window() { xdotool search --onlyvisible --name '^(Stapelverarbeitung|Batch processing|Traitement par lots)$' 2>/dev/null | head -1; }
+# Start in the batch window $1 that lists two photos: backwards from the source field come the two
+# entries, then the start button (a shot $3 of it); without a target folder it asks for one, and the
+# chooser (kept in batch_chooser) is given $2. False when no chooser came.
+batch_chooser=
+batch_start_into() { # batch window, target folder, shot name
+  keys shift+Tab shift+Tab shift+Tab
+  shot "$3"
+  keys space
+  wait_for "[ \"\$(focused)\" != '$1' ] && dialog_open" 20 || return 1
+  batch_chooser="$(focused)"
+  keys ctrl+a
+  xdotool type --delay 20 "$2"
+  keys Return
+  wait_for '[ "$(focused)" != "$batch_chooser" ]' 20 || keys Return
+}
 start_program || exit 1
 settle
 main_keys ctrl+b
@@ -585,7 +603,7 @@ road_messages() {
     fail "Ctrl+O opened no project dialog"
   fi
 
-  local batch_in="$work/batch_damaged" batch_out="$work/batch_written" sums listed chooser
+  local batch_in="$work/batch_damaged" batch_out="$work/batch_written" sums listed
   mkdir -p "$batch_in" "$batch_out"
   cp "$data/astronaut.png" "$data/rocket.jpg" "$batch_in/"
   head -c 20000 "$photo" >"$batch_in/broken.jpg"
@@ -603,20 +621,7 @@ road_messages() {
     fail "the batch did not name broken.jpg as left out"
   settle
   shot batch_damaged_listed
-  # Backwards from the source field come the two entries, then the start button; without a target
-  # folder it asks for one.
-  keys shift+Tab shift+Tab shift+Tab
-  shot batch_damaged_start
-  keys space
-  if wait_for '[ "$(focused)" != "$listed" ] && dialog_open' 20; then
-    chooser="$(focused)"
-    keys ctrl+a
-    xdotool type --delay 20 "$batch_out"
-    keys Return
-    wait_for '[ "$(focused)" != "$chooser" ]' 20 || keys Return
-  else
-    fail "Start in the batch window asked for no target folder"
-  fi
+  batch_start_into "$listed" "$batch_out" batch_damaged_start || fail "Start in the batch window asked for no target folder"
   wait_for "[ -s '$batch_out/astronaut_png.jpg' ] && [ -s '$batch_out/rocket_jpg.jpg' ]" 120 ||
     fail "the batch did not write the good photos: $(ls "$batch_out")"
   # The run ends in the progress window's pause for its errors: it is continued.
@@ -851,6 +856,7 @@ source "$(dirname "$0")/step_reopen.sh"
 source "$(dirname "$0")/step_foreignfolder.sh"
 foreignfolder_step
 source "$(dirname "$0")/step_cmdline.sh"
+source "$(dirname "$0")/step_batchlocked.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"

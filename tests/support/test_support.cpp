@@ -13,8 +13,10 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -186,6 +188,33 @@ int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write)
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace
+{
+// The calling thread's capabilities: the raw calls, which change only this thread.
+bool Capabilities(__user_cap_data_struct (&data)[2], bool set)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+} // namespace
+
+FileModesApply::FileModesApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (!Capabilities(data, false)) return;
+    m_previous = data[0].effective;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    m_dropped = Capabilities(data, true);
+}
+
+FileModesApply::~FileModesApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (!m_dropped || !Capabilities(data, false)) return;
+    data[0].effective = m_previous;
+    Capabilities(data, true);
 }
 
 std::vector<std::uint16_t> LandscapeRGB48(int width, int height, bool edited)

@@ -51,6 +51,23 @@ void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& w
 // full disk); the child's exit code is the result of `write`, -1 when it died.
 int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write);
 
+// While it lives, this thread and the threads it starts meanwhile meet the modes of files and
+// folders as an ordinary user does: a test run as root drops its override of them from the thread's
+// effective capabilities, so a folder without write permission refuses a file for real. The end
+// takes the override back.
+class FileModesApply
+{
+public:
+    FileModesApply();
+    ~FileModesApply();
+    FileModesApply(const FileModesApply&) = delete;
+    FileModesApply& operator=(const FileModesApply&) = delete;
+
+private:
+    std::uint32_t m_previous = 0;
+    bool m_dropped = false;
+};
+
 // Ends a started program as a logout does, with SIGTERM, and waits for it: on the way out it
 // removes its single-instance segment and semaphore, which SIGKILL leaves for good. False when it
 // did not end within `timeoutMs`; it is then killed.

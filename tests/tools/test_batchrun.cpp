@@ -2,16 +2,19 @@
 // a free name, at the size the series loads, and in 32-bit float where asked.
 #include "tools/batch/batchprocess.h"
 
+#include "document/imagewriter.h"
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
+#include "platform/filesync.h"
 #include "services/options_model.h"
 #include "services/progress.h"
 #include "support/dng_writer.h"
 #include "batch_host.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
+#include "tools/batch/batchscan.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/info/progress_thread.h"
 
@@ -33,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -189,8 +194,8 @@ TEST(BatchOutputName, ANameTakenOrASourceGetsTheNextFreeNumber)
     EXPECT_EQ(BatchWrittenName(QStringLiteral("a_0.tif32")), QStringLiteral("a_0.tif"));
 }
 
-// Four checked entries whose files are gone: every one is counted, reported and hidden; a second
-// stop request logs nothing more.
+// Four checked entries whose files are gone: every one is counted, named with its reason in a red
+// line and hidden; a second stop request logs nothing more.
 TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
 {
     HDRBatchWindow w;
@@ -224,15 +229,25 @@ TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
     EXPECT_EQ(removed, (QList<quint32>{3, 2, 1, 0}));
     ASSERT_NE(progress.window(), nullptr);
     const QString log = progress.window()->log()->toPlainText();
-    EXPECT_TRUE(HasLine(log, QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute")))
+    EXPECT_TRUE(HasLine(log, QStringLiteral("2/4 abgeschlossen - geschätzte Restzeit: 1 Minute")))
         << log.toStdString();
-    EXPECT_TRUE(HasLine(log, QStringLiteral("3/4 abgeschlossen - geschätze Restzeit: 30 Sekunden")));
+    EXPECT_TRUE(HasLine(log, QStringLiteral("3/4 abgeschlossen - geschätzte Restzeit: 30 Sekunden")));
     EXPECT_TRUE(HasLine(log, QStringLiteral("4/4 abgeschlossen")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(HasLine(log, QStringLiteral("missing%1: ").arg(i) +
+                                     thread.tr("Die Bilddatei konnte nicht geladen werden, es wurde keine "
+                                               "Datei geschrieben.")))
+            << i;
+    EXPECT_EQ(progress.window()->highestType(), 2u);
+    EXPECT_EQ(thread.notWritten(), (QStringList{"missing3", "missing2", "missing1", "missing0"}));
 
     w.progressCancelRequested();
     w.progressCancelRequested();
     QCoreApplication::processEvents();
     EXPECT_EQ(progress.window()->log()->toPlainText().count(w.tr("Wird abgebrochen")), 1);
+    // The run's end waits in the error pause for its red lines.
+    progress.finish();
+    EXPECT_TRUE(resume.log.contains(progress.window()->tr("Es ist ein Fehler aufgetreten")));
 }
 
 // With the progress display off no modal window covers the batch window: its controls are
@@ -382,6 +397,63 @@ TEST_F(BatchRunTest, DamagedSourcesAreLeftOutAndNamed)
     }
     for (const QString& text : {progressLog, statusAfterRun})
         EXPECT_TRUE(text.contains("2 von 4 Bildern geschrieben")) << text.toStdString();
+}
+
+// A run into a folder that takes no file: every result is named with its path and the reason in a
+// red line of the log, which ends in the error pause, and the status says how many were not written
+// and why; no source changes. The folder refuses for real (its mode, also for a test run as root) or
+// the disk is full when the bytes go to it.
+TEST_F(BatchRunTest, ARunThatCannotWriteNamesEveryFileAndWhy)
+{
+    QTemporaryDir source;
+    for (const char* name : {"astronaut.png", "coffee.png", "rocket.jpg"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto(QLatin1String(name)), source.filePath(QLatin1String(name))));
+    // In the list's order, top first.
+    const QStringList names = {"astronaut_png.jpg", "coffee_png.jpg", "rocket_jpg.jpg"};
+    const struct
+    {
+        const char* name;
+        bool locked;
+        const char* reason;
+    } cases[] = {
+        {"a folder without write permission", true, "Keine Berechtigung, in diesen Ordner zu schreiben."},
+        {"a full disk", false, "Der Datenträger ist voll."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir target;
+        std::optional<TestSupport::FileModesApply> modes;
+        if (c.locked)
+        {
+            ASSERT_TRUE(QFile::setPermissions(target.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                                 QFile::ReadGroup | QFile::ExeGroup |
+                                                                 QFile::ReadOther | QFile::ExeOther));
+            modes.emplace();
+        }
+        else
+            Platform::SetSyncFaultForTests([](const QString&) { return ENOSPC; });
+        progressLog.clear();
+        EXPECT_EQ(run(source.path(), target.path(), false, 1, false), QStringList());
+        modes.reset();
+        Platform::SetSyncFaultForTests({});
+        QFile::setPermissions(target.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+
+        EXPECT_TRUE(progressLog.contains(HDRProgressWindow::tr("Es ist ein Fehler aufgetreten")))
+            << progressLog.toStdString();
+        for (const QString& name : names)
+            EXPECT_TRUE(HasLine(progressLog, ImageWriting::FailedSaveText(target.filePath(name),
+                                                                          QString::fromUtf8(c.reason))))
+                << name.toStdString() << "\n"
+                << progressLog.toStdString();
+        const QStringList reasons(names.size(), QString::fromUtf8(c.reason));
+        EXPECT_EQ(
+            statusAfterRun.section(QLatin1Char('\n'), -2).toStdString(),
+            (BatchWrittenText(0, 3) + QLatin1Char('\n') + BatchNotWrittenText(names, reasons)).toStdString());
+        EXPECT_TRUE(statusAfterRun.contains(QString::fromUtf8(c.reason)));
+    }
 }
 
 // A source above 12 megapixels is listed shrunk but written at the size the series loads it.

@@ -79,12 +79,22 @@ TEST(BatchScan, LargeImagesAreShrunkForTheList)
 TEST(BatchScan, TheRemainingTimeReport)
 {
     EXPECT_EQ(BatchRemainingTimeText(2, 4, 60000.0),
-              QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute"));
+              QStringLiteral("2/4 abgeschlossen - geschätzte Restzeit: 1 Minute"));
     EXPECT_EQ(BatchRemainingTimeText(2, 4, 61000.0),
-              QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute 1 Sekunde"));
+              QStringLiteral("2/4 abgeschlossen - geschätzte Restzeit: 1 Minute 1 Sekunde"));
     EXPECT_EQ(BatchRemainingTimeText(1, 4, 50000.0),
-              QStringLiteral("1/4 abgeschlossen - geschätze Restzeit: 2 Minuten 30 Sekunden"));
+              QStringLiteral("1/4 abgeschlossen - geschätzte Restzeit: 2 Minuten 30 Sekunden"));
     EXPECT_EQ(BatchRemainingTimeText(4, 4, 50000.0), QStringLiteral("4/4 abgeschlossen"));
+}
+
+// The status names the first five files; a reason that a row of them shares stands once after it.
+TEST(BatchScan, TheStatusNamesAReasonOnceForTheFilesThatShareIt)
+{
+    EXPECT_EQ(BatchNotWrittenText({"a.jpg", "b.jpg", "c", "d.jpg"}, {"voll.", "voll.", "kein Bild", ""}),
+              QStringLiteral("Nicht geschrieben (4): a.jpg, b.jpg (voll.), c (kein Bild), d.jpg"));
+    EXPECT_EQ(BatchLeftOutText({"1", "2", "3", "4", "5", "6"}, QStringList(6, QStringLiteral("kaputt"))),
+              QStringLiteral("Ausgelassen, beschädigt oder nicht lesbar (6): 1, 2, 3, 4, 5 (kaputt), …"));
+    EXPECT_TRUE(BatchNotWrittenText({}, {}).isEmpty());
 }
 } // namespace
 

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <iostream>
+
 namespace
 {
 constexpr int kStep = 11;
@@ -43,6 +45,21 @@ HDRBatchProcessThread::~HDRBatchProcessThread()
     RaceCheckAcquire(this);
 }
 
+QString HDRBatchProcessThread::beginSaving(const QString& title) const
+{
+    const QString name = BatchOutputName(m_Job.targetFolder, title, m_Job.extension);
+    SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + BatchWrittenName(name), 0);
+    return name;
+}
+
+void HDRBatchProcessThread::reportNotWritten(const QString& name, const QString& reason, const QString& line)
+{
+    SetProgressText(kStep, line, 2);
+    std::cout << "Batch: not written: " << line.toLocal8Bit().constData() << std::endl;
+    m_slNotWritten << name;
+    m_slNotWrittenReasons << reason;
+}
+
 void HDRBatchProcessThread::run()
 {
     const int n = int(m_Job.entries.size());
@@ -66,38 +83,45 @@ void HDRBatchProcessThread::run()
             const double t0 = MP_GetTimerCount();
             const QString title = m_Job.titles.value(i);
             EBatchFailure failure = EBatchFailure::None;
+            QString name; // the file chosen for the result, once there is a result
+            bool saved = false;
             if (m_Job.hdr32)
             {
-                FIBITMAP* bitmap = entry->calcHdrImage(m_Job.snapshot, &failure);
-                if (bitmap)
+                if (FIBITMAP* bitmap = entry->calcHdrImage(m_Job.snapshot, &failure))
                 {
-                    const QString name = BatchOutputName(folder, title, m_Job.extension);
-                    SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + BatchWrittenName(name), 0);
-                    CExposureSeries* series = entry->series();
-                    if (CImageWriter::writeImageFile32(folder + QLatin1Char('/') + name, series->m_iWidth,
-                                                       series->m_iHeight, bitmap))
-                        ++m_iWritten;
+                    name = beginSaving(title);
+                    const CExposureSeries* series = entry->series();
+                    saved = CImageWriter::writeImageFile32(folder + QLatin1Char('/') + name, series->m_iWidth,
+                                                           series->m_iHeight, bitmap);
                     FreeImage_Unload(bitmap);
                 }
-                else if (failure == EBatchFailure::NotLoaded)
-                    SetProgressText(kStep,
-                                    title + QStringLiteral(": ") +
-                                        tr("Die Bilddatei konnte nicht geladen werden, es wurde keine Datei "
-                                           "geschrieben."),
-                                    2);
-                else
-                    SetProgressText(kStep, tr("Zu wenig Arbeitsspeicher"), 2);
             }
             else if (const std::uint16_t* buffer = entry->calcResultImage(m_Job.snapshot, &failure))
             {
-                const QString name = BatchOutputName(folder, title, m_Job.extension);
-                SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + name, 0);
+                name = beginSaving(title);
                 CExposureSeries* series = entry->series();
                 const CExposure* master = series->GetMaster();
-                if (CImageWriter::writeImageFile(folder + QLatin1Char('/') + name, buffer, 100, false,
-                                                 nullptr, series->m_iWidth, series->m_iHeight,
-                                                 master ? master->GetFilePath() : QString(), nullptr, series))
-                    ++m_iWritten;
+                saved = CImageWriter::writeImageFile(
+                    folder + QLatin1Char('/') + name, buffer, 100, false, nullptr, series->m_iWidth,
+                    series->m_iHeight, master ? master->GetFilePath() : QString(), nullptr, series);
+            }
+            if (saved)
+                ++m_iWritten;
+            else if (!name.isEmpty())
+            {
+                // Named with its path and the writer's words, as the picture save names it.
+                const QString reason = ImageWriting::LastSaveFailure();
+                reportNotWritten(
+                    BatchWrittenName(name), reason,
+                    ImageWriting::FailedSaveText(folder + QLatin1Char('/') + BatchWrittenName(name), reason));
+            }
+            else
+            {
+                const QString reason =
+                    failure == EBatchFailure::NotLoaded
+                        ? tr("Die Bilddatei konnte nicht geladen werden, es wurde keine Datei geschrieben.")
+                        : tr("Zu wenig Arbeitsspeicher");
+                reportNotWritten(title, reason, title + QStringLiteral(": ") + reason);
             }
             t += m_fnElapsedMs(t0);
             ++p;

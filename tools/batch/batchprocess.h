@@ -41,6 +41,9 @@ public:
     // After the run: the files written, and the checked entries and left-out files together.
     int written() const { return m_iWritten; }
     int total() const { return m_iTotal; }
+    // The results not written (their files, or the titles of those that gave no picture), and why.
+    const QStringList& notWritten() const { return m_slNotWritten; }
+    const QStringList& notWrittenReasons() const { return m_slNotWrittenReasons; }
 
 signals:
     void removeBatchExposure(quint32 exp);
@@ -49,9 +52,16 @@ protected:
     void run() override;
 
 private:
+    // The output name for the title, announced in the log.
+    QString beginSaving(const QString& title) const;
+    // A red line in the log and a line on standard output; the status names it after the run.
+    void reportNotWritten(const QString& name, const QString& reason, const QString& line);
+
     SBatchRunJob m_Job;
     int m_iWritten = 0;
     int m_iTotal = 0;
+    QStringList m_slNotWritten;
+    QStringList m_slNotWrittenReasons;
 };
 
 // The name written into folder for the title and extension: title + extension, or, when a file of

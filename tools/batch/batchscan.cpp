@@ -140,7 +140,7 @@ QString BatchRemainingTimeText(int processed, int count, double elapsedMs)
     if (seconds == 1)
         parts << QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Sekunde"));
     return text + QStringLiteral(" - ") +
-           Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "geschätze Restzeit")) + QStringLiteral(": ") +
+           Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "geschätzte Restzeit")) + QStringLiteral(": ") +
            parts.join(QLatin1Char(' '));
 }
 
@@ -151,22 +151,42 @@ QString BatchWrittenText(int written, int total)
         .arg(total);
 }
 
+namespace
+{
+// The first few files, then an ellipsis; a reason follows in brackets after the files that share
+// it, so that one cause for a whole run reads once.
+QString NamedFiles(const QStringList& fileNames, const QStringList& reasons)
+{
+    constexpr int kNamed = 5;
+    const int shown = int(std::min<qsizetype>(kNamed, fileNames.size()));
+    QString names;
+    for (int i = 0; i < shown; ++i)
+    {
+        if (i > 0) names += QStringLiteral(", ");
+        names += fileNames[i];
+        const QString reason = reasons.value(i);
+        const bool sameNext = i + 1 < shown && reasons.value(i + 1) == reason;
+        if (!reason.isEmpty() && !sameNext) names += QStringLiteral(" (") + reason + QLatin1Char(')');
+    }
+    if (fileNames.size() > kNamed) names += QStringLiteral(", …");
+    return names;
+}
+} // namespace
+
 QString BatchLeftOutText(const QStringList& fileNames, const QStringList& reasons)
 {
     if (fileNames.isEmpty()) return {};
-    constexpr int kNamed = 5;
-    QStringList named;
-    for (int i = 0; i < kNamed && i < fileNames.size(); ++i)
-    {
-        const QString reason = reasons.value(i);
-        named << (reason.isEmpty() ? fileNames[i]
-                                   : fileNames[i] + QStringLiteral(" (") + reason + QLatin1Char(')'));
-    }
-    QString names = named.join(QStringLiteral(", "));
-    if (fileNames.size() > kNamed) names += QStringLiteral(", …");
     return QCoreApplication::translate("HDRBatchWindow", "Ausgelassen, beschädigt oder nicht lesbar (%1): %2")
         .arg(fileNames.size())
-        .arg(names);
+        .arg(NamedFiles(fileNames, reasons));
+}
+
+QString BatchNotWrittenText(const QStringList& fileNames, const QStringList& reasons)
+{
+    if (fileNames.isEmpty()) return {};
+    return QCoreApplication::translate("HDRBatchWindow", "Nicht geschrieben (%1): %2")
+        .arg(fileNames.size())
+        .arg(NamedFiles(fileNames, reasons));
 }
 
 QString BatchEntryTitle(const QString& fileName, bool addExtension)

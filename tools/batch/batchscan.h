@@ -34,9 +34,11 @@ QString BatchRemainingTimeText(int processed, int count, double elapsedMs);
 // out as damaged or unreadable.
 QString BatchWrittenText(int written, int total);
 // The files left out as damaged or unreadable, named for the status line (the first few, then an
-// ellipsis), each with the reason of the same place in `reasons` in brackets when there is one;
-// empty when there are none.
+// ellipsis), each with the reason of the same place in `reasons` in brackets when there is one
+// (once after a row of files with the same reason); empty when there are none.
 QString BatchLeftOutText(const QStringList& fileNames, const QStringList& reasons = {});
+// The results a run could not write, named and with their reasons in the same way.
+QString BatchNotWrittenText(const QStringList& fileNames, const QStringList& reasons);
 
 // The title of an entry: the file name of its first exposure up to the last ".", followed by "_" and
 // the extension when addExtension is set (Bild.final.tif → Bild.final_tif). A name without a dot

@@ -1063,6 +1063,9 @@ void HDRBatchWindow::batchProcessFinished()
     RaceCheckAcquire(m_pProcessThread);
     // The window empties itself; what the run did stays in the status line.
     QString summary = BatchWrittenText(m_pProcessThread->written(), m_pProcessThread->total());
+    if (!m_pProcessThread->notWritten().isEmpty())
+        summary += QLatin1Char('\n') +
+                   BatchNotWrittenText(m_pProcessThread->notWritten(), m_pProcessThread->notWrittenReasons());
     if (!m_slLeftOutFiles.isEmpty())
         summary += QLatin1Char('\n') + BatchLeftOutText(m_slLeftOutFiles, m_slLeftOutReasons);
     delete m_pProgress;
