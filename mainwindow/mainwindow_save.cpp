@@ -79,15 +79,34 @@ QString ProposedSaveName(const QString& path, const QString& filter, const QStri
     return FreeNameBeside(path, {withType.mid(path.size())});
 }
 
-// Asks before the result replaces a photo of the open series; no is the default.
+// Asks before the result takes the place of a photo of the open series, saying what becomes of the
+// photo; no is the default.
 bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
 {
-    HDRMessageBox box(
-        parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"),
-        HDRMainWindow::tr("%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht "
-                          "verloren.\n\nSoll das Foto ersetzt werden?")
-            .arg(QDir::toNativeSeparators(file)),
-        HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
+    const QString name = QDir::toNativeSeparators(file);
+    QString text;
+    switch (ReplacedEntry(file))
+    {
+    case EReplacedEntry::Link:
+        text = HDRMainWindow::tr("%1 ist eine Verknüpfung auf das geöffnete Foto %2. Das Ergebnis ersetzt "
+                                 "die Verknüpfung durch eine eigene Datei, das Foto selbst bleibt erhalten."
+                                 "\n\nSoll die Verknüpfung ersetzt werden?")
+                   .arg(name, QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath()));
+        break;
+    case EReplacedEntry::OneOfSeveralNames:
+        text = HDRMainWindow::tr("%1 ist ein Name des geöffneten Fotos, das noch weitere Namen (harte Links) "
+                                 "hat. Das Ergebnis tritt unter diesem Namen an seine Stelle, unter den "
+                                 "anderen Namen bleibt das Foto erhalten.\n\nSoll das Foto unter diesem "
+                                 "Namen ersetzt werden?")
+                   .arg(name);
+        break;
+    default:
+        text = HDRMainWindow::tr("%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht "
+                                 "verloren.\n\nSoll das Foto ersetzt werden?")
+                   .arg(name);
+    }
+    HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"), text,
+                      HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
     box.exec();
     return box.isYes();
 }

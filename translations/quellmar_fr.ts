@@ -3706,6 +3706,22 @@ Soll das Foto ersetzt werden?</source>
 Remplacer la photo ?</translation>
     </message>
     <message>
+        <source>%1 ist eine Verknüpfung auf das geöffnete Foto %2. Das Ergebnis ersetzt die Verknüpfung durch eine eigene Datei, das Foto selbst bleibt erhalten.
+
+Soll die Verknüpfung ersetzt werden?</source>
+        <translation>%1 est un lien vers la photo ouverte %2. Le résultat remplace le lien par un fichier à part entière, la photo elle-même est conservée.
+
+Remplacer le lien ?</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Name des geöffneten Fotos, das noch weitere Namen (harte Links) hat. Das Ergebnis tritt unter diesem Namen an seine Stelle, unter den anderen Namen bleibt das Foto erhalten.
+
+Soll das Foto unter diesem Namen ersetzt werden?</source>
+        <translation>%1 est l’un des noms de la photo ouverte, qui porte encore d’autres noms (liens physiques). Le résultat prend sa place sous ce nom, la photo est conservée sous les autres noms.
+
+Remplacer la photo sous ce nom ?</translation>
+    </message>
+    <message>
         <source>Ersetzen</source>
         <translation>Remplacer</translation>
     </message>
