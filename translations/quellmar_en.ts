@@ -52,8 +52,8 @@
         <translation>Preparing image</translation>
     </message>
     <message>
-        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: %1</source>
+        <translation>The maximum number of image files that can be loaded has been reached. Not loaded: %1</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>

@@ -52,8 +52,8 @@
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: %1</source>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint. Non chargés : %1</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
