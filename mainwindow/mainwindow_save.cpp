@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <algorithm>
@@ -226,14 +227,20 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         if (const int index = SaveFormatIndex(fileName); index >= 0)
             SetLastSaveFormatValue(QString::number(index), QStringLiteral("lastSavedFormat"), false);
 
-    // A file holds the full image: leave the preview mode for the save.
+    // A file holds the full image: leave the preview mode for the save. The view goes on showing the
+    // preview picture at the user's zoom all the while.
     QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->previewModeButton() : nullptr;
     bool previewLeft = false;
     bool viewWasFit = false;
+    const auto togglePreviewMode = [&]
+    {
+        const QScopedValueRollback<bool> hold(m_bViewHeldForSave, true);
+        previewButton->toggle();
+    };
     const auto returnToPreview = [&]
     {
         if (!previewLeft) return;
-        previewButton->toggle();
+        togglePreviewMode();
         m_pImagePreview->restoreViewState();
         if (viewWasFit) m_pImagePreview->setFitToScreen();
     };
@@ -255,10 +262,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         }
         if (leave)
         {
-            // The full-size picture comes at its own zoom: the view the user left comes back after.
             viewWasFit = m_pImagePreview->fitButton() && m_pImagePreview->fitButton()->isChecked();
             m_pImagePreview->saveViewState();
-            previewButton->toggle();
+            togglePreviewMode();
             previewLeft = true;
         }
     }

@@ -514,7 +514,9 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
     }
 }
 
-// A save keeps the view as the user left it, zoom and fit, also when it leaves the preview mode.
+// A save keeps the view as the user left it, zoom, fit and the picture's size on the screen, also
+// while it writes the full-size result of the preview mode: the view is looked at as the file is
+// synced to the disk. VELORIN_SCREENSHOT names a folder for the window's picture at that moment.
 TEST_F(SaveWindow, SaveKeepsTheZoom)
 {
     MakeWindow();
@@ -522,23 +524,55 @@ TEST_F(SaveWindow, SaveKeepsTheZoom)
     LoadPhoto(false);
     window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
     Modal modal;
-    HDRSlider* zoom = window->imagePreview()->zoomSlider();
+    HDRImagePreview* view = window->imagePreview();
+    HDRSlider* zoom = view->zoomSlider();
+    struct Seen
+    {
+        int zoom;
+        bool fit;
+        QSize shown;
+    };
+    QList<Seen> during;
+    const struct Unwatch
+    {
+        ~Unwatch() { Platform::SetSyncFaultForTests({}); }
+    } unwatch;
+    Platform::SetSyncFaultForTests(
+        [&](const QString&)
+        {
+            during << Seen{zoom->value(), view->fitButton()->isChecked(), view->label()->size()};
+            if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/during-save-%2.png")
+                                        .arg(QString::fromLocal8Bit(shots))
+                                        .arg(MP_UI_GetSeriesScaling() < 1.0f ? "preview" : "full"));
+            return 0;
+        });
     for (const bool preview : {false, true})
     {
         SCOPED_TRACE(preview ? "preview mode" : "full size");
         MP_UI_SetSeriesScaling(preview ? 0.5f : 1.0f);
-        window->imagePreview()->previewModeButton()->setChecked(preview);
-        window->imagePreview()->setFitToScreen();
+        view->previewModeButton()->setChecked(preview);
+        view->setFitToScreen();
         QApplication::processEvents();
         const int fit = zoom->value();
+        const QSize shown = view->label()->size();
         ASSERT_NE(fit, 100);
         for (const char* name : {"", "kept.jpg"}) // cancelled and saved
         {
+            during.clear();
             modal.chosen = *name ? dir.filePath(name) : QString();
             EXPECT_EQ(window->saveResultImage(QString(), false), *name != 0);
+            EXPECT_EQ(during.isEmpty(), *name == 0) << name;
+            for (const Seen& seen : during)
+            {
+                EXPECT_EQ(seen.zoom, fit) << name;
+                EXPECT_TRUE(seen.fit) << name;
+                EXPECT_EQ(seen.shown, shown) << name;
+            }
             QApplication::processEvents();
             EXPECT_EQ(zoom->value(), fit) << name;
-            EXPECT_TRUE(window->imagePreview()->fitButton()->isChecked()) << name;
+            EXPECT_TRUE(view->fitButton()->isChecked()) << name;
+            EXPECT_EQ(view->label()->size(), shown) << name;
         }
     }
 }
