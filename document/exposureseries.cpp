@@ -13,7 +13,9 @@
 #include "services/programsettings.h"
 #include "services/progress.h"
 
+#include <QCoreApplication>
 #include <QMap>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +148,14 @@ bool Verbose()
 {
     return MP_UI_GetVerbose() != 0;
 }
+
+// The full series' line names the photos it left out.
+QString FullSeriesMessage(const QStringList& leftOut)
+{
+    return QCoreApplication::translate(
+               "CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: %1")
+        .arg(leftOut.join(QStringLiteral(", ")));
+}
 } // namespace
 
 CExposureSeries::CExposureSeries()
@@ -255,7 +265,8 @@ void CExposureSeries::LoadExposures(VecSExp& list)
     int fixedHeight = -1;
     int next = 0; // the loader's next bitmap
     bool full = false;
-    int notTaken = 0; // photos left out because the series was full
+    int notTaken = 0;    // photos left out because the series was full
+    QStringList leftOut; // their names, but for one that AddImage named itself
     int n = 0;
     for (SExp& entry : list)
     {
@@ -308,16 +319,23 @@ void CExposureSeries::LoadExposures(VecSExp& list)
 
     if (full)
     {
-        for (int i = next; i < loader.m_vecBitmaps.size(); ++i)
+        // The entries behind the one the loop stopped at hold the loader's bitmaps from `next` on, in
+        // order; an entry without a path has none.
+        int i = next;
+        for (qsizetype k = n; k < list.size() && i < loader.m_vecBitmaps.size(); ++k)
+        {
+            if (list[k].m_sPath.isEmpty()) continue;
             if (FIBITMAP* rest = loader.m_vecBitmaps[i])
             {
                 FreeImage_Unload(rest);
                 ++notTaken;
+                leftOut << ExtractFileName(list[k].m_sPath);
             }
+            ++i;
+        }
         // The series is full once it holds its image: that says something only when a photo was left
         // out for it.
-        if (notTaken > 0)
-            SeriesProgressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        if (!leftOut.isEmpty()) SeriesProgressText(2, FullSeriesMessage(leftOut), 1);
     }
     // A file the loader could not read counts wherever it stands, also behind the image taken; a
     // single file has said all in its own line.
@@ -348,7 +366,7 @@ bool CExposureSeries::AddImage(SExp* entry)
     };
     if (GetCount() == kMaxImages)
     {
-        SeriesProgressText(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        SeriesProgressText(0, FullSeriesMessage({ExtractFileName(entry->m_sPath)}), 1);
         release();
         return true;
     }

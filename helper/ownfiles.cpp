@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -44,6 +45,23 @@ bool IsSameFile(const QString& first, const QString& second)
     if (first.isEmpty() || second.isEmpty()) return false;
     std::error_code error;
     return fs::equivalent(NativePath(first), NativePath(second), error) && !error;
+}
+
+EReplacedEntry ReplacedEntry(const QString& path)
+{
+    switch (EntryType(path))
+    {
+    case fs::file_type::symlink:
+        return EReplacedEntry::Link;
+    case fs::file_type::regular:
+    {
+        std::error_code error;
+        const std::uintmax_t names = fs::hard_link_count(NativePath(path), error);
+        return !error && names > 1 ? EReplacedEntry::OneOfSeveralNames : EReplacedEntry::OnlyName;
+    }
+    default:
+        return EReplacedEntry::Nothing;
+    }
 }
 
 bool RemoveOwnTree(const QString& path)

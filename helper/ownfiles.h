@@ -16,6 +16,18 @@ bool IsLink(const QString& path);
 // True when both paths lead to one existing file, also through a link or a second hard link.
 bool IsSameFile(const QString& first, const QString& second);
 
+// What a file written beside `path` and renamed over it takes the place of: the rename replaces
+// the entry itself, so a link goes and what it leads to stays, and a file with more names (hard
+// links) keeps its contents under the others.
+enum class EReplacedEntry
+{
+    Nothing,           // no entry of that name, or one that is neither a file nor a link
+    Link,              // a link; the file it leads to stays
+    OneOfSeveralNames, // a file that has other names too, under which it stays
+    OnlyName,          // a file of this one name: its contents are lost
+};
+EReplacedEntry ReplacedEntry(const QString& path);
+
 // Removes what the path names: a link or a file as such, a folder with everything below it, never
 // following a link inside. True when nothing of that name is left (also when there was nothing).
 bool RemoveOwnTree(const QString& path);

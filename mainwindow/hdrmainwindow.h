@@ -976,6 +976,9 @@ private:
     bool m_bExampleProject = false;
     // Set by endSession: the close that follows asks no question.
     bool m_bEndingSession = false;
+    // Set while a picture save leaves the preview mode for the full-size result and comes back: the
+    // view keeps the picture and the zoom the user has, since the full-size result is for the file.
+    bool m_bViewHeldForSave = false;
     QString m_sResetNotice;
     double m_dInitStart = 0.0;
     double m_dConstructionStamp = 0.0;

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <algorithm>
@@ -79,15 +80,34 @@ QString ProposedSaveName(const QString& path, const QString& filter, const QStri
     return FreeNameBeside(path, {withType.mid(path.size())});
 }
 
-// Asks before the result replaces a photo of the open series; no is the default.
+// Asks before the result takes the place of a photo of the open series, saying what becomes of the
+// photo; no is the default.
 bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
 {
-    HDRMessageBox box(
-        parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"),
-        HDRMainWindow::tr("%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht "
-                          "verloren.\n\nSoll das Foto ersetzt werden?")
-            .arg(QDir::toNativeSeparators(file)),
-        HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
+    const QString name = QDir::toNativeSeparators(file);
+    QString text;
+    switch (ReplacedEntry(file))
+    {
+    case EReplacedEntry::Link:
+        text = HDRMainWindow::tr("%1 ist eine Verknüpfung auf das geöffnete Foto %2. Das Ergebnis ersetzt "
+                                 "die Verknüpfung durch eine eigene Datei, das Foto selbst bleibt erhalten."
+                                 "\n\nSoll die Verknüpfung ersetzt werden?")
+                   .arg(name, QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath()));
+        break;
+    case EReplacedEntry::OneOfSeveralNames:
+        text = HDRMainWindow::tr("%1 ist ein Name des geöffneten Fotos, das noch weitere Namen (harte Links) "
+                                 "hat. Das Ergebnis tritt unter diesem Namen an seine Stelle, unter den "
+                                 "anderen Namen bleibt das Foto erhalten.\n\nSoll das Foto unter diesem "
+                                 "Namen ersetzt werden?")
+                   .arg(name);
+        break;
+    default:
+        text = HDRMainWindow::tr("%1 ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht "
+                                 "verloren.\n\nSoll das Foto ersetzt werden?")
+                   .arg(name);
+    }
+    HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"), text,
+                      HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
     box.exec();
     return box.isYes();
 }
@@ -207,14 +227,20 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         if (const int index = SaveFormatIndex(fileName); index >= 0)
             SetLastSaveFormatValue(QString::number(index), QStringLiteral("lastSavedFormat"), false);
 
-    // A file holds the full image: leave the preview mode for the save.
+    // A file holds the full image: leave the preview mode for the save. The view goes on showing the
+    // preview picture at the user's zoom all the while.
     QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->previewModeButton() : nullptr;
     bool previewLeft = false;
     bool viewWasFit = false;
+    const auto togglePreviewMode = [&]
+    {
+        const QScopedValueRollback<bool> hold(m_bViewHeldForSave, true);
+        previewButton->toggle();
+    };
     const auto returnToPreview = [&]
     {
         if (!previewLeft) return;
-        previewButton->toggle();
+        togglePreviewMode();
         m_pImagePreview->restoreViewState();
         if (viewWasFit) m_pImagePreview->setFitToScreen();
     };
@@ -236,10 +262,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         }
         if (leave)
         {
-            // The full-size picture comes at its own zoom: the view the user left comes back after.
             viewWasFit = m_pImagePreview->fitButton() && m_pImagePreview->fitButton()->isChecked();
             m_pImagePreview->saveViewState();
-            previewButton->toggle();
+            togglePreviewMode();
             previewLeft = true;
         }
     }

@@ -284,16 +284,19 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
             if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->updateRadar(-1.0f, -1.0f);
         }
     }
+    // For a save the full-size result goes to the file only, and the preview after it comes at the
+    // zoom the view has.
+    const bool show = !m_bViewHeldForSave || bEnabled;
     if (lookStage)
     {
-        if (prepared) showLookResult(false);
+        if (prepared && show) showLookResult(false);
     }
     else
-        showSeriesResult(true, true, true);
+        showSeriesResult(true, show, true);
     if (m_pImagePreview)
     {
         m_pImagePreview->resultChanged(false);
-        m_pImagePreview->actualSizeClicked();
+        if (!m_bViewHeldForSave) m_pImagePreview->actualSizeClicked();
     }
     if (m_pHDROperatorDock) m_pHDROperatorDock->updateDynamicRangeLabel();
 }

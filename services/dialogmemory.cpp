@@ -57,11 +57,14 @@ void SetLastSaveFormatValue(const QString& value, const QString& key, bool folde
 
 QString ProposedDialogFolder(const QString& optionsFolder, const QString& photoPath)
 {
-    QString folder =
-        optionsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : optionsFolder;
-    if (folder.isEmpty() && !photoPath.isEmpty()) folder = QFileInfo(photoPath).absolutePath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    return folder;
+    // A remembered folder may be gone, or never have been made (a save into a missing folder that
+    // failed): the next in line takes its place.
+    const QString candidates[] = {
+        optionsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : optionsFolder,
+        photoPath.isEmpty() ? QString() : QFileInfo(photoPath).absolutePath()};
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
 }
 
 QString FreeNameBeside(const QString& path, const QStringList& extensions)

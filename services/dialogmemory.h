@@ -14,8 +14,8 @@ QString GetLastSaveFormatValue(const QString& key);
 // without one stays whole).
 void SetLastSaveFormatValue(const QString& value, const QString& key, bool folderOnly);
 // The start folder of a save or open dialog: the folder the options give for it, else the remembered
-// "lastDialogPath", else the folder of the open photo, else the home folder; never the program
-// folder, which a user should not write to.
+// "lastDialogPath", else the folder of the open photo, else the home folder; each only where it is
+// an existing folder. Never the program folder, which a user should not write to.
 QString ProposedDialogFolder(const QString& optionsFolder, const QString& photoPath);
 // The first of `path` + "_2", "_3" ... for which no entry (not even a link) is named by it with any
 // of the extensions (such as ".jpg"): a name a save dialog can propose beside a taken one.

@@ -52,8 +52,8 @@
         <translation>Preparing image</translation>
     </message>
     <message>
-        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: %1</source>
+        <translation>The maximum number of image files that can be loaded has been reached. Not loaded: %1</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -3724,6 +3724,22 @@ Soll das Foto ersetzt werden?</source>
         <translation>%1 is the open photo. The result replaces it, and the original is lost.
 
 Replace the photo?</translation>
+    </message>
+    <message>
+        <source>%1 ist eine Verknüpfung auf das geöffnete Foto %2. Das Ergebnis ersetzt die Verknüpfung durch eine eigene Datei, das Foto selbst bleibt erhalten.
+
+Soll die Verknüpfung ersetzt werden?</source>
+        <translation>%1 is a link to the open photo %2. The result replaces the link with a file of its own; the photo itself is kept.
+
+Replace the link?</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Name des geöffneten Fotos, das noch weitere Namen (harte Links) hat. Das Ergebnis tritt unter diesem Namen an seine Stelle, unter den anderen Namen bleibt das Foto erhalten.
+
+Soll das Foto unter diesem Namen ersetzt werden?</source>
+        <translation>%1 is one name of the open photo, which has further names (hard links). The result takes its place under this name; under the other names the photo is kept.
+
+Replace the photo under this name?</translation>
     </message>
     <message>
         <source>Ersetzen</source>

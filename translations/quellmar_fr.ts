@@ -52,8 +52,8 @@
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: %1</source>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint. Non chargés : %1</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -3724,6 +3724,22 @@ Soll das Foto ersetzt werden?</source>
         <translation>%1 est la photo ouverte. Le résultat la remplace, l'original est perdu.
 
 Remplacer la photo ?</translation>
+    </message>
+    <message>
+        <source>%1 ist eine Verknüpfung auf das geöffnete Foto %2. Das Ergebnis ersetzt die Verknüpfung durch eine eigene Datei, das Foto selbst bleibt erhalten.
+
+Soll die Verknüpfung ersetzt werden?</source>
+        <translation>%1 est un lien vers la photo ouverte %2. Le résultat remplace le lien par un fichier à part entière, la photo elle-même est conservée.
+
+Remplacer le lien ?</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Name des geöffneten Fotos, das noch weitere Namen (harte Links) hat. Das Ergebnis tritt unter diesem Namen an seine Stelle, unter den anderen Namen bleibt das Foto erhalten.
+
+Soll das Foto unter diesem Namen ersetzt werden?</source>
+        <translation>%1 est l’un des noms de la photo ouverte, qui porte encore d’autres noms (liens physiques). Le résultat prend sa place sous ce nom, la photo est conservée sous les autres noms.
+
+Remplacer la photo sous ce nom ?</translation>
     </message>
     <message>
         <source>Ersetzen</source>

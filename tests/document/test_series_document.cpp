@@ -23,7 +23,12 @@ using namespace SeriesTest;
 
 namespace
 {
-const QString kFull = QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht.");
+// The full series' line, naming the photos left out.
+QString Full(const char* leftOut)
+{
+    return QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: ") +
+           QLatin1String(leftOut);
+}
 const QString kNotAll = QStringLiteral("Es konnten nicht alle Bilder geladen werden.");
 const QString kNoMemory = QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung.");
 
@@ -49,6 +54,7 @@ TEST_F(SeriesDocument, OpeningFilesKeepsOneImageAndSaysWhatWasLeftOut)
 {
     const QString files[] = {WriteImage("a.png", 600, 500, 90), WriteImage("b.png", 600, 500, 150),
                              WriteImage("c.png", 600, 500, 200)};
+    const char* const leftOut[] = {"", "b.png", "b.png, c.png"};
     for (int count = 1; count <= 3; ++count)
     {
         Log().clear();
@@ -67,8 +73,12 @@ TEST_F(SeriesDocument, OpeningFilesKeepsOneImageAndSaysWhatWasLeftOut)
         EXPECT_EQ(series.m_iHeight, 500);
         // The working image was computed from the loaded image.
         EXPECT_NE(series.m_pPreviewImage, nullptr);
-        // The full series is named only when it left a photo out.
-        EXPECT_EQ(Logged(2, kFull, 1), count > 1) << count;
+        // The full series is told of only when it left a photo out, and names every one.
+        EXPECT_EQ(Logged(2, Full(leftOut[count - 1]), 1), count > 1) << count;
+        EXPECT_EQ(std::count_if(Log().begin(), Log().end(),
+                                [](const SLogged& l) { return l.text.startsWith(Full("")); }),
+                  count > 1 ? 1 : 0)
+            << count;
         EXPECT_EQ(Logged(2, kNotAll, 2), count > 1) << count;
         EXPECT_EQ(series.m_iScratchUseCount, 0u);
         EXPECT_EQ(series.m_pScratchBuffer, nullptr);
@@ -84,6 +94,16 @@ TEST_F(SeriesDocument, OpeningFilesKeepsOneImageAndSaysWhatWasLeftOut)
     series.LoadExposures(list);
     EXPECT_EQ(series.GetCount(), 1);
     EXPECT_TRUE(Logged(2, kNotAll, 2));
+
+    // Behind an entry without a name and the broken file, the photo left out is still named by its
+    // own name.
+    Log().clear();
+    CExposureSeries mixed;
+    VecSExp mixedList{SExp(files[0], nullptr, -1.0f), SExp(QString(), nullptr, -1.0f),
+                      SExp(broken.fileName(), nullptr, -1.0f), SExp(files[2], nullptr, -1.0f)};
+    mixed.LoadExposures(mixedList);
+    EXPECT_EQ(mixed.GetCount(), 1);
+    EXPECT_TRUE(Logged(2, Full("c.png"), 1));
 }
 
 TEST_F(SeriesDocument, AddImageRefusesSmallImagesAndASecondImage)
@@ -102,7 +122,7 @@ TEST_F(SeriesDocument, AddImageRefusesSmallImagesAndASecondImage)
     EXPECT_TRUE(series.AddImage(&second));
     EXPECT_EQ(second.m_pBitmap, nullptr);
     EXPECT_EQ(series.GetCount(), 1);
-    EXPECT_TRUE(Logged(0, kFull, 1));
+    EXPECT_TRUE(Logged(0, Full("second.png"), 1));
 }
 
 TEST_F(SeriesDocument, RescaleReadsTheScaleSettingsAndTheFilterMode)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace
 {
 void Write(const QString& path, const QByteArray& bytes)
@@ -95,4 +97,31 @@ TEST(OwnFiles, APlaceForAFileLosesItsLinkButNeverAFolder)
     EXPECT_FALSE(ClearPlaceForOwnFile(e.path("folder")));
     EXPECT_TRUE(IsOwnFolder(e.path("folder")));
     EXPECT_FALSE(ClearPlaceForOwnFile(QString()));
+}
+
+// What a file renamed over an entry takes the place of: a link (leading anywhere or nowhere), one of
+// a file's several names (outside/keep has a second one here), or its only name.
+TEST(OwnFiles, AReplacedEntryIsTheLinkOrTheNameItself)
+{
+    const Entries e;
+    ASSERT_EQ(::link(QFile::encodeName(e.path("outside/keep")).constData(),
+                     QFile::encodeName(e.path("second")).constData()),
+              0);
+    const struct
+    {
+        const char* name;
+        EReplacedEntry replaced;
+    } cases[] = {
+        {"file", EReplacedEntry::OnlyName},
+        {"second", EReplacedEntry::OneOfSeveralNames},
+        {"outside/keep", EReplacedEntry::OneOfSeveralNames},
+        {"filelink", EReplacedEntry::Link},
+        {"dangling", EReplacedEntry::Link},
+        {"folderlink", EReplacedEntry::Link},
+        {"folder", EReplacedEntry::Nothing},
+        {"missing", EReplacedEntry::Nothing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplacedEntry(e.path(c.name)), c.replaced) << c.name;
+    EXPECT_EQ(ReplacedEntry(QString()), EReplacedEntry::Nothing);
 }

@@ -504,6 +504,44 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }
 
+// Two photos given at once, on the command line or handed over by a second start: one opens and the
+// progress log names the one left out. VELORIN_SCREENSHOT names a file for the progress window's
+// picture in its pause.
+TEST_F(LoadWindow, TwoPhotosGivenAtOnceNameTheOneLeftOut)
+{
+    ModalRecorder modal;
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    const QString first = WriteJpeg(dir.filePath("first.jpg"), 640, 480);
+    const QString second = WriteJpeg(dir.filePath("second.jpg"), 640, 480);
+    for (const bool startup : {true, false})
+    {
+        SCOPED_TRACE(startup ? "at the start" : "handed over");
+        TestSupport::ProgressPauseAnswer pause(
+            []
+            {
+                const QList<HDRProgressWindow*> windows = TestSupport::TopLevelProgressWindows();
+                if (const QByteArray shot = qgetenv("VELORIN_SCREENSHOT"); !shot.isEmpty())
+                    for (HDRProgressWindow* p : windows)
+                        if (p->continueButton()->isVisible()) p->grab().save(QString::fromLocal8Bit(shot));
+                return windows;
+            });
+        window->processArguments(JoinArgumentText({first, second}), startup);
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        const QString opened = window->exposureSeries()->GetMaster()->GetFilePath();
+        ASSERT_TRUE(opened == first || opened == second) << opened.toStdString();
+        const QString leftOut = QFileInfo(opened == first ? second : first).fileName();
+        const QStringList lines = pause.log.split('\n');
+        EXPECT_EQ(
+            lines.filter("Die maximale Anzahl ladbarer Bilddateien ist erreicht. Nicht geladen: " + leftOut)
+                .size(),
+            1)
+            << pause.log.toStdString();
+        EXPECT_FALSE(pause.log.contains(QFileInfo(opened).fileName() + ",")) << pause.log.toStdString();
+        MP_UI_SetResultModified(0);
+    }
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+}
+
 // A name on the command line or handed over by a second start that gives no photo says why in the
 // progress log, as Ctrl+L does, and nothing opens: a FIFO (never opened), one without a picture
 // ending, a missing file and one whose name is no UTF-8. A project whose photo has become a FIFO

@@ -623,7 +623,8 @@ TEST_F(BufferFiles, BatchesWriteAndReadEachBufferAndReportFailures)
 } // namespace
 
 // The project dialogs never start in the program folder: the options' project folder, else the
-// folder of the last dialog, else the photo's folder, else the home folder.
+// folder of the last dialog, else the photo's folder, else the home folder; a remembered folder that
+// is not there counts as none. VELORIN_SCREENSHOT names a file for the dialog after a failed save.
 TEST_F(ProjectFiles, DialogsStartInTheRememberedThePhotosOrTheHomeFolder)
 {
     QStringList folders;
@@ -631,10 +632,13 @@ TEST_F(ProjectFiles, DialogsStartInTheRememberedThePhotosOrTheHomeFolder)
     GUI::ScopedModalHook record(
         [&](QDialog& d)
         {
-            auto& files = static_cast<QFileDialog&>(d);
-            folders << files.directory().absolutePath();
+            auto* files = qobject_cast<QFileDialog*>(&d);
+            if (!files) return GUI::ClickMessageBoxButton(d, QMessageBox::AcceptRole); // a failure told
+            folders << files->directory().absolutePath();
+            if (const QByteArray shot = qgetenv("VELORIN_SCREENSHOT"); !shot.isEmpty() && folders.size() == 5)
+                files->grab().save(QString::fromLocal8Bit(shot));
             if (answer.isEmpty()) return int(QDialog::Rejected);
-            files.selectFile(answer);
+            files->selectFile(answer);
             return int(QDialog::Accepted);
         });
     m_window->openProject(QString());
@@ -651,6 +655,19 @@ TEST_F(ProjectFiles, DialogsStartInTheRememberedThePhotosOrTheHomeFolder)
     EXPECT_EQ(folders[1], photos);
     EXPECT_EQ(folders[2], photos);
 
+    // A first save into a folder that does not exist fails; the next dialog starts in the photo's
+    // folder again.
+    answer = m_dir.filePath("gone/p.velorinProject");
+    {
+        TestSupport::ProgressPauseAnswer pause;
+        m_window->saveProjectAs();
+    }
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    answer.clear();
+    m_window->saveProject();
+    ASSERT_EQ(folders.size(), 5);
+    EXPECT_EQ(folders[4], photos);
+
     // A saved project's folder is remembered for both dialogs.
     const QString projects = m_dir.filePath("projects");
     ASSERT_TRUE(QDir().mkpath(projects));
@@ -659,10 +676,10 @@ TEST_F(ProjectFiles, DialogsStartInTheRememberedThePhotosOrTheHomeFolder)
     answer.clear();
     m_window->saveProjectAs();
     m_window->openProject(QString());
-    ASSERT_EQ(folders.size(), 6);
-    EXPECT_EQ(folders[3], photos);
-    EXPECT_EQ(folders[4], projects);
-    EXPECT_EQ(folders[5], projects);
+    ASSERT_EQ(folders.size(), 8);
+    EXPECT_EQ(folders[5], photos);
+    EXPECT_EQ(folders[6], projects);
+    EXPECT_EQ(folders[7], projects);
 
     // The options' project folder wins and is not replaced by the dialog's answer.
     const QString configured = m_dir.filePath("configured");

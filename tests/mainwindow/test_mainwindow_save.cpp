@@ -13,8 +13,10 @@
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
+#include "helper/ownfiles.h"
 #include "looks/postprocessing.h"
 #include "mainwindow/pluginjob.h"
+#include "platform/filesync.h"
 #include "platform/privatefolder.h"
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
@@ -425,25 +427,44 @@ TEST_F(SaveWindow, ProposalIsNeverTheOpenPhoto)
     }
 }
 
-// A name typed in the dialog that is the open photo is asked about as that photo, with no as the
-// default: no brings the dialog back with a free name and leaves the photo as it was.
+// A name typed in the dialog that leads to the open photo is asked about, with no as the default,
+// and the question says what the answer does: the result takes the place of the entry of that name,
+// so a link is replaced by a file of its own and a second name (hard link) keeps the photo under the
+// first, while the photo's only name loses it. No brings the dialog back with a free name and leaves
+// everything as it was. VELORIN_SCREENSHOT names a folder for the questions' pictures.
 TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
 {
     MakeWindow();
     const QString photo = WritePhoto(dir.filePath("orig.jpg"), 600, 400);
     ASSERT_TRUE(QFile::link(photo, dir.filePath("link.jpg")));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(photo).constData(), QFile::encodeName(dir.filePath("hard.jpg")).constData()),
+        0);
     window->processArguments(JoinArgumentText({photo}), false);
     ApplyLook(*window);
     const QByteArray original = TestSupport::ReadFile(photo);
+    const QString only = " ist das geöffnete Foto. Das Ergebnis ersetzt es, das Original geht verloren.";
+    const QString link = " ist eine Verknüpfung auf das geöffnete Foto " +
+                         QDir::toNativeSeparators(QFileInfo(photo).canonicalFilePath()) +
+                         ". Das Ergebnis ersetzt die Verknüpfung durch eine eigene Datei, das Foto selbst "
+                         "bleibt erhalten.";
+    const QString several = " ist ein Name des geöffneten Fotos, das noch weitere Namen (harte Links) hat. "
+                            "Das Ergebnis tritt unter diesem Namen an seine Stelle, unter den anderen Namen "
+                            "bleibt das Foto erhalten.";
     const struct
     {
         const char* typed;
         const char* answer;
-        const char* proposedAgain;           // "" when the photo is replaced
-    } cases[] = {{"orig", "Nein", "orig_2"}, // the dialog's type gives the extension
-                 {"orig.jpg", "Nein", "orig_2"},
-                 {"link.jpg", "Nein", "link_2"}, // a link to the photo leads to it
-                 {"orig.jpg", "Ersetzen", ""}};
+        const char* proposedAgain; // "" when the entry is replaced
+        const char* named;         // the entry the question names
+        const QString& says;
+    } cases[] = {{"orig", "Nein", "orig_2", "orig.jpg", several}, // the dialog's type gives the extension
+                 {"hard.jpg", "Nein", "hard_2", "hard.jpg", several},
+                 {"link.jpg", "Nein", "link_2", "link.jpg", link},
+                 {"link.jpg", "Ersetzen", "", "link.jpg", link},
+                 {"hard.jpg", "Ersetzen", "", "hard.jpg", several},
+                 {"orig.jpg", "Nein", "orig_2", "orig.jpg", only}, // its last name now
+                 {"orig.jpg", "Ersetzen", "", "orig.jpg", only}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.typed) + " " + c.answer);
@@ -456,6 +477,9 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
                 {
                     boxes << box->text();
                     defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+                    if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                        box->grab().save(QStringLiteral("%1/%2-%3.png")
+                                             .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
                     for (QAbstractButton* button : box->buttons())
                         if (button->text() == c.answer) button->click();
                     return box->result();
@@ -470,15 +494,17 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
                 return int(QDialog::Accepted); // the crop window as it stands
             });
         const bool replaced = !*c.proposedAgain;
+        const QString entry = dir.filePath(c.named);
         EXPECT_EQ(window->saveResultImage(QString(), false), replaced);
         ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
-        EXPECT_TRUE(boxes[0].contains("geöffnete Foto")) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(QDir::toNativeSeparators(entry) + c.says)) << boxes[0].toStdString();
         EXPECT_EQ(defaultButton.toStdString(), "Nein");
         ASSERT_EQ(proposed.size(), replaced ? 1 : 2);
         if (replaced)
         {
-            EXPECT_NE(TestSupport::ReadFile(photo), original);
-            EXPECT_EQ(QImageReader(photo).size(), QSize(750, 500));
+            EXPECT_TRUE(IsOwnFile(entry));
+            EXPECT_EQ(QImageReader(entry).size(), QSize(750, 500));
+            EXPECT_EQ(TestSupport::ReadFile(photo) == original, entry != photo);
         }
         else
         {
@@ -488,7 +514,9 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
     }
 }
 
-// A save keeps the view as the user left it, zoom and fit, also when it leaves the preview mode.
+// A save keeps the view as the user left it, zoom, fit and the picture's size on the screen, also
+// while it writes the full-size result of the preview mode: the view is looked at as the file is
+// synced to the disk. VELORIN_SCREENSHOT names a folder for the window's picture at that moment.
 TEST_F(SaveWindow, SaveKeepsTheZoom)
 {
     MakeWindow();
@@ -496,23 +524,55 @@ TEST_F(SaveWindow, SaveKeepsTheZoom)
     LoadPhoto(false);
     window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
     Modal modal;
-    HDRSlider* zoom = window->imagePreview()->zoomSlider();
+    HDRImagePreview* view = window->imagePreview();
+    HDRSlider* zoom = view->zoomSlider();
+    struct Seen
+    {
+        int zoom;
+        bool fit;
+        QSize shown;
+    };
+    QList<Seen> during;
+    const struct Unwatch
+    {
+        ~Unwatch() { Platform::SetSyncFaultForTests({}); }
+    } unwatch;
+    Platform::SetSyncFaultForTests(
+        [&](const QString&)
+        {
+            during << Seen{zoom->value(), view->fitButton()->isChecked(), view->label()->size()};
+            if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/during-save-%2.png")
+                                        .arg(QString::fromLocal8Bit(shots))
+                                        .arg(MP_UI_GetSeriesScaling() < 1.0f ? "preview" : "full"));
+            return 0;
+        });
     for (const bool preview : {false, true})
     {
         SCOPED_TRACE(preview ? "preview mode" : "full size");
         MP_UI_SetSeriesScaling(preview ? 0.5f : 1.0f);
-        window->imagePreview()->previewModeButton()->setChecked(preview);
-        window->imagePreview()->setFitToScreen();
+        view->previewModeButton()->setChecked(preview);
+        view->setFitToScreen();
         QApplication::processEvents();
         const int fit = zoom->value();
+        const QSize shown = view->label()->size();
         ASSERT_NE(fit, 100);
         for (const char* name : {"", "kept.jpg"}) // cancelled and saved
         {
+            during.clear();
             modal.chosen = *name ? dir.filePath(name) : QString();
             EXPECT_EQ(window->saveResultImage(QString(), false), *name != 0);
+            EXPECT_EQ(during.isEmpty(), *name == 0) << name;
+            for (const Seen& seen : during)
+            {
+                EXPECT_EQ(seen.zoom, fit) << name;
+                EXPECT_TRUE(seen.fit) << name;
+                EXPECT_EQ(seen.shown, shown) << name;
+            }
             QApplication::processEvents();
             EXPECT_EQ(zoom->value(), fit) << name;
-            EXPECT_TRUE(window->imagePreview()->fitButton()->isChecked()) << name;
+            EXPECT_TRUE(view->fitButton()->isChecked()) << name;
+            EXPECT_EQ(view->label()->size(), shown) << name;
         }
     }
 }

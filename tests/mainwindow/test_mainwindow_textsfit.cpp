@@ -22,17 +22,20 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -42,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -665,5 +669,77 @@ TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
             const QStringList clipped = ClippedTexts(timeline);
             EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
         }
+    }
+}
+
+namespace
+{
+// A dock's close button as the program draws it in the title bar: of a small icon's size at least,
+// inside the window and the screen, and where the accessibility tools say it is.
+void ExpectUsualCloseButton(const QDockWidget& dock)
+{
+    const auto* close = dock.findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isVisible());
+    const int usual = close->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, close);
+    EXPECT_GE(close->width(), usual);
+    EXPECT_GE(close->height(), usual);
+    const QRect onScreen(close->mapToGlobal(QPoint(0, 0)), close->size());
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(close));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->rect(), onScreen);
+    EXPECT_TRUE(QRect(dock.mapToGlobal(QPoint(0, 0)), dock.size()).contains(onScreen));
+    EXPECT_TRUE(dock.screen()->availableGeometry().contains(onScreen));
+}
+} // namespace
+
+// The EXIF window's close button has the usual size, in every language, on a laptop and on a large
+// screen; floating (F6) and docked. The offscreen platform leaves a floating window's title bar to
+// the window system, so the floating one is judged where the program draws it: under X (CTest runs
+// this under Xvfb as well, see CMakeLists.txt). Offscreen each screen size runs in a child.
+TEST(TextsFit, TheExifWindowsCloseButtonHasTheUsualSize)
+{
+    const char* const test = "TextsFit.TheExifWindowsCloseButtonHasTheUsualSize";
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (offscreen && RanInChildOnScreen(test, 1366, 768))
+    {
+        RanInChildOnScreen(test, 2560, 1440);
+        return;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString photo = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(ExifFixture::WriteFile(photo, ExifFixture::Jpeg(ExifFixture::CameraTags(), 320, 240)));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (const char* language : {"de", "en", "fr"})
+    {
+        SCOPED_TRACE(QStringLiteral("%1 on %2x%3")
+                         .arg(language)
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .toStdString());
+        const InLanguage scope(language);
+        ASSERT_TRUE(scope.loaded());
+        auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        window->show();
+        TestSupport::OpenPhotoThroughDialog(*window, photo, window->size());
+        if (!window->showExifAct->isChecked()) window->showExifAct->trigger();
+        QApplication::processEvents();
+        HDRExifDockwidget* dock = window->exifDock();
+        ASSERT_TRUE(dock && dock->isVisible() && dock->isFloating());
+        Screenshot(dock, QStringLiteral("%1-%2-exif-floating").arg(language).arg(screen.width()));
+        if (!offscreen)
+        {
+            SCOPED_TRACE("floating");
+            ExpectUsualCloseButton(*dock);
+        }
+        dock->setFloating(false);
+        QApplication::processEvents();
+        ASSERT_TRUE(dock->isVisible());
+        Screenshot(window.get(), QStringLiteral("%1-%2-exif-docked").arg(language).arg(screen.width()));
+        SCOPED_TRACE("docked");
+        ExpectUsualCloseButton(*dock);
     }
 }

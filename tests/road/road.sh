@@ -178,6 +178,22 @@ screen_differs() {
   changed=$(compare -metric AE -fuzz 2% "$1" "$work/now.png" null: 2>&1 | cut -d' ' -f1)
   [ "${changed%.*}" -ge "${2:-2000}" ]
 }
+# Types the name into the file dialog that has the keyboard and takes it with Return; the progress
+# window's pause for the error that follows is pictured as $2 and continued. False when none comes.
+name_ends_in_pause() { # name, picture name
+  local chooser
+  chooser="$(focused)"
+  keys ctrl+a
+  xdotool type --delay 20 "$1"
+  keys Return
+  wait_for '[ "$(focused)" != "$chooser" ] && dialog_open' 30 || return 1
+  shot "$2"
+  for _ in 1 2 3; do
+    dialog_open || break
+    keys space
+    sleep 1
+  done
+}
 
 # The photo: python3-skimage's coffee cup as JPEG, with a camera named in its EXIF.
 python=/usr/bin/python3
@@ -299,6 +315,34 @@ else
   fail "no save dialog for the photo's own name"
 fi
 [ "$(md5sum <"$photo")" = "$photo_sum" ] || fail "the open photo was replaced"
+
+# 3c. A link to the open photo typed in the save dialog: the question says that the link is replaced,
+#     and Replace (the button before the default) puts a file of the result in the link's place;
+#     the photo stays.
+ln -s "$photo" "$work/out/mylink.jpg"
+main_keys ctrl+e
+if wait_for dialog_open 20; then
+  save_dialog="$(focused)"
+  keys alt+n ctrl+a
+  xdotool type --delay 20 "$work/out/mylink.jpg"
+  keys Return
+  if wait_for '[ "$(focused)" != "$save_dialog" ] && dialog_open' 20; then
+    settle
+    shot link_question
+    keys shift+Tab space
+    wait_for '[ -f "$work/out/mylink.jpg" ] && [ ! -L "$work/out/mylink.jpg" ]' 60 ||
+      fail "Replace left the link to the photo in place"
+    settle
+  else
+    fail "no question for a link to the open photo"
+    keys Escape Escape
+  fi
+else
+  fail "no save dialog for the link to the photo"
+fi
+[ "$(md5sum <"$photo")" = "$photo_sum" ] || fail "the photo behind the link was replaced"
+[ "$(identify -format '%wx%h' "$work/out/mylink.jpg[0]" 2>/dev/null)" = "$result_size" ] ||
+  fail "the link's place holds no result of $result_size"
 
 # 4. The project saved, the program ended and started again with the project file.
 project="$work/out/road.velorinProject"

@@ -1,7 +1,8 @@
 # Sourced by road.sh. Names typed relative to the shell's folder: the program started in the photo's
 # folder with its bare name opens it, and a relative name handed over from another folder opens in
-# the running program; a name that is no UTF-8 is refused in a log. Then SIGTERM, as at a logout,
-# ends it with status 0 and leaves none of its single-instance files in the temporary folder.
+# the running program; a name that is no UTF-8 is refused in a log, and of two photos handed over at
+# once the first opens, the log naming the other. Then SIGTERM, as at a logout, ends it with status
+# 0 and leaves none of its single-instance files in the temporary folder.
 cmdline_step() {
   local folder="$work/cmdline" pid status kept=() p
   mkdir -p "$folder/photos" "$folder/other"
@@ -40,6 +41,27 @@ cmdline_step() {
     fail "a name that is no UTF-8 handed over showed no log"
   fi
   [[ "$(title)" == *beach.jpg* ]] || fail "a name that is no UTF-8 replaced the open photo: $(title)"
+  # Two photos handed over at once: one opens, and the pause names the one left out.
+  (cd "$folder/photos" && "$program" holiday.jpg beach.jpg) >>"$work/program.log" 2>&1 ||
+    fail "the hand-over of two photos failed"
+  local logged=0 deadline=$((SECONDS + 120))
+  until [[ "$(title)" == *holiday.jpg* ]] && [ -z "$(raw_window)" ] && ! dialog_open; do
+    [ "$SECONDS" -ge "$deadline" ] && { fail "of two photos handed over the first did not open: $(title)"; break; }
+    if [ -n "$(raw_window)" ]; then
+      xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
+      keys space
+    elif dialog_open; then
+      # The pause waits still; a progress window at work is left to go.
+      settle
+      if dialog_open && [ -z "$(raw_window)" ]; then
+        [ "$logged" -eq 1 ] || shot cmdline_two_photos
+        logged=1
+        keys space
+      fi
+    fi
+    sleep 0.5
+  done
+  [ "$logged" -eq 1 ] || fail "two photos handed over at once showed no log"
   kill -TERM "$pid"
   wait_for "! kill -0 $pid" 60 || { fail "SIGTERM did not end the program"; return; }
   wait "$pid"

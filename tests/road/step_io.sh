@@ -2,7 +2,7 @@
 # file that cannot be read: after the log that names the file, the title still names the photo and
 # the screen is the one before.
 io_damaged_file_keeps_the_photo() {
-  local broken="$work/io_cut.jpg" chooser before after
+  local broken="$work/io_cut.jpg" before after
   head -c 20000 "$photo" >"$broken"
   # A program that shows the photo and nothing else goes on; otherwise one starts with it.
   if [[ "$(title)" != *coffee.jpg* ]] || dialog_open; then
@@ -27,21 +27,8 @@ io_damaged_file_keeps_the_photo() {
     wait_for '[ "$(focused)" != "$question" ] && dialog_open' 20
   fi
   if dialog_open && [[ "$(xdotool getwindowname "$(focused)")" == *"single image"* ]]; then
-    chooser="$(focused)"
-    keys ctrl+a
-    xdotool type --delay 20 "$broken"
-    keys Return
     # The read ends in the progress window's pause for its error.
-    if wait_for '[ "$(focused)" != "$chooser" ] && dialog_open' 30; then
-      shot io_damaged_log
-      for _ in 1 2 3; do
-        dialog_open || break
-        keys space
-        sleep 1
-      done
-    else
-      fail "io: no log for the damaged file"
-    fi
+    name_ends_in_pause "$broken" io_damaged_log || fail "io: no log for the damaged file"
     settle
     after="$shots/$(printf '%02d' $((step + 1)))_io_after_damaged.png"
     shot io_after_damaged

@@ -1,7 +1,7 @@
 # Sourced by road.sh. A photo as an archive may hold it: beside it a data folder that is a link to a
-# folder of the user's own files. Ctrl+S and Enter save the project under the proposed name beside
-# the photo; the user's files are all still there, byte for byte, and the data folder is a folder of
-# the project's own.
+# folder of the user's own files. After a first save into a missing folder has failed, Ctrl+S and
+# Enter save the project under the proposed name beside the photo; the user's files are all still
+# there, byte for byte, and the data folder is a folder of the project's own.
 projsave_step() {
   local archive="$work/archive" victim="$work/victim" sums
   mkdir -p "$archive" "$victim/sub"
@@ -18,6 +18,13 @@ projsave_step() {
   start_program "$archive/holiday.jpg" || return
   title_past_raw_development holiday.jpg 90 || { fail "title without holiday.jpg: $(title)"; return; }
   settle
+  # A first save into a folder that does not exist fails and says so in the progress window's pause,
+  # which is continued; the next Ctrl+S starts in the photo's folder again.
+  main_keys ctrl+s
+  wait_for dialog_open 20 || { fail "Ctrl+S opened no project dialog"; return; }
+  name_ends_in_pause "$archive/gone/holiday" projsave_missing_folder ||
+    fail "a save into a missing folder said nothing"
+  [ ! -e "$archive/gone" ] || fail "the save into a missing folder made it"
   main_keys ctrl+s
   wait_for dialog_open 20 || { fail "Ctrl+S opened no project dialog"; return; }
   shot projsave_dialog

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -56,6 +58,41 @@ TEST_F(DialogMemory, ReadingBeforeTheFirstWriteGivesEmptyTextAndCreatesNoFile)
     // A missing key of an existing file reads empty as well.
     SetLastSaveFormatValue(QStringLiteral("3"), QStringLiteral("lastSavedFormat"), false);
     EXPECT_EQ(GetLastSaveFormatValue(QStringLiteral("lastDialogPath")), QString());
+}
+
+// Each folder in line counts only where it exists: a remembered folder that is gone, or that a save
+// into a missing folder left, gives way to the photo's folder, as on the first save.
+TEST_F(DialogMemory, TheStartFolderIsTheFirstThatExists)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString options = dir.filePath("options"), remembered = dir.filePath("remembered"),
+                  photos = dir.filePath("photos"), gone = dir.filePath("gone");
+    for (const QString& folder : {options, remembered, photos})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
+    const QString photo = photos + "/photo.jpg";
+    struct Case
+    {
+        QString options, remembered, photo, expected;
+    };
+    const Case cases[] = {
+        {options, remembered, photo, options},
+        {"", remembered, photo, remembered},
+        {"", "", photo, photos},
+        {"", gone, photo, photos},
+        {"", dir.filePath("plain"), photo, photos},
+        {gone, remembered, photo, photos}, // the options' folder stands for the remembered one
+        {"", gone, "", QDir::homePath()},
+        {"", gone, gone + "/photo.jpg", QDir::homePath()},
+    };
+    for (const Case& c : cases)
+    {
+        SetLastSaveFormatValue(c.remembered, QStringLiteral("lastDialogPath"), false);
+        EXPECT_EQ(ProposedDialogFolder(c.options, c.photo), c.expected)
+            << c.options.toStdString() << " | " << c.remembered.toStdString() << " | "
+            << c.photo.toStdString();
+    }
 }
 
 TEST_F(DialogMemory, OpenAndVideoFilterMemoriesStayApart)
