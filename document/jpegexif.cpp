@@ -9,35 +9,71 @@ namespace
 {
 struct SSegment
 {
-    qsizetype start; // the 0xFF of the marker
+    qsizetype fill;  // the first of the fill bytes 0xFF before the marker: they go with the segment
+    qsizetype start; // the 0xFF right before the marker code
     qsizetype end;   // one past the segment
     bool exif;
 };
 
-// The segments before the picture data (start of scan); empty for bytes that are no JPEG. A
-// segment whose length runs past the end closes the list.
-std::vector<SSegment> HeaderSegments(const QByteArray& jpeg)
+// Markers whose segment the decoder skips, also when its length is less than the two bytes of the
+// length itself: the application segments, the comment and DNL. At any other marker such a length
+// ends the decoding.
+bool SkippedWithAnyLength(unsigned char marker)
+{
+    return (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE || marker == 0xDC;
+}
+
+// The marker segments as the decoder meets them, up to the end of the image; empty for bytes that
+// are no JPEG. The decoder skips every byte up to an 0xFF, runs of 0xFF and 0xFF 0x00 (a data byte
+// of a scan), so it finds segments after stray bytes and between scans; the decoder of a
+// progressive picture reads all of them before FreeImage reads the EXIF blocks. The search for the
+// next marker starts afresh at the end of a segment, which is why cutting out a segment together
+// with its fill bytes leaves every other segment as it was and makes no new one. A segment whose
+// length runs past the end closes the list.
+std::vector<SSegment> MarkerSegments(const QByteArray& jpeg)
 {
     std::vector<SSegment> segments;
     const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
     const qsizetype size = jpeg.size();
     if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return segments;
     qsizetype pos = 2;
-    while (pos + 4 <= size && b[pos] == 0xFF)
+    for (;;)
     {
-        const unsigned char marker = b[pos + 1];
-        if (marker == 0xFF) // fill byte
+        qsizetype fill = pos;
+        qsizetype at = pos;
+        for (;;)
         {
-            ++pos;
+            if (at >= size) return segments;
+            const void* ff = std::memchr(b + at, 0xFF, std::size_t(size - at));
+            if (!ff) return segments;
+            fill = at = static_cast<const unsigned char*>(ff) - b;
+            while (at + 1 < size && b[at + 1] == 0xFF)
+                ++at;
+            if (at + 1 >= size) return segments;
+            if (b[at + 1] != 0x00) break;
+            at += 2;
+        }
+        const unsigned char marker = b[at + 1];
+        if (marker == 0xD9) break;
+        // The restart markers and TEM stand alone.
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+        {
+            pos = at + 2;
             continue;
         }
-        if (marker == 0xDA || marker == 0xD9) break;
-        const qsizetype length = (qsizetype(b[pos + 2]) << 8) | b[pos + 3];
-        if (length < 2) break;
-        const qsizetype end = pos + 2 + length;
+        if (at + 4 > size) break;
+        const qsizetype length = (qsizetype(b[at + 2]) << 8) | b[at + 3];
+        if (length < 2)
+        {
+            if (!SkippedWithAnyLength(marker)) break;
+            segments.push_back({fill, at, at + 4, false});
+            pos = at + 4;
+            continue;
+        }
+        const qsizetype end = at + 2 + length;
         const bool exif =
-            marker == 0xE1 && length >= 8 && pos + 10 <= size && std::memcmp(b + pos + 4, "Exif\0\0", 6) == 0;
-        segments.push_back({pos, std::min(end, size), exif});
+            marker == 0xE1 && length >= 8 && at + 10 <= size && std::memcmp(b + at + 4, "Exif\0\0", 6) == 0;
+        segments.push_back({fill, at, std::min(end, size), exif});
         if (end > size) break;
         pos = end;
     }
@@ -118,7 +154,7 @@ private:
 bool JpegExifIsSound(const QByteArray& jpeg)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
-    for (const SSegment& segment : HeaderSegments(jpeg))
+    for (const SSegment& segment : MarkerSegments(jpeg))
     {
         if (!segment.exif) continue;
         const qsizetype tiff = segment.start + 10; // marker, length and "Exif\0\0"
@@ -132,8 +168,8 @@ bool JpegExifIsSound(const QByteArray& jpeg)
 QByteArray JpegWithoutExif(const QByteArray& jpeg)
 {
     QByteArray out = jpeg;
-    const std::vector<SSegment> segments = HeaderSegments(jpeg);
+    const std::vector<SSegment> segments = MarkerSegments(jpeg);
     for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-        if (it->exif) out.remove(it->start, it->end - it->start);
+        if (it->exif) out.remove(it->fill, it->end - it->fill);
     return out;
 }

@@ -52,8 +52,9 @@ private:
     QStringList m_texts;
 };
 
-// A real 16 × 16 JPEG of a pattern, a few hundred bytes.
-QByteArray SmallJpeg()
+// A real 16 × 16 JPEG of a pattern, a few hundred bytes; JPEG_PROGRESSIVE in flags makes it one of
+// several scans.
+QByteArray SmallJpeg(int flags = 0)
 {
     FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
     for (unsigned y = 0; y < 16; ++y)
@@ -63,7 +64,7 @@ QByteArray SmallJpeg()
             row[x] = BYTE((x * 37 + y * 101) ^ (x * y));
     }
     FIMEMORY* memory = FreeImage_OpenMemory();
-    FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYGOOD);
+    FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYGOOD | flags);
     BYTE* data = nullptr;
     DWORD size = 0;
     FreeImage_AcquireMemory(memory, &data, &size);
@@ -73,13 +74,17 @@ QByteArray SmallJpeg()
     return jpeg;
 }
 
-QByteArray WithExif(QByteArray jpeg, const QByteArray& tiff)
+QByteArray ExifSegment(const QByteArray& tiff)
 {
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(payload.size()) + 2;
     QByteArray segment("\xFF\xE1", 2);
-    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
-    return jpeg.insert(2, segment);
+    return segment.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
+}
+
+QByteArray WithExif(QByteArray jpeg, const QByteArray& tiff)
+{
+    return jpeg.insert(2, ExifSegment(tiff));
 }
 
 QByteArray Le16(int v)
@@ -166,10 +171,21 @@ TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
 
 namespace
 {
-// The 354-byte kind of file that made the decoder read far past its EXIF block.
+// The block of the 354-byte kind of file that made the decoder read far past it.
+QByteArray BombTiff()
+{
+    return Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8));
+}
+
 QByteArray ExifBomb(const QByteArray& jpeg)
 {
-    return WithExif(jpeg, Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8)));
+    return WithExif(jpeg, BombTiff());
+}
+
+// Where the first scan of a progressive JPEG ends: at the Huffman tables of the second.
+qsizetype AfterFirstScan(const QByteArray& progressive)
+{
+    return progressive.indexOf("\xFF\xC4", progressive.indexOf("\xFF\xDA"));
 }
 
 // A bitmap whose header asks for 20000 × 20000 pixels.
@@ -186,10 +202,62 @@ QString TooLargeText()
 }
 } // namespace
 
+// The decoder skips stray bytes, fill bytes and the data of a scan up to the next marker, and reads
+// the segments between the scans of a progressive picture before FreeImage reads their EXIF
+// blocks: a block found there counts as well, and cutting the damaged ones makes no new block.
+TEST(JpegExif, ABlockCountsWhereverTheDecoderFindsItAndItsCutLeavesNoBlock)
+{
+    const QByteArray jpeg = SmallJpeg();
+    const QByteArray progressive = SmallJpeg(JPEG_PROGRESSIVE);
+    const qsizetype between = AfterFirstScan(progressive);
+    ASSERT_GT(between, 0);
+    const QByteArray bomb = ExifSegment(BombTiff());
+    const QByteArray sound = ExifSegment(Tiff(Le16(1) + Entry(0x0112, 3, 1, 6) + Le32(0)));
+    const QByteArray start = jpeg.left(2), rest = jpeg.mid(2);
+    // A segment's marker and length without its 0xFF: after the cut, a fill byte before the damaged
+    // block would stand in front of it and make a block that runs past the end.
+    const QByteArray headless = QByteArray("\xE1\x00\xA2"
+                                           "Exif\0\0"
+                                           "\0\0\0",
+                                           13);
+    struct Case
+    {
+        const char* what;
+        QByteArray file;
+        QByteArray cut; // empty: the file is sound
+    };
+    const Case cases[] = {
+        {"fill byte, damaged block, a segment without its 0xFF", start + "\xFF" + bomb + headless,
+         start + headless},
+        {"fill bytes before a damaged block", start + "\xFF\xFF" + bomb + rest, jpeg},
+        {"stray bytes before a damaged block", start + "ab" + bomb + rest, start + "ab" + rest},
+        {"0xFF 0x00 before a damaged block", start + QByteArray("\xFF\0", 2) + bomb + rest,
+         start + QByteArray("\xFF\0", 2) + rest},
+        {"restart marker before a damaged block", start + "\xFF\xD0" + bomb + rest,
+         start + "\xFF\xD0" + rest},
+        {"comment of a broken length before a damaged block",
+         start + QByteArray("\xFF\xFE\0\0", 4) + bomb + rest, start + QByteArray("\xFF\xFE\0\0", 4) + rest},
+        {"damaged block between scans", progressive.left(between) + bomb + progressive.mid(between),
+         progressive},
+        {"sound block between scans", progressive.left(between) + sound + progressive.mid(between), {}},
+        {"damaged block after the end of the image", jpeg + bomb, {}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(JpegExifIsSound(c.file), c.cut.isEmpty()) << c.what;
+        if (c.cut.isEmpty()) continue;
+        const QByteArray cut = JpegWithoutExif(c.file);
+        EXPECT_TRUE(cut == c.cut) << c.what << ": " << cut.size() << " bytes, not " << c.cut.size();
+        EXPECT_TRUE(JpegExifIsSound(cut)) << c.what;
+    }
+}
+
 TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
 {
     const QByteArray jpeg = SmallJpeg();
     const QByteArray exifBomb = ExifBomb(jpeg);
+    const QByteArray progressive = SmallJpeg(JPEG_PROGRESSIVE);
+    const qsizetype between = AfterFirstScan(progressive);
     const QByteArray bmp = HugeBmp();
     const QByteArray ico = Le16(0) + Le16(1) + Le16(1) + QByteArray(4, '\0') + Le16(1) + Le16(32) + Le32(40) +
                            Le32(22) + InfoHeader(100000, 200000, 32);
@@ -206,6 +274,8 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     };
     const Case cases[] = {
         {"exif.jpg", exifBomb, true, ImageLoadProblem::Damaged},
+        {"scans.jpg", progressive.left(between) + ExifSegment(BombTiff()) + progressive.mid(between), true,
+         ImageLoadProblem::Damaged},
         {"cut.jpg", jpeg.left(jpeg.size() - 40), false, ImageLoadProblem::Damaged},
         {"huge.bmp", bmp, false, ImageLoadProblem::TooLarge},
         {"huge.ico", ico, false, ImageLoadProblem::TooLarge},
@@ -238,8 +308,8 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     // The size error names the program's own word size.
     const QString tooLarge = TooLargeText();
     for (const QString& expected :
-         {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("cut.jpg: Datei ist beschädigt"),
-          "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
+         {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("scans.jpg: Datei ist beschädigt"),
+          QStringLiteral("cut.jpg: Datei ist beschädigt"), "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n"
                                               << texts.join('\n').toStdString();
     EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
