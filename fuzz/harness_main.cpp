@@ -1,5 +1,6 @@
 #include "fuzz/harness.h"
 
+#include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/engine.h"
@@ -83,6 +84,17 @@ HDRMainWindow& FuzzMainWindow()
         MP_InitEngine(QFile::encodeName(FuzzFolder() + QStringLiteral("no-textures/")).constData(),
                       QThread::idealThreadCount());
         QDir::setCurrent(QCoreApplication::applicationDirPath());
+        // Without factory presets the window would end the process as it starts, behind a box that
+        // nobody sees here.
+        if (HDRPresetsDockWidget::factoryPresetFiles().isEmpty())
+        {
+            std::fprintf(stderr,
+                         "fuzz: the program folder %s holds no factory presets in settings/: build the "
+                         "target velorin_data, which every harness target depends on\n",
+                         QFile::encodeName(QDir::currentPath()).constData());
+            g_home->remove();
+            std::exit(1);
+        }
         auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
         QDir::setCurrent(started);
         made->optionsWindow()->options().update(
