@@ -7,77 +7,38 @@
 
 namespace
 {
-struct SSegment
+constexpr char kSignature[] = "Exif\0\0";
+constexpr qsizetype kSignatureSize = 6;
+
+struct SExifBlock
 {
-    qsizetype fill;  // the first of the fill bytes 0xFF before the marker: they go with the segment
-    qsizetype start; // the 0xFF right before the marker code
-    qsizetype end;   // one past the segment
-    bool exif;
+    qsizetype start; // the 0xFF of the APP1 marker
+    qsizetype tiff;  // the TIFF structure after the marker, the length and the signature
+    qsizetype end;   // one past the segment as its length claims it, at most the end of the file
 };
 
-// Markers whose segment the decoder skips, also when its length is less than the two bytes of the
-// length itself: the application segments, the comment and DNL. At any other marker such a length
-// ends the decoding.
-bool SkippedWithAnyLength(unsigned char marker)
+// Every place where the decoder may find an EXIF block: an APP1 marker 0xFF 0xE1, a length and
+// "Exif\0\0", wherever the bytes lie. The decoder's search for the next marker skips stray bytes and
+// fill bytes, reads on between the scans of a progressive picture, and FreeImage lets it go on
+// past markers it does not know; every block it hands to FreeImage is one of these, without
+// following its turns. Empty for bytes that are no JPEG.
+std::vector<SExifBlock> ExifBlocks(const QByteArray& jpeg)
 {
-    return (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE || marker == 0xDC;
-}
-
-// The marker segments as the decoder meets them, up to the end of the image; empty for bytes that
-// are no JPEG. The decoder skips every byte up to an 0xFF, runs of 0xFF and 0xFF 0x00 (a data byte
-// of a scan), so it finds segments after stray bytes and between scans; the decoder of a
-// progressive picture reads all of them before FreeImage reads the EXIF blocks. The search for the
-// next marker starts afresh at the end of a segment, which is why cutting out a segment together
-// with its fill bytes leaves every other segment as it was and makes no new one. A segment whose
-// length runs past the end closes the list.
-std::vector<SSegment> MarkerSegments(const QByteArray& jpeg)
-{
-    std::vector<SSegment> segments;
+    std::vector<SExifBlock> blocks;
     const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
     const qsizetype size = jpeg.size();
-    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return segments;
-    qsizetype pos = 2;
-    for (;;)
+    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return blocks;
+    for (qsizetype at = 2; at + 4 + kSignatureSize <= size; ++at)
     {
-        qsizetype fill = pos;
-        qsizetype at = pos;
-        for (;;)
-        {
-            if (at >= size) return segments;
-            const void* ff = std::memchr(b + at, 0xFF, std::size_t(size - at));
-            if (!ff) return segments;
-            fill = at = static_cast<const unsigned char*>(ff) - b;
-            while (at + 1 < size && b[at + 1] == 0xFF)
-                ++at;
-            if (at + 1 >= size) return segments;
-            if (b[at + 1] != 0x00) break;
-            at += 2;
-        }
-        const unsigned char marker = b[at + 1];
-        if (marker == 0xD9) break;
-        // The restart markers and TEM stand alone.
-        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
-        {
-            pos = at + 2;
-            continue;
-        }
-        if (at + 4 > size) break;
+        const void* ff = std::memchr(b + at, 0xFF, std::size_t(size - at));
+        if (!ff) break;
+        at = static_cast<const unsigned char*>(ff) - b;
+        if (at + 4 + kSignatureSize > size) break;
+        if (b[at + 1] != 0xE1 || std::memcmp(b + at + 4, kSignature, kSignatureSize) != 0) continue;
         const qsizetype length = (qsizetype(b[at + 2]) << 8) | b[at + 3];
-        if (length < 2)
-        {
-            if (!SkippedWithAnyLength(marker)) break;
-            segments.push_back({fill, at, at + 4, false});
-            pos = at + 4;
-            continue;
-        }
-        const qsizetype end = at + 2 + length;
-        const bool exif =
-            marker == 0xE1 && length >= 8 && at + 10 <= size && std::memcmp(b + at + 4, "Exif\0\0", 6) == 0;
-        segments.push_back({fill, at, std::min(end, size), exif});
-        if (end > size) break;
-        pos = end;
+        blocks.push_back({at, at + 4 + kSignatureSize, std::min(at + 2 + length, size)});
     }
-    return segments;
+    return blocks;
 }
 
 class CTiffCheck
@@ -154,22 +115,22 @@ private:
 bool JpegExifIsSound(const QByteArray& jpeg)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
-    for (const SSegment& segment : MarkerSegments(jpeg))
+    for (const SExifBlock& block : ExifBlocks(jpeg))
     {
-        if (!segment.exif) continue;
-        const qsizetype tiff = segment.start + 10; // marker, length and "Exif\0\0"
-        if (tiff > segment.end) return false;
-        CTiffCheck check(b + tiff, std::uint64_t(segment.end - tiff));
+        // A length too short for the signature and the TIFF header is damage as well.
+        if (block.end < block.tiff) return false;
+        CTiffCheck check(b + block.tiff, std::uint64_t(block.end - block.tiff));
         if (!check.Sound()) return false;
     }
     return true;
 }
 
+// Only the signatures change, to zeros: every segment keeps its place and length, and no zero can
+// complete another marker and signature, so the result holds no EXIF block at all.
 QByteArray JpegWithoutExif(const QByteArray& jpeg)
 {
     QByteArray out = jpeg;
-    const std::vector<SSegment> segments = MarkerSegments(jpeg);
-    for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-        if (it->exif) out.remove(it->fill, it->end - it->fill);
+    for (const SExifBlock& block : ExifBlocks(jpeg))
+        std::memset(out.data() + block.start + 4, 0, kSignatureSize);
     return out;
 }

@@ -162,8 +162,8 @@ TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
     {
         const QByteArray file = WithExif(jpeg, c.tiff);
         EXPECT_EQ(JpegExifIsSound(file), c.sound) << c.what;
-        const QByteArray stripped = JpegWithoutExif(file);
-        EXPECT_EQ(stripped, jpeg) << c.what;
+        // The block stays as a segment of its length, without its signature.
+        EXPECT_EQ(JpegWithoutExif(file), QByteArray(file).replace(6, 6, QByteArray(6, '\0'))) << c.what;
     }
     EXPECT_TRUE(JpegExifIsSound(QByteArray("not a jpeg")));
     EXPECT_TRUE(JpegExifIsSound(jpeg));
@@ -202,20 +202,19 @@ QString TooLargeText()
 }
 } // namespace
 
-// The decoder skips stray bytes, fill bytes and the data of a scan up to the next marker, and reads
-// the segments between the scans of a progressive picture before FreeImage reads their EXIF
-// blocks: a block found there counts as well, and cutting the damaged ones makes no new block.
-TEST(JpegExif, ABlockCountsWhereverTheDecoderFindsItAndItsCutLeavesNoBlock)
+// The decoder finds EXIF blocks after stray bytes and fill bytes, between the scans of a
+// progressive picture and behind markers it does not know (FreeImage lets it read on there): a
+// block counts wherever its marker and signature stand, and the cut leaves none to read.
+TEST(JpegExif, ABlockCountsWhereverItStandsAndTheCutLeavesNoneToRead)
 {
     const QByteArray jpeg = SmallJpeg();
     const QByteArray progressive = SmallJpeg(JPEG_PROGRESSIVE);
     const qsizetype between = AfterFirstScan(progressive);
     ASSERT_GT(between, 0);
     const QByteArray bomb = ExifSegment(BombTiff());
-    const QByteArray sound = ExifSegment(Tiff(Le16(1) + Entry(0x0112, 3, 1, 6) + Le32(0)));
     const QByteArray start = jpeg.left(2), rest = jpeg.mid(2);
-    // A segment's marker and length without its 0xFF: after the cut, a fill byte before the damaged
-    // block would stand in front of it and make a block that runs past the end.
+    // A segment's marker and length without its 0xFF: had the cut taken out the damaged block, the
+    // fill byte before it would have stood in front of this and made a block running past the end.
     const QByteArray headless = QByteArray("\xE1\x00\xA2"
                                            "Exif\0\0"
                                            "\0\0\0",
@@ -223,33 +222,36 @@ TEST(JpegExif, ABlockCountsWhereverTheDecoderFindsItAndItsCutLeavesNoBlock)
     struct Case
     {
         const char* what;
-        QByteArray file;
-        QByteArray cut; // empty: the file is sound
+        QByteArray before, after; // the bytes around the damaged block
     };
     const Case cases[] = {
-        {"fill byte, damaged block, a segment without its 0xFF", start + "\xFF" + bomb + headless,
-         start + headless},
-        {"fill bytes before a damaged block", start + "\xFF\xFF" + bomb + rest, jpeg},
-        {"stray bytes before a damaged block", start + "ab" + bomb + rest, start + "ab" + rest},
-        {"0xFF 0x00 before a damaged block", start + QByteArray("\xFF\0", 2) + bomb + rest,
-         start + QByteArray("\xFF\0", 2) + rest},
-        {"restart marker before a damaged block", start + "\xFF\xD0" + bomb + rest,
-         start + "\xFF\xD0" + rest},
-        {"comment of a broken length before a damaged block",
-         start + QByteArray("\xFF\xFE\0\0", 4) + bomb + rest, start + QByteArray("\xFF\xFE\0\0", 4) + rest},
-        {"damaged block between scans", progressive.left(between) + bomb + progressive.mid(between),
-         progressive},
-        {"sound block between scans", progressive.left(between) + sound + progressive.mid(between), {}},
-        {"damaged block after the end of the image", jpeg + bomb, {}},
+        {"a fill byte before it, a segment without its 0xFF after it", start + "\xFF", headless},
+        {"fill bytes before it", start + "\xFF\xFF", rest},
+        {"stray bytes before it", start + "ab", rest},
+        {"0xFF 0x00 before it", start + QByteArray("\xFF\0", 2), rest},
+        {"a restart marker before it", start + "\xFF\xD0", rest},
+        {"a comment of a broken length before it", start + QByteArray("\xFF\xFE\0\0", 4), rest},
+        {"a marker the decoder does not know, whose length would cover it", start + "\xFF\x69\x87\x10", rest},
+        {"between scans", progressive.left(between), progressive.mid(between)},
+        {"after the end of the image", jpeg, {}},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(JpegExifIsSound(c.file), c.cut.isEmpty()) << c.what;
-        if (c.cut.isEmpty()) continue;
-        const QByteArray cut = JpegWithoutExif(c.file);
-        EXPECT_TRUE(cut == c.cut) << c.what << ": " << cut.size() << " bytes, not " << c.cut.size();
+        const QByteArray file = c.before + bomb + c.after;
+        EXPECT_FALSE(JpegExifIsSound(file)) << c.what;
+        // Only the signature goes: every segment keeps its place and length.
+        const QByteArray cut = JpegWithoutExif(file);
+        EXPECT_TRUE(cut == QByteArray(file).replace(c.before.size() + 4, 6, QByteArray(6, '\0'))) << c.what;
         EXPECT_TRUE(JpegExifIsSound(cut)) << c.what;
     }
+    const QByteArray sound = ExifSegment(Tiff(Le16(1) + Entry(0x0112, 3, 1, 6) + Le32(0)));
+    EXPECT_TRUE(JpegExifIsSound(progressive.left(between) + sound + progressive.mid(between)));
+    // A length too short for the signature and the TIFF header.
+    EXPECT_FALSE(JpegExifIsSound(start +
+                                 QByteArray("\xFF\xE1\x00\x07"
+                                            "Exif\0\0",
+                                            10) +
+                                 sound.mid(10) + rest));
 }
 
 TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
