@@ -493,6 +493,47 @@ QByteArray Saved(FREE_IMAGE_FORMAT format, int bits, int side = 16)
 
 // Formats FreeImage decodes whole before it can tell their size: tiny files declaring huge pictures
 // are refused from their header, so nothing is decoded; sound small files of the same formats load.
+// FreeImage takes in every scan of a progressive JPEG, in buffers of the size its frame claims, also
+// when only the header is asked for (as for the EXIF): 900 bytes claiming 65000 square took more than
+// 20 GB that way. The claim is checked first, for the header too; long segments before the frame
+// header are no reason to refuse a JPEG.
+TEST_F(DamagedImages, AJpegsClaimIsCheckedAlsoWhenOnlyItsHeaderIsRead)
+{
+    // 8400 square: past what a file under 1 KB may claim, and at most some 200 MB should the check
+    // fail.
+    QByteArray claim = SmallJpeg(JPEG_PROGRESSIVE);
+    const qsizetype frame = claim.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0);
+    claim.replace(frame + 5, 4, QByteArray("\x20\xD0\x20\xD0", 4));
+    ASSERT_LT(claim.size(), 1024);
+    const QByteArray comment = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(0xFFFD, 'c');
+    const QByteArray jpeg = SmallJpeg();
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        ImageLoadProblem problem;
+    };
+    const Case cases[] = {
+        {"progressive JPEG claiming 8400 square", claim, ImageLoadProblem::TooLarge},
+        {"progressive JPEG", SmallJpeg(JPEG_PROGRESSIVE), ImageLoadProblem::None},
+        {"JPEG with 192 KB of comments before its frame",
+         jpeg.left(2) + comment + comment + comment + jpeg.mid(2), ImageLoadProblem::None},
+        {"JPEG whose tables end before its frame", jpeg.left(jpeg.indexOf("\xFF\xC0")),
+         ImageLoadProblem::Damaged},
+    };
+    for (const Case& c : cases)
+        for (const int flags : {0, int(FIF_LOAD_NOPIXELS)})
+        {
+            SCOPED_TRACE(std::string(c.name) + (flags ? ", header only" : ""));
+            FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, Write("image.jpg", c.bytes), flags);
+            EXPECT_EQ(LastImageLoadProblem(), c.problem);
+            EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
+            if (bitmap) EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
+            if (bitmap) FreeImage_Unload(bitmap);
+        }
+}
+
 TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
 {
     const QByteArray xbm = "#define b_width 60000\n#define b_height 60000\nstatic char b_bits[] = {0x00};\n";
