@@ -85,9 +85,12 @@ bool HasLoadedImage()
     return series && series->m_pPreviewImage && series->m_iPreviewWidth > 0 && series->m_iPreviewHeight > 0;
 }
 
-// No factory preset: the program cannot work. The box goes through the modal seam.
-[[noreturn]] void NoFactoryPresets()
+// No factory preset: the program cannot work. The box goes through the modal seam; the line on
+// standard error names the folder, also where no one sees the box.
+[[noreturn]] void NoFactoryPresets(const QString& folder)
 {
+    std::cerr << "No post-processing presets " << kFactoryPattern.toStdString() << " in "
+              << QDir::toNativeSeparators(folder).toStdString() << ": the program ends" << std::endl;
     QMessageBox box(QMessageBox::Critical,
                     QCoreApplication::translate("HDRPresetsDockWidget", "Critical error"),
                     QCoreApplication::translate("HDRPresetsDockWidget",
@@ -116,6 +119,11 @@ QString HDRPresetsDockWidget::userPresetFolder()
 QString HDRPresetsDockWidget::factoryPresetFolder()
 {
     return QDir::currentPath() + QStringLiteral("/settings/");
+}
+
+QStringList HDRPresetsDockWidget::factoryPresetFiles()
+{
+    return FilesIn(factoryPresetFolder(), {kFactoryPattern});
 }
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -149,9 +157,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 
     log.restart();
     const QString factory = factoryPresetFolder();
-    const QStringList factoryFiles = FilesIn(factory, {kFactoryPattern});
+    const QStringList factoryFiles = factoryPresetFiles();
     log.step(QStringLiteral("System getPresetsFromFolder"));
-    if (factoryFiles.isEmpty()) NoFactoryPresets();
+    if (factoryFiles.isEmpty()) NoFactoryPresets(factory);
     log.restart();
     for (const QString& file : factoryFiles)
         createPresetGroupBox(factory + file, false);
@@ -247,9 +255,11 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     m_pBrowserButton->setFixedHeight(26);
     browserRow->addWidget(m_pBrowserButton);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
-    m_pGalleryButton = createHeaderButton(header, "PresetGallery", tr("HTML-Galerie der gezeigten Voreinstellungen erstellen"));
+    m_pGalleryButton = createHeaderButton(header, "PresetGallery",
+                                          tr("HTML-Galerie der gezeigten Voreinstellungen erstellen"));
     m_pImportButton = createHeaderButton(header, "PresetImport", tr("Voreinstellungen importieren"));
-    m_pExportButton = createHeaderButton(header, "PresetExport", tr("Ausgewählte Voreinstellung exportieren"));
+    m_pExportButton =
+        createHeaderButton(header, "PresetExport", tr("Ausgewählte Voreinstellung exportieren"));
     m_pCombineButton = createHeaderButton(header, "PresetCombine", tr("Zwei Voreinstellungen kombinieren"));
     for (QPushButton* button : {m_pGalleryButton, m_pImportButton, m_pExportButton, m_pCombineButton})
         browserRow->addWidget(button);
@@ -345,7 +355,7 @@ int HDRPresetsDockWidget::checkPresetFile(const QString& path)
     const QString category = file.String(QStringLiteral("Category"));
     QStringList existing;
     const QString factory = factoryPresetFolder();
-    for (const QString& f : FilesIn(factory, {kFactoryPattern}))
+    for (const QString& f : factoryPresetFiles())
         existing << factory + f;
     const QString user = userPresetFolder();
     for (const QString& f : FilesIn(user, {kUserPattern}))
@@ -826,7 +836,8 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-QPushButton* HDRPresetsDockWidget::createHeaderButton(QWidget* parent, const char* icon, const QString& tooltip)
+QPushButton* HDRPresetsDockWidget::createHeaderButton(QWidget* parent, const char* icon,
+                                                      const QString& tooltip)
 {
     auto* button = new QPushButton(parent);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));

@@ -194,6 +194,9 @@ public:
     // The user folder and the factory folder the dock reads presets from.
     static QString userPresetFolder();
     static QString factoryPresetFolder();
+    // The names of the factory presets in the factory folder, sorted; without one the dock cannot
+    // start and ends the program.
+    static QStringList factoryPresetFiles();
 
 signals:
     void updatePostProcessing(CPostProcessing* look, HDRPresetGroupBox* tile);

@@ -107,7 +107,8 @@ ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileB
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
     QByteArray head;
     qint64 fileBytes = source.bytes.size();
-    if (source.inMemory)
+    // A JPEG's bytes are read already, for its EXIF check.
+    if (source.inMemory || !source.bytes.isEmpty())
         head = source.bytes.left(DeclaredSizeBytesNeeded(format, fileBytes));
     else
     {
@@ -236,7 +237,9 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             t_problem = ImageLoadProblem::Damaged;
         }
     }
-    if (!(flags & FIF_LOAD_NOPIXELS))
+    // FreeImage's JPEG reader takes in every scan of a progressive picture also when only the header
+    // is asked for, in buffers of the size the frame claims.
+    if (!(flags & FIF_LOAD_NOPIXELS) || format == FIF_JPEG)
         if (const ImageLoadProblem problem = CheckDeclaredSize(format, path, source);
             problem != ImageLoadProblem::None)
         {

@@ -311,11 +311,46 @@ DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
     }
     return Sized(size, width, height, 32);
 }
+// JPEG: the frame header that the segments after the start of the image lead to. FreeImage's
+// reader takes in every scan of a progressive picture in buffers of the frame's size, also when
+// only the header is asked for. A header that the decoder reads only with a warning (stray bytes,
+// a marker it does not know) counts as unreadable: the load refuses such a picture for the
+// warning anyway, and the decoder would read on where this reader cannot follow.
+DeclaredSizeRead Jpeg(const Bytes& b, SDeclaredSize* size)
+{
+    // Bytes that do not start as a JPEG the decoder refuses at once, and the load says what they are.
+    if (!b.Has(0, 2) || b.Be16(0) != 0xFFD8) return DeclaredSizeRead::NotOurs;
+    qsizetype at = 2;
+    for (;;)
+    {
+        if (!b.Has(at, 1) || b.U8(at) != 0xFF) return DeclaredSizeRead::Unreadable;
+        while (b.Has(at + 1, 1) && b.U8(at + 1) == 0xFF) // fill bytes
+            ++at;
+        if (!b.Has(at, 4)) return DeclaredSizeRead::Unreadable;
+        const std::uint32_t marker = b.U8(at + 1);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool skipped = (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+        const bool tables = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD;
+        if (!frame && !skipped && !tables) return DeclaredSizeRead::Unreadable;
+        const std::uint32_t length = b.Be16(at + 2);
+        if (frame)
+        {
+            if (length < 8 || !b.Has(at + 4, 6)) return DeclaredSizeRead::Unreadable;
+            return Sized(size, b.Be16(at + 7), b.Be16(at + 5), 8 * std::max<std::uint32_t>(1, b.U8(at + 9)));
+        }
+        // The decoder passes over an application segment or comment whose length is too short.
+        if (length < 2 && !skipped) return DeclaredSizeRead::Unreadable;
+        at += 2 + std::max<std::uint32_t>(2, length);
+    }
+}
 } // namespace
 
 qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes)
 {
-    return format == FIF_XBM || format == FIF_XPM ? fileBytes : std::min(fileBytes, kDeclaredSizeHeaderBytes);
+    return format == FIF_XBM || format == FIF_XPM || format == FIF_JPEG
+               ? fileBytes
+               : std::min(fileBytes, kDeclaredSizeHeaderBytes);
 }
 
 DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size)
@@ -345,6 +380,8 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
         return Pict(b, size);
     case FIF_GIF:
         return Gif(b, size);
+    case FIF_JPEG:
+        return Jpeg(b, size);
     case FIF_KOALA:
         return Sized(size, 320, 200, 32);
     default:

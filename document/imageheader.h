@@ -23,7 +23,8 @@ enum class DeclaredSizeRead
 };
 
 // The bytes ReadDeclaredSize needs of a file: its first kDeclaredSizeHeaderBytes, or for XBM and XPM,
-// whose values and strings are counted, the whole file.
+// whose values and strings are counted, and JPEG, whose segments before the frame header may be
+// long, the whole file.
 constexpr qint64 kDeclaredSizeHeaderBytes = 64 * 1024;
 qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes);
 

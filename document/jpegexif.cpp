@@ -7,41 +7,38 @@
 
 namespace
 {
-struct SSegment
+constexpr char kSignature[] = "Exif\0\0";
+constexpr qsizetype kSignatureSize = 6;
+
+struct SExifBlock
 {
-    qsizetype start; // the 0xFF of the marker
-    qsizetype end;   // one past the segment
-    bool exif;
+    qsizetype start; // the 0xFF of the APP1 marker
+    qsizetype tiff;  // the TIFF structure after the marker, the length and the signature
+    qsizetype end;   // one past the segment as its length claims it, at most the end of the file
 };
 
-// The segments before the picture data (start of scan); empty for bytes that are no JPEG. A
-// segment whose length runs past the end closes the list.
-std::vector<SSegment> HeaderSegments(const QByteArray& jpeg)
+// Every place where the decoder may find an EXIF block: an APP1 marker 0xFF 0xE1, a length and
+// "Exif\0\0", wherever the bytes lie. The decoder's search for the next marker skips stray bytes and
+// fill bytes, reads on between the scans of a progressive picture, and FreeImage lets it go on
+// past markers it does not know; every block it hands to FreeImage is one of these, without
+// following its turns. Empty for bytes that are no JPEG.
+std::vector<SExifBlock> ExifBlocks(const QByteArray& jpeg)
 {
-    std::vector<SSegment> segments;
+    std::vector<SExifBlock> blocks;
     const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
     const qsizetype size = jpeg.size();
-    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return segments;
-    qsizetype pos = 2;
-    while (pos + 4 <= size && b[pos] == 0xFF)
+    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return blocks;
+    for (qsizetype at = 2; at + 4 + kSignatureSize <= size; ++at)
     {
-        const unsigned char marker = b[pos + 1];
-        if (marker == 0xFF) // fill byte
-        {
-            ++pos;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9) break;
-        const qsizetype length = (qsizetype(b[pos + 2]) << 8) | b[pos + 3];
-        if (length < 2) break;
-        const qsizetype end = pos + 2 + length;
-        const bool exif =
-            marker == 0xE1 && length >= 8 && pos + 10 <= size && std::memcmp(b + pos + 4, "Exif\0\0", 6) == 0;
-        segments.push_back({pos, std::min(end, size), exif});
-        if (end > size) break;
-        pos = end;
+        const void* ff = std::memchr(b + at, 0xFF, std::size_t(size - at));
+        if (!ff) break;
+        at = static_cast<const unsigned char*>(ff) - b;
+        if (at + 4 + kSignatureSize > size) break;
+        if (b[at + 1] != 0xE1 || std::memcmp(b + at + 4, kSignature, kSignatureSize) != 0) continue;
+        const qsizetype length = (qsizetype(b[at + 2]) << 8) | b[at + 3];
+        blocks.push_back({at, at + 4 + kSignatureSize, std::min(at + 2 + length, size)});
     }
-    return segments;
+    return blocks;
 }
 
 class CTiffCheck
@@ -118,22 +115,22 @@ private:
 bool JpegExifIsSound(const QByteArray& jpeg)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
-    for (const SSegment& segment : HeaderSegments(jpeg))
+    for (const SExifBlock& block : ExifBlocks(jpeg))
     {
-        if (!segment.exif) continue;
-        const qsizetype tiff = segment.start + 10; // marker, length and "Exif\0\0"
-        if (tiff > segment.end) return false;
-        CTiffCheck check(b + tiff, std::uint64_t(segment.end - tiff));
+        // A length too short for the signature and the TIFF header is damage as well.
+        if (block.end < block.tiff) return false;
+        CTiffCheck check(b + block.tiff, std::uint64_t(block.end - block.tiff));
         if (!check.Sound()) return false;
     }
     return true;
 }
 
+// Only the signatures change, to zeros: every segment keeps its place and length, and no zero can
+// complete another marker and signature, so the result holds no EXIF block at all.
 QByteArray JpegWithoutExif(const QByteArray& jpeg)
 {
     QByteArray out = jpeg;
-    const std::vector<SSegment> segments = HeaderSegments(jpeg);
-    for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-        if (it->exif) out.remove(it->start, it->end - it->start);
+    for (const SExifBlock& block : ExifBlocks(jpeg))
+        std::memset(out.data() + block.start + 4, 0, kSignatureSize);
     return out;
 }

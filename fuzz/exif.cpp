@@ -77,12 +77,22 @@ private:
     bool m_little;
 };
 
-// A JPEG with the block as its EXIF segment, right after the start of the image.
-QByteArray WithExif(const QByteArray& jpeg, const QByteArray& tiff)
+// A JPEG with the block as its EXIF segment at `at`, by default right after the start of the image.
+QByteArray WithExif(const QByteArray& jpeg, const QByteArray& tiff, qsizetype at = 2)
 {
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(payload.size()) + 2;
-    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + payload + jpeg.mid(2);
+    return jpeg.left(at) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + payload + jpeg.mid(at);
+}
+
+// A progressive JPEG of the bitmap; the decoder reads what lies between its scans before FreeImage
+// reads the EXIF blocks.
+QByteArray Progressive(FIBITMAP* bitmap)
+{
+    const QString path = FuzzFolder() + QStringLiteral("progressive.jpg");
+    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(),
+                   JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
+    return FuzzRead(path);
 }
 
 // IFD0 with the make, the orientation and the EXIF and GPS directories; the EXIF directory with an
@@ -115,11 +125,15 @@ std::vector<QByteArray> FuzzSeeds()
     FreeImage_DeleteTag(tag);
     const QString path = FuzzFolder() + QStringLiteral("seed.jpg");
     FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+    const QByteArray progressive = Progressive(bitmap);
     FreeImage_Unload(bitmap);
     const QByteArray jpeg = FuzzRead(path);
+    // The Huffman tables of the second scan follow the first.
+    const qsizetype between = progressive.indexOf("\xFF\xC4", progressive.indexOf("\xFF\xDA"));
 
     // Sound blocks in both byte orders; damaged ones: a directory that points back to the first,
-    // a value that runs past the block, and a block too short for its header.
+    // a value that runs past the block, and a block too short for its header; a sound and a
+    // damaged block between the scans of a progressive picture.
     const CTiffWriter little(true), big(false);
     std::vector<std::vector<SEntry>> loop = Directories(little);
     loop[1][2].directory = 0;
@@ -130,7 +144,9 @@ std::vector<QByteArray> FuzzSeeds()
             WithExif(jpeg, big.Block(Directories(big))),
             WithExif(jpeg, little.Block(loop)),
             WithExif(jpeg, little.Block(past)),
-            WithExif(jpeg, QByteArray("II*\0", 4))};
+            WithExif(jpeg, QByteArray("II*\0", 4)),
+            WithExif(progressive, little.Block(Directories(little)), between),
+            WithExif(progressive, little.Block(past), between)};
 }
 
 void FuzzOne(const QByteArray& input)

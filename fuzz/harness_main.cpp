@@ -1,5 +1,6 @@
 #include "fuzz/harness.h"
 
+#include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/engine.h"
@@ -21,6 +22,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -35,6 +39,16 @@ void Initialise()
     // The readers find the per-user folder under HOME: a private one, so no input touches the
     // developer's files.
     g_home = new QTemporaryDir;
+    // Removed however the process ends short of a crash: after the runner, --write-seeds, the
+    // fuzzer's time limit or a harness that cannot start; with std::filesystem, since Qt's statics
+    // may be gone among the exit handlers.
+    static const std::string home = QFile::encodeName(g_home->path()).toStdString();
+    std::atexit(
+        []
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(home, ignored);
+        });
     qputenv("HOME", QFile::encodeName(g_home->path()));
     // Qt's own temporaries (its runtime folder among them) go there too, and with it at the end.
     QDir().mkpath(g_home->path() + QStringLiteral("/tmp"));
@@ -83,6 +97,16 @@ HDRMainWindow& FuzzMainWindow()
         MP_InitEngine(QFile::encodeName(FuzzFolder() + QStringLiteral("no-textures/")).constData(),
                       QThread::idealThreadCount());
         QDir::setCurrent(QCoreApplication::applicationDirPath());
+        // Without factory presets the window would end the process as it starts, behind a box that
+        // nobody sees here.
+        if (HDRPresetsDockWidget::factoryPresetFiles().isEmpty())
+        {
+            std::fprintf(stderr,
+                         "fuzz: the program folder %s holds no factory presets in settings/: build the "
+                         "target velorin_data, which every harness target depends on\n",
+                         QFile::encodeName(QDir::currentPath()).constData());
+            std::exit(1);
+        }
         auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
         QDir::setCurrent(started);
         made->optionsWindow()->options().update(
@@ -187,7 +211,6 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%d inputs read\n", runs);
-    g_home->remove();
     return 0;
 }
 #endif

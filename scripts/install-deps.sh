@@ -4,6 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
+  # The fuzz build (README "Fuzzing"): clang, with libFuzzer and the sanitizers' run-time libraries,
+  # which clang only recommends.
+  clang libclang-rt-14-dev
   # Links the test programs faster than the default linker.
   lld
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev

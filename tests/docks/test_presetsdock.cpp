@@ -31,7 +31,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace
 {
 QStringList FavouriteLines()
@@ -78,6 +77,8 @@ TEST_F(PresetsDockTest, TilesCountAndFilterButtonsLeaveOutTheUnloadablePreset)
     EXPECT_EQ(GetPresetsDockWidget(), nullptr);
 }
 
+// The box, and a line on standard error that names the folder also where no one sees the box (the
+// death test's process makes a program folder of its own).
 TEST_F(PresetsDockTest, WithoutFactoryPresetsTheProgramEndsAfterTheMessage)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -89,12 +90,14 @@ TEST_F(PresetsDockTest, WithoutFactoryPresetsTheProgramEndsAfterTheMessage)
             GUI::ScopedModalHook hook(
                 [](QDialog& box)
                 {
-                    std::cerr << static_cast<QMessageBox&>(box).text().toStdString() << std::endl;
+                    std::cerr << "box: " << static_cast<QMessageBox&>(box).text().toStdString() << std::endl;
                     return int(QMessageBox::Ok);
                 });
             MakeDock();
         },
-        ::testing::ExitedWithCode(255), "No post-processing presets found! Please reinstall...");
+        ::testing::ExitedWithCode(255),
+        "No post-processing presets ziderezev_v3_\\*\\.ini in /.+/settings/: the program ends\n"
+        "box: No post-processing presets found! Please reinstall\\.\\.\\.");
 }
 
 TEST_F(PresetsDockTest, SearchTextSwitchesToAllAndSelectsTheMatchingTag)

@@ -52,8 +52,9 @@ private:
     QStringList m_texts;
 };
 
-// A real 16 × 16 JPEG of a pattern, a few hundred bytes.
-QByteArray SmallJpeg()
+// A real 16 × 16 JPEG of a pattern, a few hundred bytes; JPEG_PROGRESSIVE in flags makes it one of
+// several scans.
+QByteArray SmallJpeg(int flags = 0)
 {
     FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
     for (unsigned y = 0; y < 16; ++y)
@@ -63,7 +64,7 @@ QByteArray SmallJpeg()
             row[x] = BYTE((x * 37 + y * 101) ^ (x * y));
     }
     FIMEMORY* memory = FreeImage_OpenMemory();
-    FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYGOOD);
+    FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYGOOD | flags);
     BYTE* data = nullptr;
     DWORD size = 0;
     FreeImage_AcquireMemory(memory, &data, &size);
@@ -73,13 +74,17 @@ QByteArray SmallJpeg()
     return jpeg;
 }
 
-QByteArray WithExif(QByteArray jpeg, const QByteArray& tiff)
+QByteArray ExifSegment(const QByteArray& tiff)
 {
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(payload.size()) + 2;
     QByteArray segment("\xFF\xE1", 2);
-    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
-    return jpeg.insert(2, segment);
+    return segment.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
+}
+
+QByteArray WithExif(QByteArray jpeg, const QByteArray& tiff)
+{
+    return jpeg.insert(2, ExifSegment(tiff));
 }
 
 QByteArray Le16(int v)
@@ -157,8 +162,8 @@ TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
     {
         const QByteArray file = WithExif(jpeg, c.tiff);
         EXPECT_EQ(JpegExifIsSound(file), c.sound) << c.what;
-        const QByteArray stripped = JpegWithoutExif(file);
-        EXPECT_EQ(stripped, jpeg) << c.what;
+        // The block stays as a segment of its length, without its signature.
+        EXPECT_EQ(JpegWithoutExif(file), QByteArray(file).replace(6, 6, QByteArray(6, '\0'))) << c.what;
     }
     EXPECT_TRUE(JpegExifIsSound(QByteArray("not a jpeg")));
     EXPECT_TRUE(JpegExifIsSound(jpeg));
@@ -166,10 +171,21 @@ TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
 
 namespace
 {
-// The 354-byte kind of file that made the decoder read far past its EXIF block.
+// The block of the 354-byte kind of file that made the decoder read far past it.
+QByteArray BombTiff()
+{
+    return Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8));
+}
+
 QByteArray ExifBomb(const QByteArray& jpeg)
 {
-    return WithExif(jpeg, Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8)));
+    return WithExif(jpeg, BombTiff());
+}
+
+// Where the first scan of a progressive JPEG ends: at the Huffman tables of the second.
+qsizetype AfterFirstScan(const QByteArray& progressive)
+{
+    return progressive.indexOf("\xFF\xC4", progressive.indexOf("\xFF\xDA"));
 }
 
 // A bitmap whose header asks for 20000 × 20000 pixels.
@@ -186,10 +202,64 @@ QString TooLargeText()
 }
 } // namespace
 
+// The decoder finds EXIF blocks after stray bytes and fill bytes, between the scans of a
+// progressive picture and behind markers it does not know (FreeImage lets it read on there): a
+// block counts wherever its marker and signature stand, and the cut leaves none to read.
+TEST(JpegExif, ABlockCountsWhereverItStandsAndTheCutLeavesNoneToRead)
+{
+    const QByteArray jpeg = SmallJpeg();
+    const QByteArray progressive = SmallJpeg(JPEG_PROGRESSIVE);
+    const qsizetype between = AfterFirstScan(progressive);
+    ASSERT_GT(between, 0);
+    const QByteArray bomb = ExifSegment(BombTiff());
+    const QByteArray start = jpeg.left(2), rest = jpeg.mid(2);
+    // A segment's marker and length without its 0xFF: had the cut taken out the damaged block, the
+    // fill byte before it would have stood in front of this and made a block running past the end.
+    const QByteArray headless = QByteArray("\xE1\x00\xA2"
+                                           "Exif\0\0"
+                                           "\0\0\0",
+                                           13);
+    struct Case
+    {
+        const char* what;
+        QByteArray before, after; // the bytes around the damaged block
+    };
+    const Case cases[] = {
+        {"a fill byte before it, a segment without its 0xFF after it", start + "\xFF", headless},
+        {"fill bytes before it", start + "\xFF\xFF", rest},
+        {"stray bytes before it", start + "ab", rest},
+        {"0xFF 0x00 before it", start + QByteArray("\xFF\0", 2), rest},
+        {"a restart marker before it", start + "\xFF\xD0", rest},
+        {"a comment of a broken length before it", start + QByteArray("\xFF\xFE\0\0", 4), rest},
+        {"a marker the decoder does not know, whose length would cover it", start + "\xFF\x69\x87\x10", rest},
+        {"between scans", progressive.left(between), progressive.mid(between)},
+        {"after the end of the image", jpeg, {}},
+    };
+    for (const Case& c : cases)
+    {
+        const QByteArray file = c.before + bomb + c.after;
+        EXPECT_FALSE(JpegExifIsSound(file)) << c.what;
+        // Only the signature goes: every segment keeps its place and length.
+        const QByteArray cut = JpegWithoutExif(file);
+        EXPECT_TRUE(cut == QByteArray(file).replace(c.before.size() + 4, 6, QByteArray(6, '\0'))) << c.what;
+        EXPECT_TRUE(JpegExifIsSound(cut)) << c.what;
+    }
+    const QByteArray sound = ExifSegment(Tiff(Le16(1) + Entry(0x0112, 3, 1, 6) + Le32(0)));
+    EXPECT_TRUE(JpegExifIsSound(progressive.left(between) + sound + progressive.mid(between)));
+    // A length too short for the signature and the TIFF header.
+    EXPECT_FALSE(JpegExifIsSound(start +
+                                 QByteArray("\xFF\xE1\x00\x07"
+                                            "Exif\0\0",
+                                            10) +
+                                 sound.mid(10) + rest));
+}
+
 TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
 {
     const QByteArray jpeg = SmallJpeg();
     const QByteArray exifBomb = ExifBomb(jpeg);
+    const QByteArray progressive = SmallJpeg(JPEG_PROGRESSIVE);
+    const qsizetype between = AfterFirstScan(progressive);
     const QByteArray bmp = HugeBmp();
     const QByteArray ico = Le16(0) + Le16(1) + Le16(1) + QByteArray(4, '\0') + Le16(1) + Le16(32) + Le32(40) +
                            Le32(22) + InfoHeader(100000, 200000, 32);
@@ -206,6 +276,8 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     };
     const Case cases[] = {
         {"exif.jpg", exifBomb, true, ImageLoadProblem::Damaged},
+        {"scans.jpg", progressive.left(between) + ExifSegment(BombTiff()) + progressive.mid(between), true,
+         ImageLoadProblem::Damaged},
         {"cut.jpg", jpeg.left(jpeg.size() - 40), false, ImageLoadProblem::Damaged},
         {"huge.bmp", bmp, false, ImageLoadProblem::TooLarge},
         {"huge.ico", ico, false, ImageLoadProblem::TooLarge},
@@ -238,8 +310,8 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     // The size error names the program's own word size.
     const QString tooLarge = TooLargeText();
     for (const QString& expected :
-         {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("cut.jpg: Datei ist beschädigt"),
-          "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
+         {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("scans.jpg: Datei ist beschädigt"),
+          QStringLiteral("cut.jpg: Datei ist beschädigt"), "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n"
                                               << texts.join('\n').toStdString();
     EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
@@ -421,6 +493,47 @@ QByteArray Saved(FREE_IMAGE_FORMAT format, int bits, int side = 16)
 
 // Formats FreeImage decodes whole before it can tell their size: tiny files declaring huge pictures
 // are refused from their header, so nothing is decoded; sound small files of the same formats load.
+// FreeImage takes in every scan of a progressive JPEG, in buffers of the size its frame claims, also
+// when only the header is asked for (as for the EXIF): 900 bytes claiming 65000 square took more than
+// 20 GB that way. The claim is checked first, for the header too; long segments before the frame
+// header are no reason to refuse a JPEG.
+TEST_F(DamagedImages, AJpegsClaimIsCheckedAlsoWhenOnlyItsHeaderIsRead)
+{
+    // 8400 square: past what a file under 1 KB may claim, and at most some 200 MB should the check
+    // fail.
+    QByteArray claim = SmallJpeg(JPEG_PROGRESSIVE);
+    const qsizetype frame = claim.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0);
+    claim.replace(frame + 5, 4, QByteArray("\x20\xD0\x20\xD0", 4));
+    ASSERT_LT(claim.size(), 1024);
+    const QByteArray comment = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(0xFFFD, 'c');
+    const QByteArray jpeg = SmallJpeg();
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        ImageLoadProblem problem;
+    };
+    const Case cases[] = {
+        {"progressive JPEG claiming 8400 square", claim, ImageLoadProblem::TooLarge},
+        {"progressive JPEG", SmallJpeg(JPEG_PROGRESSIVE), ImageLoadProblem::None},
+        {"JPEG with 192 KB of comments before its frame",
+         jpeg.left(2) + comment + comment + comment + jpeg.mid(2), ImageLoadProblem::None},
+        {"JPEG whose tables end before its frame", jpeg.left(jpeg.indexOf("\xFF\xC0")),
+         ImageLoadProblem::Damaged},
+    };
+    for (const Case& c : cases)
+        for (const int flags : {0, int(FIF_LOAD_NOPIXELS)})
+        {
+            SCOPED_TRACE(std::string(c.name) + (flags ? ", header only" : ""));
+            FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, Write("image.jpg", c.bytes), flags);
+            EXPECT_EQ(LastImageLoadProblem(), c.problem);
+            EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
+            if (bitmap) EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
+            if (bitmap) FreeImage_Unload(bitmap);
+        }
+}
+
 TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
 {
     const QByteArray xbm = "#define b_width 60000\n#define b_height 60000\nstatic char b_bits[] = {0x00};\n";
