@@ -1,5 +1,7 @@
 #include "docks/hdrpresetsdock.h"
 
+#include "helper/exceptions.h"
+
 #include "docks/docksupport.h"
 #include "document/exposureseries.h"
 #include "engine/core/math.h"
@@ -10,6 +12,7 @@
 #include "gui/modalseam.h"
 #include "gui/presetspreviewlock.h"
 #include "gui/styletokens.h"
+#include "helper/exceptions.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "looks/postprocessing.h"
@@ -964,17 +967,21 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
                        m_pTileArea->horizontalScrollBar()->value());
     for (int i = 0; i < m_vFilterButtons.size(); ++i)
         settings->setValue(QStringLiteral("Filter/Button%1").arg(i), m_vFilterButtons[i]->isChecked());
-    QDir folder(dataFolder);
-    for (const QString& old : folder.entryList({QStringLiteral("ziderezev_*.ini")}, QDir::Files))
-        folder.remove(old);
+    // The copies of the save before go, in a project save with its commit.
+    for (const QString& old : QDir(dataFolder).entryList({QStringLiteral("ziderezev_*.ini")}, QDir::Files))
+        if (!IProject::ClearForSave(dataFolder, old)) throw Helper::CExceptionIOFailure();
     for (HDRPresetGroupBox* tile : m_vTiles)
     {
         if (!tile->resetButton()->isEnabled()) continue;
         CPostProcessing* look = tile->postProcessing();
         const QString path = look->GetFilePath();
-        look->SetFilePath(dataFolder + path.mid(path.lastIndexOf(QLatin1Char('/'))));
-        look->SavePreset(false);
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!IProject::ClearForSave(dataFolder, name)) throw Helper::CExceptionIOFailure();
+        look->SetFilePath(dataFolder + QLatin1Char('/') + name);
+        const bool saved = look->SavePreset(false);
         look->SetFilePath(path);
+        // A look the project does not keep would come back unchanged at the next open.
+        if (!saved) throw Helper::CExceptionIOFailure();
     }
 }
 

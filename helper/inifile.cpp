@@ -141,16 +141,29 @@ namespace
 const QString kTemporaryEnding = QStringLiteral("\\.[0-9a-f]{16}\\.(new|check)(\\.lock(\\.rmlock)*)?$");
 } // namespace
 
-int RemoveIniTemporariesOf(const QString& path)
+namespace
 {
-    const QFileInfo target(path);
-    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(target.fileName()) +
-                                  kTemporaryEnding);
+int RemoveMatching(const QDir& folder, const QRegularExpression& ours)
+{
     int removed = 0;
-    const QFileInfoList files = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& file : files)
         if (ours.match(file.fileName()).hasMatch()) removed += QFile::remove(file.filePath()) ? 1 : 0;
     return removed;
+}
+} // namespace
+
+int RemoveIniTemporariesOf(const QString& path)
+{
+    const QFileInfo target(path);
+    return RemoveMatching(target.dir(), QRegularExpression(QLatin1Char('^') +
+                                                           QRegularExpression::escape(target.fileName()) +
+                                                           kTemporaryEnding));
+}
+
+int RemoveIniTemporariesIn(const QString& folder)
+{
+    return RemoveMatching(QDir(folder), QRegularExpression(QStringLiteral("^.+") + kTemporaryEnding));
 }
 
 int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before)

@@ -54,6 +54,8 @@ int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before);
 // were cut short. Only for a file that no save of this process is writing at the moment. Returns
 // how many were removed.
 int RemoveIniTemporariesOf(const QString& path);
+// The same for every ini file directly in a folder that only this program's saves write into.
+int RemoveIniTemporariesIn(const QString& folder);
 
 // Renames from over to in one step, replacing a file there; false when it failed.
 bool ReplaceFile(const QString& from, const QString& to);

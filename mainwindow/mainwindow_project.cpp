@@ -184,9 +184,7 @@ QStringList PreviousProjectFiles(const QVariant& list, bool previousProject, con
 void RemoveSaveTemporaries(const QString& projectPath, const QString& dataFolder)
 {
     RemoveIniTemporariesOf(projectPath);
-    if (!IsOwnFolder(dataFolder)) return;
-    for (const QString& name : {QStringLiteral("timeline.ini"), IProject::JournalName()})
-        RemoveIniTemporariesOf(dataFolder + QLatin1Char('/') + name);
+    if (IsOwnFolder(dataFolder)) RemoveIniTemporariesIn(dataFolder);
 }
 
 void ProgressError(int step, const QString& text)
@@ -336,12 +334,8 @@ bool HDRMainWindow::writeProject()
     // until the project file is committed, as the participants' folders are.
     const auto finish = [&]
     {
-        QStringList keptFiles{IProject::JournalName()};
         const auto setAside = [&](const QString& name)
-        {
-            keptFiles << IProject::KeptName(name);
-            return IProject::SetAsideForSave(paths.dataFolder, name);
-        };
+        { return IProject::SetAsideForSave(paths.dataFolder, name); };
         if (MP_UI_GetUndoSave())
         {
             // Only completely copied undo folders are named: the first that fails ends the copies,
@@ -374,18 +368,16 @@ bool HDRMainWindow::writeProject()
             }
         }
         QStringList written = FilesWrittenSince(before, paths.dataFolder);
-        for (const QString& name : keptFiles)
-            written.removeAll(name);
         // The previous project's files that this save did not write again belong to it alone: they
         // go with the commit (a link of such a name as a link). The timeline among them, read by its
         // name, must not outlive the project file that named it.
         for (const QString& name : previousFiles)
         {
             const QString path = paths.dataFolder + QLatin1Char('/') + name;
-            if (!written.contains(name) && (IsOwnFile(path) || IsLink(path)) &&
-                !IProject::SetAsideForSave(paths.dataFolder, name))
-                return false;
+            if (!written.contains(name) && (IsOwnFile(path) || IsLink(path)) && !setAside(name)) return false;
         }
+        for (const QString& name : IProject::SetAsideNames())
+            written.removeAll(name);
         settings.setValue(kDataFilesKey, written.join(QLatin1Char('/')));
         SetProgressFraction(9, 1.0f);
         return file.Commit();

@@ -246,6 +246,20 @@ bool IProject::SetAsideForSave(const QString& dataFolder, const QString& name)
     return true;
 }
 
+bool IProject::ClearForSave(const QString& dataFolder, const QString& name)
+{
+    if (InsideSaveOf(dataFolder)) return SetAsideForSave(dataFolder, name);
+    return IsEntryName(name) && RemoveOwnTree(EntryPath(dataFolder, name));
+}
+
+QStringList IProject::SetAsideNames()
+{
+    QStringList names{JournalName()};
+    for (const SAsideEntry& entry : g_Aside.entries)
+        names << KeptName(entry.name);
+    return names;
+}
+
 bool IProject::SwapInForSave(const QString& dataFolder, const QString& name, const QString& fresh,
                              const QString& previous)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -83,6 +84,13 @@ public:
     // kept entries come back (RecoverInterruptedSave). False when the entry cannot move, and outside
     // a save with marks of that folder.
     static bool SetAsideForSave(const QString& dataFolder, const QString& name);
+    // Makes room under `name` for what the caller writes next, or removes an entry it writes no
+    // more: inside SaveAll the entry is set aside as above; a participant saved on its own has no
+    // commit to wait for, and the entry goes. False when it cannot move or go.
+    static bool ClearForSave(const QString& dataFolder, const QString& name);
+    // The names the save under way keeps its set-aside entries and its journal under: no data of
+    // the project.
+    static QStringList SetAsideNames();
     // Puts a participant's complete new entry `fresh` (a path in the data folder) in place of the
     // entry `name`, which inside SaveAll is set aside as above. A participant saved on its own has
     // no commit to wait for: the entry there moves to `previous` (a path), where it stays, the

@@ -7,6 +7,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "../support/test_support.h"
+#include "docks/hdrpresetsdock.h"
 #include "document/datafiles.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -14,9 +15,11 @@
 #include "gui/modalseam.h"
 #include "helper/ownfiles.h"
 #include "helper/savesteps.h"
+#include "looks/postprocessing.h"
 #include "looks/processing.h"
 #include "mainwindow/hdrtimelinedock.h"
 #include "small_document.h"
+#include "tools/addons/factoryaddons.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/params.h"
 #include "tools/selectivepainter/selectivepainter.h"
@@ -75,7 +78,10 @@ QString DataFolder(const QString& project)
 
 std::unique_ptr<HDRMainWindow> MakeWindow()
 {
+    // The factory looks with their effects, so that a changed one has values to keep.
+    SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
     auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+    SetFactoryAddonFolder(QString());
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
     MP_UI_SetUndoSave(0);
     return window;
@@ -256,6 +262,22 @@ int Kills()
     return kills > 0 ? kills : 4;
 }
 
+// The first tile's look, changed as a user does, goes into the project as a copy of its own.
+void ChangeLook(HDRMainWindow& window, float value)
+{
+    HDRPresetGroupBox* tile = window.presetsDock()->getPresetGroupBox(0);
+    ASSERT_TRUE(tile && !tile->postProcessing()->Operators().empty());
+    tile->postProcessing()->Operators()[0].Parameters[0].pfValues[0] = value;
+    tile->setResetEnabled(true);
+}
+
+float LookValue(HDRMainWindow& window)
+{
+    HDRPresetGroupBox* tile = window.presetsDock()->getPresetGroupBox(0);
+    return tile->resetButton()->isEnabled() ? tile->postProcessing()->Operators()[0].Parameters[0].pfValues[0]
+                                            : -1.0f;
+}
+
 // What a killed save may leave beside the project and in its data folder until the next save.
 QStringList SaveLeftovers(const QString& project)
 {
@@ -328,6 +350,7 @@ TEST(ProjectKillChild, SavesUpToItsStep)
     MP_UI_SetResultModified(0);
     ASSERT_TRUE(window->openProject(args[0]));
     LoadDocument(*window, 3, 3);
+    ChangeLook(*window, 0.75f);
     std::vector<std::uint16_t> picture(std::size_t(Width(3)) * kHeight * 3, std::uint16_t(0x4000));
     ASSERT_TRUE(PrepareProcessingBuffer(picture.data(), Width(3), kHeight, Width(3), kHeight, false));
     window->saveUndo();
@@ -574,8 +597,9 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
 
 // A save ended at each of its steps in turn, as a kill at that moment would end it: each reopens as
 // the project before the save (the second state with its two undo points) or as the saved one
-// (the third state, with three undo points when they go into the project, none otherwise), every
-// undo point whole, and the next save leaves nothing of the killed one behind.
+// (the third state, with three undo points when they go into the project, none otherwise), with
+// the changed look of its own save, every undo point whole, and the next save leaves nothing of the
+// killed one behind.
 TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPointWhole)
 {
     QTemporaryDir dir;
@@ -584,6 +608,7 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
     auto window = MakeWindow();
     MakeUndoPoints(*window, 2, {1, 2});
     LoadDocument(*window, 2);
+    ChangeLook(*window, 0.25f);
     ASSERT_TRUE(QDir().mkpath(dir.filePath("kept")));
     window->setProjectPath(kept);
     MP_UI_SetUndoSave(1);
@@ -674,6 +699,8 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
             ++(photo == 2 ? reopenedBefore : reopenedAfter);
             if (!RawModuleWhole(DataFolder(target), rawKeys))
                 faults << where + ": the RAW module's data is not whole";
+            if (LookValue(*window) != (photo == 2 ? 0.25f : 0.75f))
+                faults << where + QString(": the changed look holds %1").arg(LookValue(*window));
             for (const QString& fault : UndoPointFaults(*window, photo == 2 ? before : after))
                 faults << where + ": " + fault;
             window->setProjectPath(target);
