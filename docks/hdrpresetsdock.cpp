@@ -10,6 +10,7 @@
 #include "gui/modalseam.h"
 #include "gui/presetspreviewlock.h"
 #include "gui/styletokens.h"
+#include "helper/inifile.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "looks/postprocessing.h"
@@ -731,10 +732,12 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* tile, QString na
         return;
     }
     {
-        QSettings ini(target, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("DisplayName"), name);
-        ini.setValue(QStringLiteral("Category"), QStringLiteral("user"));
-        ini.sync();
+        // The rename made a file the settings library has not seen: it starts from the disk, not
+        // from a file of the same name it may have read before.
+        CIniFile ini(target);
+        ini->setValue(QStringLiteral("DisplayName"), name);
+        ini->setValue(QStringLiteral("Category"), QStringLiteral("user"));
+        ini.Commit();
     }
     createNewPresetFromFilePath(target);
 }
