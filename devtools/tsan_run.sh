@@ -49,5 +49,7 @@ done | xargs -P "$jobs" -L 1 bash -c 'runSuite "$0" "$1"'
 
 sort -o "$reports/summary.txt" "$reports/summary.txt"
 failed=$(grep -vc ': exit 0$' "$reports/summary.txt")
-found=$(cat "$reports"/*.[0-9]* 2>/dev/null | grep -c '^WARNING: ThreadSanitizer')
+# A report is a warning (a race, a lock misused) or an error of the sanitizer itself: a signal
+# that ended the process ("==pid==ERROR: ThreadSanitizer: SEGV"), a failed check, a fatal stop.
+found=$(cat "$reports"/*.[0-9]* 2>/dev/null | grep -cE '(WARNING|ERROR|FATAL): ThreadSanitizer|ThreadSanitizer: CHECK failed')
 echo "$(wc -l <"$reports/summary.txt") suites, $failed not ending with 0, $found reports in $reports"

@@ -3,6 +3,7 @@
 #include "docks/hdrpositionpicker.h"
 
 #include "gui/combobox.h"
+#include "helper/inifile.h"
 #include "platform/userfolder.h"
 
 #include <QHBoxLayout>
@@ -275,7 +276,9 @@ void HDRPositionPicker::writeSplineFile(const QString& path) const
 
 void HDRPositionPicker::readSplineFile(const QString& path)
 {
-    const QSettings settings(path, QSettings::IniFormat);
+    // Another window of the program may have written the file since this one last read it.
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(path);
+    const QSettings& settings = *read;
     for (int k = 1; k <= kCurvePoints; ++k)
     {
         f32 x = 0.0f;

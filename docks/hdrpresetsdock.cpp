@@ -13,6 +13,7 @@
 #include "gui/presetspreviewlock.h"
 #include "gui/styletokens.h"
 #include "helper/exceptions.h"
+#include "helper/inifile.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "looks/postprocessing.h"
@@ -734,10 +735,12 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* tile, QString na
         return;
     }
     {
-        QSettings ini(target, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("DisplayName"), name);
-        ini.setValue(QStringLiteral("Category"), QStringLiteral("user"));
-        ini.sync();
+        // The rename made a file the settings library has not seen: it starts from the disk, not
+        // from a file of the same name it may have read before.
+        CIniFile ini(target);
+        ini->setValue(QStringLiteral("DisplayName"), name);
+        ini->setValue(QStringLiteral("Category"), QStringLiteral("user"));
+        ini.Commit();
     }
     createNewPresetFromFilePath(target);
 }

@@ -11,6 +11,7 @@
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/spinbox.h"
+#include "helper/inifile.h"
 #include "looks/postprocessing.h"
 #include "services/dialogmemory.h"
 #include "services/options_model.h"
@@ -614,7 +615,6 @@ void HDRPostProcessingDockWidget::velorinSliderChanged()
     refreshLookAndTiles();
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Random mood
 
@@ -896,7 +896,8 @@ void HDRPostProcessingDockWidget::importVelorinButtonClicked()
         GUI::GetOpenFileName(this, tr("Velorin importieren"), velorinFileProposal(), filter, &filter);
     if (path.isEmpty()) return;
 
-    QSettings file(path, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(path);
+    const QSettings& file = *read;
     const char* versionKeys[] = {"VersionFamily", "VersionMajor", "VersionMinor", "VersionBuild"};
     for (const char* key : versionKeys)
         if (!file.contains(QString::fromLatin1(key))) return;

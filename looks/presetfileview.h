@@ -14,9 +14,9 @@
 class PresetFileView
 {
 public:
-    explicit PresetFileView(const QString& path) : m_settings(path, QSettings::IniFormat)
+    explicit PresetFileView(const QString& path) : m_settings(ReadIniFromDisk(path))
     {
-        for (const QString& key : m_settings.allKeys())
+        for (const QString& key : m_settings->allKeys())
             m_keys.insert(key.toLower(), key);
     }
 
@@ -25,7 +25,7 @@ public:
     QVariant Value(const QString& path) const
     {
         const auto it = m_keys.constFind(path.toLower());
-        return it == m_keys.constEnd() ? QVariant() : IniValue(m_settings, it.value());
+        return it == m_keys.constEnd() ? QVariant() : IniValue(*m_settings, it.value());
     }
 
     QString String(const QString& path) const
@@ -58,6 +58,6 @@ public:
     }
 
 private:
-    QSettings m_settings;
+    std::unique_ptr<QSettings> m_settings;
     QHash<QString, QString> m_keys;
 };

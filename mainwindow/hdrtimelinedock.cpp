@@ -416,7 +416,7 @@ void HDRTimelineDockWidget::ReadPoint(const QString& folder, std::vector<std::ui
     }
     const QString captionFile = folder + QStringLiteral("datetime.ini");
     if (!IsOwnFile(captionFile)) return;
-    text = QSettings(captionFile, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+    text = ReadIniFromDisk(captionFile)->value(QStringLiteral("datetime")).toString();
 }
 
 // ---- slots ----

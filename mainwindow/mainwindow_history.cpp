@@ -66,7 +66,8 @@ struct SEntryKey
 
     SEntryKey(const QString& entryFile, int pathCount)
     {
-        const QSettings settings(entryFile, QSettings::IniFormat);
+        const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+        const QSettings& settings = *read;
         project = IniValue(settings, QStringLiteral("IsProject"), false).toBool();
         images = IntValue(settings, QStringLiteral("Images"), 0);
         projectPath = settings.value(QStringLiteral("ProjectPath")).toString();
@@ -142,14 +143,16 @@ void HDRMainWindow::writeHistoryIndex(int index) const
 
 bool HDRMainWindow::isHistoryEntryProject(int n) const
 {
-    const QSettings settings(historyFolder() + HistoryEntryFileName(n), QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(historyFolder() + HistoryEntryFileName(n));
+    const QSettings& settings = *read;
     return IniValue(settings, QStringLiteral("IsProject"), false).toBool();
 }
 
 bool HDRMainWindow::isHistoryFileValid(const QString& iniPath) const
 {
     if (!QFile::exists(iniPath)) return false;
-    const QSettings settings(iniPath, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(iniPath);
+    const QSettings& settings = *read;
     if (!IniContains(settings, QStringLiteral("IsProject"))) return false;
     bool ok = false;
     if (settings.value(QStringLiteral("ProductFamily")).toInt(&ok) != kProductFamily || !ok) return false;
@@ -173,50 +176,58 @@ bool HDRMainWindow::isHistoryFileValid(const QString& iniPath) const
 
 QString HDRMainWindow::readHistoryDateTime(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return settings.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
            settings.value(QStringLiteral("Time")).toString();
 }
 
 int HDRMainWindow::readHistoryImageCount(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return IntValue(settings, QStringLiteral("Images"), 1);
 }
 
 int HDRMainWindow::readHistoryDayNumber(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return IntValue(settings, QStringLiteral("NumberOfDay"), kHistoryNoDayNumber);
 }
 
 QString HDRMainWindow::readHistoryCameraData(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return settings.value(QStringLiteral("CameraData")).toString();
 }
 
 int HDRMainWindow::readHistoryWidth(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return IntValue(settings, QStringLiteral("Width"), -1);
 }
 
 int HDRMainWindow::readHistoryHeight(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return IntValue(settings, QStringLiteral("Height"), -1);
 }
 
 QString HDRMainWindow::readHistoryProjectPath(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     return settings.value(QStringLiteral("ProjectPath")).toString();
 }
 
 QStringList HDRMainWindow::readHistoryImagePaths(const QString& entryFile)
 {
-    const QSettings settings(entryFile, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entryFile);
+    const QSettings& settings = *read;
     const int images = ImageKeyCount(settings, IntValue(settings, QStringLiteral("Images"), 0));
     QStringList paths;
     for (int k = 0; k < images; ++k)
@@ -230,7 +241,8 @@ void HDRMainWindow::removeDuplicateHistoryEntries(int n)
     const QString newest = folder + HistoryEntryFileName(n);
     int count = 0;
     {
-        const QSettings settings(newest, QSettings::IniFormat);
+        const std::unique_ptr<const QSettings> read = ReadIniFromDisk(newest);
+        const QSettings& settings = *read;
         count = std::max(0, ImageKeyCount(settings, IntValue(settings, QStringLiteral("Images"), 0)));
     }
     const SEntryKey reference(newest, count);
@@ -398,7 +410,8 @@ void HDRMainWindow::loadHistoryEntry(const QString& entry)
 {
     bool project = false;
     {
-        const QSettings settings(entry, QSettings::IniFormat);
+        const std::unique_ptr<const QSettings> read = ReadIniFromDisk(entry);
+        const QSettings& settings = *read;
         // An entry of another program of the family is never reopened.
         bool ok = false;
         if (settings.value(QStringLiteral("ProductFamily")).toInt(&ok) != kProductFamily || !ok) return;

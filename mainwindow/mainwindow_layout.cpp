@@ -214,7 +214,8 @@ void HDRMainWindow::syncWindowIni(bool save)
         return;
     }
 
-    const QSettings settings(WindowIniPath(m_sUserDataPath), QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(WindowIniPath(m_sUserDataPath));
+    const QSettings& settings = *read;
     // Qt checks both byte formats and ignores what it cannot read. A size the screen cannot hold
     // (stored on a larger one, or grown past it) gives way to the default layout's.
     if (settings.contains(QStringLiteral("window/geometry")))

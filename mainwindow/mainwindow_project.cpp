@@ -777,9 +777,9 @@ bool HDRMainWindow::readProject()
     {
         const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
         if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
-        QSettings timeline(timelineFile, QSettings::IniFormat);
+        const std::unique_ptr<const QSettings> timeline = ReadIniFromDisk(timelineFile);
         // The level names undo folders; beyond the folder limit it is not one this program wrote.
-        const int stored = IniValue(timeline, QStringLiteral("undolevel"), -1).toInt();
+        const int stored = IniValue(*timeline, QStringLiteral("undolevel"), -1).toInt();
         int level = std::clamp(stored, -1, kUndoFolderLimit - 1);
 
         HDRProgressThread run(1, 0);

@@ -24,7 +24,8 @@
 
 namespace
 {
-const char* const kBoxStyle = "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}";
+const char* const kBoxStyle =
+    "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}";
 // The maker's web site, opened by the logo button while there is no news.
 const char* const kMakerWebSite = "https://www.velorin.example/";
 
@@ -92,9 +93,10 @@ QString HDROnlineServices::UpdateText(const QString& programKey, int major, int 
                              : escaped;
     return QStringLiteral("<center>") + QStringLiteral("<p>") +
            QStringLiteral("<font size=\"5\" color=\"#001f00\">") + QStringLiteral("<b>") +
-           QCoreApplication::translate("HDRMainWindow", "Eine neue Version ist verfügbar") + QStringLiteral("</b>") + QStringLiteral("<br/>") +
-           programKey.toHtmlEscaped() + QString::asprintf(" V%d.%02d.%05d", major, minor, build) +
-           QStringLiteral("<br/><br/>") + QCoreApplication::translate("HDRMainWindow", "Zum Download bitte den Link anklicken") +
+           QCoreApplication::translate("HDRMainWindow", "Eine neue Version ist verfügbar") +
+           QStringLiteral("</b>") + QStringLiteral("<br/>") + programKey.toHtmlEscaped() +
+           QString::asprintf(" V%d.%02d.%05d", major, minor, build) + QStringLiteral("<br/><br/>") +
+           QCoreApplication::translate("HDRMainWindow", "Zum Download bitte den Link anklicken") +
            QStringLiteral("</font><br/>") + QStringLiteral("<font size=\"5\" color=\"#1f0000\">") + link +
            QStringLiteral("</font><br/>") + QStringLiteral("</p>") + QStringLiteral("</center>");
 }
@@ -111,12 +113,14 @@ void HDROnlineServices::startWelcomeDownload()
                                             QStringLiteral(".html"));
     if (url.isEmpty()) return;
     m_pWelcomeDownloader = new FileDownloader(url, this);
-    connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDROnlineServices::getDownloadedWelcomeText);
+    connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this,
+            &HDROnlineServices::getDownloadedWelcomeText);
 }
 
 void HDROnlineServices::startVersionAndStatDownloads()
 {
-    const QUrl version = RequestUrl(m_base, QStringLiteral("/dorvanes/int/versions") + QStringLiteral(".ini"));
+    const QUrl version =
+        RequestUrl(m_base, QStringLiteral("/dorvanes/int/versions") + QStringLiteral(".ini"));
     if (!version.isEmpty())
     {
         m_pVersionDownloader = new FileDownloader(version, this);
@@ -131,7 +135,8 @@ void HDROnlineServices::startVersionAndStatDownloads()
     {
         m_pStatDownloader = new FileDownloader(stat, this);
         std::cout << "Starting Download: " << stat.toString().toLocal8Bit().constData() << std::endl;
-        connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDROnlineServices::getDownloadedStatText);
+        connect(m_pStatDownloader, &FileDownloader::downloaded, this,
+                &HDROnlineServices::getDownloadedStatText);
     }
 }
 
@@ -171,7 +176,8 @@ void HDROnlineServices::evaluateVersionFile()
     QString address;
     if (QFile::exists(versionFilePath()))
     {
-        const QSettings settings(versionFilePath(), QSettings::IniFormat);
+        const std::unique_ptr<const QSettings> read = ReadIniFromDisk(versionFilePath());
+        const QSettings& settings = *read;
         const auto number = [&](const char* suffix)
         { return settings.value(key + QLatin1String(suffix), 0).toInt(); };
         major = number("_major");
@@ -199,7 +205,8 @@ void HDROnlineServices::evaluateVersionFile()
 
 void HDROnlineServices::showNoticeBox(const QString& title, const QString& text, Qt::TextFormat format)
 {
-    HDRMessageBox box(m_pWindow, QMessageBox::Information, title, text, QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+    HDRMessageBox box(m_pWindow, QMessageBox::Information, title, text, QString(),
+                      QCoreApplication::translate("HDRMainWindow", "Ok"));
     box.setTextFormat(format);
     box.setStyleSheet(QLatin1String(kBoxStyle));
     box.exec();
@@ -208,13 +215,14 @@ void HDROnlineServices::showNoticeBox(const QString& title, const QString& text,
 void HDROnlineServices::showUpdateInformation(bool askedFromMenu)
 {
     if (!m_sUpdateText.isEmpty())
-        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Update-Information"), m_sUpdateText, Qt::RichText);
+        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Update-Information"), m_sUpdateText,
+                      Qt::RichText);
     else if (askedFromMenu)
         showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Update-Information"),
                       QStringLiteral("<center>") + QStringLiteral("<p>") +
                           QStringLiteral("<font size=\"5\" color=\"#001f00\">") +
-                          QCoreApplication::translate("HDRMainWindow", "Sie benutze die aktuelle Version") + QStringLiteral("</font>") +
-                          QStringLiteral("</center>"),
+                          QCoreApplication::translate("HDRMainWindow", "Sie benutze die aktuelle Version") +
+                          QStringLiteral("</font>") + QStringLiteral("</center>"),
                       Qt::RichText);
 }
 
@@ -262,5 +270,6 @@ void HDROnlineServices::orvantaLogo()
         GUI::OpenUrl(QUrl(QLatin1String(kMakerWebSite)));
     else
         // The news comes from the server: shown as plain text, so it cannot carry links or markup.
-        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Neuigkeiten"), m_sNewsText, Qt::PlainText);
+        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Neuigkeiten"), m_sNewsText,
+                      Qt::PlainText);
 }

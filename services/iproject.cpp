@@ -44,7 +44,7 @@ std::optional<QString> FolderMark(const QString& folder, const QString& iniName)
 {
     const QString path = folder + QLatin1Char('/') + iniName;
     if (!IsOwnFolder(folder) || !IsOwnFile(path)) return std::nullopt;
-    return QSettings(path, QSettings::IniFormat).value(IProject::SaveMarkKey()).toString();
+    return ReadIniFromDisk(path)->value(IProject::SaveMarkKey()).toString();
 }
 } // namespace
 

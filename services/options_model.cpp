@@ -325,7 +325,8 @@ bool OptionsModel::readOptions()
 {
     QMutexLocker lock(&m_mutex);
     OptionValues& v = m_values;
-    const QSettings s(filePath(), QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(filePath());
+    const QSettings& s = *read;
     // A value that is no finite number counts as missing, so it cannot reach an int conversion.
     auto has = [&s](const char* key) { return IniContains(s, QLatin1String(key)); };
     auto get = [&s](const char* key) { return IniValue(s, QLatin1String(key)); };

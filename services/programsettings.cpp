@@ -99,8 +99,7 @@ void ProgramSettings::init()
 
     QString locale;
     if (QFileInfo::exists(languageIniPath()))
-        locale =
-            QSettings(languageIniPath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+        locale = ReadIniFromDisk(languageIniPath())->value(QStringLiteral("locale")).toString();
     else
         locale = mapSystemLocale(QLocale::system().name());
     if (!isKnownLocale(locale)) locale = QStringLiteral("en_GB");

@@ -173,7 +173,8 @@ void HDRStatistic::loadLocked()
 {
     const QString path = m_folder + QStringLiteral("statistic.ini");
     if (!QFile::exists(path)) return;
-    QSettings settings(path, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(path);
+    const QSettings& settings = *read;
     const QStringList& names = counterNames();
     for (int i = 0; i < CounterCount; ++i)
     {
@@ -324,9 +325,9 @@ QString HDRStatistic::createReport()
     m_sReport.clear();
     m_sReport += QStringLiteral("<center>") + QStringLiteral("<font size=\"5\">");
     m_sReport += QCoreApplication::translate("Program", "VERSION_NAME VELORIN") + QStringLiteral(" ") +
-                 QCoreApplication::translate("Program", "VELORIN VERSION_PRO") + QStringLiteral(" - ") + QStringLiteral("V1.22.03534") +
-                 QStringLiteral(" - ") + QCoreApplication::translate("Statistic", "Statistik") +
-                 QStringLiteral("<br/><br/>");
+                 QCoreApplication::translate("Program", "VELORIN VERSION_PRO") + QStringLiteral(" - ") +
+                 QStringLiteral("V1.22.03534") + QStringLiteral(" - ") +
+                 QCoreApplication::translate("Statistic", "Statistik") + QStringLiteral("<br/><br/>");
     m_sReport += QStringLiteral("</font>") + QStringLiteral("<font size=\"4\">");
     for (const SReportElement& element : kReport)
     {

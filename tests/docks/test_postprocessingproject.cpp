@@ -77,10 +77,13 @@ struct ProjectFixture
         IProject::SaveAll(&settings, dir.path());
         settings.sync();
     }
+    // Every text goes into a file of its own: a rewrite of one file with the same length within
+    // one tick of the file system's clock would read as the text before.
     void loadText(const QByteArray& text)
     {
-        ASSERT_TRUE(TestSupport::WriteFile(path("hand.velorinProject"), text));
-        load(path("hand.velorinProject"));
+        const QString file = dir.filePath(QStringLiteral("hand%1.velorinProject").arg(++texts));
+        ASSERT_TRUE(TestSupport::WriteFile(file, text));
+        load(file);
     }
 
     TestSupport::FreshHome home;
@@ -88,6 +91,7 @@ struct ProjectFixture
     IPostProcessingDockHost neutralHost;
     FixtureStencils stencils;
     std::unique_ptr<HDRPostProcessingDockWidget> dock;
+    int texts = 0;
 };
 } // namespace
 

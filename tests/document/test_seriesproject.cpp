@@ -323,12 +323,13 @@ CExposure* GenerationExposure(FakeSeries& series, int generation)
     return e;
 }
 
-// The generation of the project on disk; -1 when it does not load or mixes two saves.
+// The generation of the project on disk; -1 when it does not load or mixes two saves. The saves
+// rewrite the file with the same length: it is read from the disk, as the window reads a project.
 int LoadedGeneration(const QString& ini, const QString& folder)
 {
     FakeSeries loaded;
-    QSettings settings(ini, QSettings::IniFormat);
-    if (!LoadSeriesProject(loaded, &settings, folder, 8) || loaded.ExposureCount() != 1) return -1;
+    const std::unique_ptr<QSettings> settings = ReadIniFromDisk(ini);
+    if (!LoadSeriesProject(loaded, settings.get(), folder, 8) || loaded.ExposureCount() != 1) return -1;
     const CExposure* e = loaded.ExposureAt(0);
     for (int i = 1; i < 64 * 48; ++i)
         if (e->m_pCorrectionMap[i] != e->m_pCorrectionMap[0]) return -1;
@@ -463,16 +464,16 @@ TEST_F(SeriesProject, TheDevelopmentInForceComesBackWithThePhotoAsOpened)
         {"a switch that is no switch", "ePANORAMA_MODE=1", "ePANORAMA_MODE=7"},
         {"settings without their picture", undevelopedCheck, "Old="},
     };
+    // Each case in a file of its own: a damage of the same length would read as the sound file.
     for (const auto& c : cases)
     {
         QByteArray text = sound;
         ASSERT_TRUE(text.contains(c.from)) << c.what;
         text.replace(c.from, c.to);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
+        const QString damaged = m_dir.filePath(QString::fromLatin1(c.what) + QStringLiteral(".ini"));
+        ASSERT_TRUE(TestSupport::WriteFile(damaged, text));
         FakeSeries loaded;
-        QSettings ini(IniPath(), QSettings::IniFormat);
+        QSettings ini(damaged, QSettings::IniFormat);
         ProjectRefusal reason = ProjectRefusal::None;
         EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 1, &reason)) << c.what;
         EXPECT_EQ(reason, ProjectRefusal::Damaged) << c.what;

@@ -7,13 +7,13 @@
 #include "engine/core/settings.h"
 #include "engine/image/colorspace.h"
 #include "engine/opencl/openclmanager.h"
+#include "helper/inifile.h"
 #include "platform/openclchecker.h"
 #include "platform/userfolder.h"
 #include "test_pocl.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -400,24 +400,26 @@ TEST(KernelIni, ReadMeasuredWhenDueAndWritten)
     m.WriteKernelIni();
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("MP_calcPixelColorSpaceConversion --> "), std::string::npos);
+    // Every start rewrites the file with a counter of the same length: it is read from the disk.
     {
-        QSettings ini(path, QSettings::IniFormat);
-        EXPECT_EQ(ini.allKeys().size(), 15);
-        EXPECT_EQ(ini.value("forceCPU_MP_calcPixelHDLumSharpen").toUInt(),
-                  ini.value("forceCPU_MP_calcPixelDeNoiseLumHD").toUInt());
-        ini.setValue("forceCPU_MP_loaded", 18);
-        ini.setValue("forceCPU_MP_calcPixelSharpen", 1);
-        ini.setValue("forceCPU_MP_calcPixelHDRlinear", 1);
+        CIniFile ini(path);
+        EXPECT_EQ(ini->allKeys().size(), 15);
+        EXPECT_EQ(ini->value("forceCPU_MP_calcPixelHDLumSharpen").toUInt(),
+                  ini->value("forceCPU_MP_calcPixelDeNoiseLumHD").toUInt());
+        ini->setValue("forceCPU_MP_loaded", 18);
+        ini->setValue("forceCPU_MP_calcPixelSharpen", 1);
+        ini->setValue("forceCPU_MP_calcPixelHDRlinear", 1);
+        ASSERT_TRUE(ini.Commit());
     }
     MP_SetForceCPUFlag("forceCPU_MP_calcPixelHDRlinear", 0);
     EXPECT_TRUE(m.ReadKernelIni());
-    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("forceCPU_MP_loaded").toInt(), 19);
+    EXPECT_EQ(ReadIniFromDisk(path)->value("forceCPU_MP_loaded").toInt(), 19);
     EXPECT_EQ(MP_GetForceCPUFlag("forceCPU_MP_calcPixelSharpen"), 1u);
     EXPECT_EQ(MP_GetForceCPUFlag("forceCPU_MP_calcPixelHDRlinear"), 0u); // never read
 
     EXPECT_FALSE(m.ReadKernelIni()); // the twentieth start measures again
     m.WriteKernelIni();
-    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("forceCPU_MP_loaded").toInt(), 0);
+    EXPECT_EQ(ReadIniFromDisk(path)->value("forceCPU_MP_loaded").toInt(), 0);
     for (int i = 1; i < MP_FORCECPU_FLAG_COUNT; ++i)
         MP_SetForceCPUFlag(MP_ForceCPUFlagKey(i), 0);
 }

@@ -371,18 +371,23 @@ TEST_F(PresetFile, OutOfRangeValuesSettleOnTheFirstSave)
         {"16383999", "16383999"},     {"4278583295", "4278583296"}, // -16384.001
         {"4294967295", "4294967295"},                               // -0.001
     };
+    // Each case writes files of its own: the numbers of two cases can have the same length.
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.stored);
-        Write("big.ini", QByteArray("[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=0\n"
-                                    "Parameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=") +
-                             c.stored + "\n");
-        ASSERT_TRUE(Load(Path("big.ini")).SavePresetTo(Path("once.ini"), false));
-        EXPECT_EQ(QSettings(Path("once.ini"), QSettings::IniFormat)
+        const QByteArray big = QByteArray("big_") + c.stored + ".ini";
+        const QString once = Path((QByteArray("once_") + c.stored + ".ini").constData());
+        const QString twice = Path((QByteArray("twice_") + c.stored + ".ini").constData());
+        Write(big.constData(),
+              QByteArray("[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=0\n"
+                         "Parameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=") +
+                  c.stored + "\n");
+        ASSERT_TRUE(Load(Path(big.constData())).SavePresetTo(once, false));
+        EXPECT_EQ(QSettings(once, QSettings::IniFormat)
                       .value("Operator_000000/Parameter_0/pfValues/1/uiValue")
                       .toString(),
                   c.saved);
-        ASSERT_TRUE(Load(Path("once.ini")).SavePresetTo(Path("twice.ini"), false));
-        EXPECT_EQ(Read(Path("twice.ini")), Read(Path("once.ini")));
+        ASSERT_TRUE(Load(once).SavePresetTo(twice, false));
+        EXPECT_EQ(Read(twice), Read(once));
     }
 }

@@ -6,6 +6,7 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
+#include "helper/inifile.h"
 #include "small_document.h"
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
@@ -97,7 +98,8 @@ protected:
     }
     int Index() const
     {
-        return QSettings(folder + "index.ini", QSettings::IniFormat).value("Index", 0).toInt();
+        // The window rewrites the index with the same length for every entry.
+        return ReadIniFromDisk(folder + "index.ini")->value("Index", 0).toInt();
     }
     QStringList EntryFiles() const { return QDir(folder).entryList({"hist_*.ini"}, QDir::Files, QDir::Name); }
     QString ExistingFile(const QString& name)

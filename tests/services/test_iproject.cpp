@@ -1,7 +1,10 @@
 #include "services/iproject.h"
 
+#include "helper/inifile.h"
+
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -271,4 +274,42 @@ TEST(ProjectRegistry, AJournalReachesNothingOutsideItsFolder)
     EXPECT_FALSE(QFileInfo::exists(data + "/" + IProject::JournalName()) ||
                  QFileInfo(data + "/" + IProject::JournalName()).isSymLink());
     EXPECT_EQ(Bytes(dir.filePath("outside")), "mine");
+}
+
+// A save swaps in a folder whose ini holds the new mark. Written within one tick of the file
+// system's clock and with the length of the ini read before, it looks unchanged to the settings
+// library, which would answer with the committed mark and take the folder of a save that was
+// never committed for the project's own. The tick is made the same by setting the time back.
+TEST(ProjectRegistry, AFolderMarkIsReadAsItIsOnTheDisk)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    const QString previous = dir.filePath("data.old");
+    const QString fresh = dir.filePath("data.new");
+    const QString committed = QStringLiteral("5f1c0a9e3b7d2468");
+    const QString uncommitted = QStringLiteral("c0ffee0123456789");
+    const auto writeFolder = [](const QString& at, const QString& mark)
+    {
+        if (!QDir().mkpath(at)) return false;
+        CIniFile ini(at + QStringLiteral("/data.ini"), CIniFile::Start::Empty);
+        ini->setValue(IProject::SaveMarkKey(), mark);
+        return ini.Commit();
+    };
+    ASSERT_TRUE(writeFolder(folder, committed));
+    const QString ini = folder + QStringLiteral("/data.ini");
+    const QDateTime stamp = QFileInfo(ini).lastModified();
+    EXPECT_FALSE(IsFolderOfUncommittedSave(folder, previous, "data.ini", committed));
+
+    // The save's swap, killed before the project file was committed.
+    ASSERT_TRUE(writeFolder(fresh, uncommitted));
+    ASSERT_TRUE(QDir().rename(folder, previous));
+    ASSERT_TRUE(QDir().rename(fresh, folder));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(ini).size(), QFileInfo(previous + QStringLiteral("/data.ini")).size());
+    EXPECT_TRUE(IsFolderOfUncommittedSave(folder, previous, "data.ini", committed))
+        << "the folder's mark was read from an old copy";
 }

@@ -1,4 +1,6 @@
 #include "services/programsettings.h"
+
+#include "helper/inifile.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +55,16 @@ protected:
         ASSERT_EQ(QProcess::execute(VELORIN_LRELEASE, {"-silent", ts, "-qm", qm}), 0);
     }
 
+    // The program rewrites the file with locales of the same length: it is read from the disk.
     static void WriteLanguageIni(const QString& locale)
     {
-        QSettings ini(ProgramSettings::languageIniPath(), QSettings::IniFormat);
-        ini.setValue("locale", locale);
+        CIniFile ini(ProgramSettings::languageIniPath());
+        ini->setValue("locale", locale);
+        ASSERT_TRUE(ini.Commit());
     }
     static QString LanguageIni()
     {
-        return QSettings(ProgramSettings::languageIniPath(), QSettings::IniFormat).value("locale").toString();
+        return ReadIniFromDisk(ProgramSettings::languageIniPath())->value("locale").toString();
     }
 
     TestSupport::FreshHome m_home;

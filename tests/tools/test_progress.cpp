@@ -2,6 +2,7 @@
 #include "tools/info/progress_thread.h"
 
 #include "engine/core/progress.h"
+#include "helper/racecheck.h"
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
 
@@ -25,6 +26,28 @@
 
 namespace
 {
+// A pointer that a queued call takes to the receiving thread. The sanitizer does not see Qt's queue
+// (helper/racecheck.h), so the hand-over is marked on the copy inside the call object that Qt makes:
+// the copy is its last field written in the calling thread, the call reads the pointer after
+// Arrive and ends with Leave, and the calling thread frees the object once the call has returned.
+template <typename T> class QueuedPointer
+{
+public:
+    explicit QueuedPointer(T* pointer) : m_pointer(pointer) {}
+    QueuedPointer(const QueuedPointer& other) : m_pointer(other.m_pointer) { RaceCheckRelease(this); }
+    QueuedPointer& operator=(const QueuedPointer&) = delete;
+    ~QueuedPointer() { RaceCheckAcquire(this); }
+    T* Arrive() const
+    {
+        RaceCheckAcquire(this);
+        return m_pointer;
+    }
+    void Leave() const { RaceCheckRelease(this); }
+
+private:
+    T* m_pointer;
+};
+
 // Counts the times a window is shown.
 class ShowCounter : public QObject
 {
@@ -293,7 +316,12 @@ TEST_F(ProgressTest, TheErrorPauseKeepsAnsweringCallsFromOtherThreadsAndTimers)
                                    calls.start();
                                    for (int i = 0; i < kCalls; ++i)
                                        QMetaObject::invokeMethod(
-                                           &receiver, [&answered] { ++answered; },
+                                           &receiver,
+                                           [counter = QueuedPointer(&answered)]
+                                           {
+                                               ++*counter.Arrive();
+                                               counter.Leave();
+                                           },
                                            Qt::BlockingQueuedConnection);
                                    callsMs = calls.elapsed();
                                });

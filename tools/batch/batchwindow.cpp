@@ -384,7 +384,8 @@ int HDRBatchWindow::readSaveFormats() const
     const int count = hdr32Mode() ? int(std::size(kBatchFormats32)) : int(std::size(kBatchFormats));
     const QString path = SaveFormatFile();
     if (!QFileInfo::exists(path)) return fallback;
-    const QSettings settings(path, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(path);
+    const QSettings& settings = *read;
     bool ok = false;
     const int index = IniValue(settings, hdr32Mode() ? QStringLiteral("saveformat_fusion")
                                                      : QStringLiteral("saveformat_pp"))

@@ -62,7 +62,8 @@ void HDRWelcomeWindow::setPath(const QString& folder)
 
 void HDRWelcomeWindow::loadShowAlways()
 {
-    const QSettings settings(iniPath(), QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> read = ReadIniFromDisk(iniPath());
+    const QSettings& settings = *read;
     bool show = true;
     if (settings.contains(QStringLiteral("ShowAlways")))
     {

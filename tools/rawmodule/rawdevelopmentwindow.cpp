@@ -1069,7 +1069,8 @@ void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName)
     if (QFileInfo::exists(path))
     {
         ++m_iPublishHeld;
-        const QSettings settings(path, QSettings::IniFormat);
+        const std::unique_ptr<const QSettings> read = ReadIniFromDisk(path);
+        const QSettings& settings = *read;
         // The file is outside input: a non-finite number counts as missing, an index outside its
         // box takes the box's default and the spin box and sliders clamp to their ranges, so the
         // snapshot built from the controls needs no second check.

@@ -520,7 +520,8 @@ void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)
         if (IsLink(path) || state == InputFileState::Folder || state == InputFileState::NotAFile)
             throw CProjectRefused(ProjectRefusal::Damaged);
         if (!IsOwnFolder(folder) || !IsOwnFile(path)) return;
-        QSettings ini(path, QSettings::IniFormat);
+        const std::unique_ptr<QSettings> read = ReadIniFromDisk(path);
+        QSettings& ini = *read;
         const int major = IniValue(ini, QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = IniValue(ini, QStringLiteral("VersionMinor"), -1).toInt();
         std::cout << "CRawModule::LoadProject() ->"

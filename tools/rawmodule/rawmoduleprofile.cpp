@@ -215,9 +215,9 @@ void CRawModuleProfileControls::LoadProfiles()
             QDir(folder).entryList({QStringLiteral("*") + kProfileExtension}, QDir::Files, QDir::Unsorted);
         for (const QString& name : names)
         {
-            const QSettings file(folder + QLatin1Char('/') + name, QSettings::IniFormat);
+            const std::unique_ptr<const QSettings> file = ReadIniFromDisk(folder + QLatin1Char('/') + name);
             SRawModuleData data;
-            data.Load(file, m_pOwner->DefaultValues());
+            data.Load(*file, m_pOwner->DefaultValues());
             if (!data.IsValid(ComputeProfileHash(name), type))
             {
                 std::cout << "Profile isn't valid: " << name.toStdString() << std::endl;

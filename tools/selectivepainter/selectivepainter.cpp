@@ -4,6 +4,7 @@
 #include "document/imagefile.h"
 #include "gui/hdrcollapsible.h"
 #include "helper/exceptions.h"
+#include "helper/inifile.h"
 #include "helper/inputfiles.h"
 #include "helper/ownfiles.h"
 #include "helper/rectf.h"
@@ -427,7 +428,8 @@ void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolde
         // The painter's data are read from regular files of its own folder only, never through a link;
         // a FIFO, a device or a folder in the file's place refuses the project unopened.
         if (!IsOwnFolder(folder) || !IsOwnFile(path)) throw Helper::CExceptionIOFailure();
-        QSettings ini(path, QSettings::IniFormat);
+        const std::unique_ptr<QSettings> read = ReadIniFromDisk(path);
+        QSettings& ini = *read;
         const int version[2] = {ini.value(QStringLiteral("VersionMajor"), -1).toInt(),
                                 ini.value(QStringLiteral("VersionMinor"), -1).toInt()};
         SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2")

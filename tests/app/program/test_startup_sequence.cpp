@@ -1,4 +1,5 @@
 #include "app/hdrapplication.h"
+#include "helper/inifile.h"
 #include "plugin/exchange.h"
 #include "support/test_support.h"
 
@@ -264,8 +265,8 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
         auto run = start(c.arguments);
         ASSERT_TRUE(run->waitForFinished(60000));
         EXPECT_EQ(run->exitCode(), 0);
-        EXPECT_EQ(QSettings(userFolder() + "/language.ini", QSettings::IniFormat).value("locale").toString(),
-                  c.locale);
+        // Each run rewrites the file with a locale of the same length.
+        EXPECT_EQ(ReadIniFromDisk(userFolder() + "/language.ini")->value("locale").toString(), c.locale);
     }
     EXPECT_FALSE(QFile::exists(userFolder() + "/startup.log"));
     // The filter module's own reader takes the file: every line ended by CR LF.
