@@ -230,6 +230,7 @@ public:
         return GUI::ReplaceStyleTokens(styleSheet);
     }
     QRect mainWindowGeometry() const override { return m_window.geometry(); }
+    QWidget* mainWindow() const override { return &m_window; }
 
 private:
     HDRMainWindow& m_window;

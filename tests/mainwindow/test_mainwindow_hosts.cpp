@@ -163,7 +163,8 @@ TEST(MainWindowHosts, ProgressAddonsBuffersAndCurves)
 {
     CheckHost("tools/info/progress_thread.h", "ProgressWindowHost", "ProgressWindow",
               {{"replaceStyleTokens", From::Window, "the style tokens"},
-               {"mainWindowGeometry", From::Window, "the window's geometry"}});
+               {"mainWindowGeometry", From::Window, "the window's geometry"},
+               {"mainWindow", From::Window, "the window itself"}});
     CheckHost("looks/effectdefinitions.h", "IEffectAddonTable", "AddonTable",
               {{"getAddonPPXml", From::Window, "the add-on table"},
                {"isAddonActive", From::Window, "the add-on table"},

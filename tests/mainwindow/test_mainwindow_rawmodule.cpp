@@ -7,21 +7,31 @@
 #include "document/seriesproject.h"
 #include "document/test_series_fixture.h"
 #include "gui/cslider.h"
+#include "gui/hdrexposurelabel.h"
 #include "gui/modalseam.h"
+#include "looks/postprocessing.h"
 #include "services/argumenttext.h"
 #include "services/progress.h"
 #include "small_document.h"
 #include "support/raw_values.h"
 #include "support/test_support.h"
 #include "tools/rawmodule/rawmodule.h"
+#include "tools/rawmodule/rawmodulelabel.h"
 #include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -224,4 +234,114 @@ TEST_F(RawModuleInProgram, TilesDueDuringADevelopmentWaitForIt)
         EXPECT_EQ(Copy(*window, &HDRMainWindow::getMasterImage), quietInput) << round;
         EXPECT_EQ(Copy(*window, &HDRMainWindow::getResultImage), quiet) << round;
     }
+}
+
+namespace
+{
+// Lets the RAW dialog's preview calculation end and hand the input back.
+void SettleRawModule(const CRawModule& module)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while ((module.IsBusy() || IsRawPreviewRunning()) && clock.elapsed() < 20000)
+    {
+        WaitForRawPreview();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+// Ctrl+R right after a DNG opened, EV +2 and Apply while the tiles' pictures are still being made.
+// Afterwards every tile shows its look of the developed photo, and the keys act at once: the
+// development's progress window, which had the keyboard, hands it back to the main window, as
+// nothing else does without a window manager. (On the screen of a busy machine the user's focus
+// given meanwhile went to that window, which Qt then took for inactive.)
+TEST_F(RawModuleInProgram, AnApplyWhileTheTilesAreDrawnLeavesEveryTileDevelopedAndTheKeysActing)
+{
+    // A fresh user's progress display: the development's window shows at once.
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    ASSERT_NO_FATAL_FAILURE(OpenDng());
+    // The factory keys of the commands used here (the tests' program folder has no shortcut file).
+    window->rawModuleAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    window->saveResultImageAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    window->exitAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    HDRPresetsDockWidget* dock = window->presetsDock();
+    ASSERT_NE(dock, nullptr);
+    const QVector<HDRPresetGroupBox*>& tiles = dock->presetGroupBoxes();
+    const auto drawn = [&]
+    {
+        return std::count_if(tiles.begin(), tiles.end(),
+                             [](const HDRPresetGroupBox* t) { return t->m_bPreviewCalculated; });
+    };
+    const auto runUntil = [](const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents();
+    };
+    // The user gives the window the focus for Ctrl+R, which comes once a few tiles are drawn (a
+    // tick draws two at most).
+    window->activateWindow();
+    runUntil([&] { return QApplication::activeWindow() == window.get(); });
+    runUntil([&] { return drawn() >= 3; });
+    ASSERT_EQ(QApplication::activeWindow(), window.get());
+    ASSERT_GE(drawn(), 3);
+    ASSERT_LT(drawn(), tiles.size()) << "the tiles are still being drawn";
+    std::vector<QImage> before;
+    for (const HDRPresetGroupBox* tile : tiles)
+        before.push_back(tile->m_bPreviewCalculated ? tile->pictureLabel()->pixmap().toImage() : QImage());
+
+    CRawModule* module = window->rawModuleDialog();
+    ASSERT_NE(module, nullptr);
+    int developments = 0;
+    QStringList shown;
+    GUI::ScopedModalHook hook(
+        [&](QDialog& d)
+        {
+            if (&d == module)
+            {
+                ++developments;
+                d.show();
+                SettleRawModule(*module);
+                *module->CurrentValues().FloatValue(SRawModuleData::eEXPOSE_EV) = GUI::IntToRel(-10, 10, 2);
+                module->OnUpdate(5);
+                SettleRawModule(*module);
+                module->OnFinish(); // Apply
+                d.hide();
+                return d.result();
+            }
+            shown << QString::fromLatin1(d.metaObject()->className());
+            auto* box = qobject_cast<QMessageBox*>(&d);
+            // The question before the end is left unanswered, which keeps the window.
+            if (box && box->informativeText().contains(QStringLiteral("Projekt nicht gespeichert"))) return 0;
+            if (box) return GUI::ClickMessageBoxButton(d, QMessageBox::NoRole);
+            d.reject();
+            return d.result();
+        });
+    testing::internal::CaptureStdout();
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    runUntil([&] { return drawn() == tiles.size(); });
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(developments, 1);
+    ASSERT_EQ(drawn(), tiles.size());
+    for (int i = 0; i < tiles.size(); ++i)
+    {
+        HDRPresetGroupBox* tile = tiles[i];
+        const std::string name = tile->postProcessing()->GetCategoryAndName().toStdString();
+        const QImage onScreen = tile->pictureLabel()->pixmap().toImage();
+        // A picture drawn before the development is not the one after it.
+        if (!before[std::size_t(i)].isNull()) EXPECT_NE(onScreen, before[std::size_t(i)]) << name;
+        tile->computePreview();
+        EXPECT_EQ(onScreen, tile->pictureLabel()->pixmap().toImage()) << name;
+    }
+
+    shown.clear();
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(shown.join(' ').toStdString(), "CCropWindow") << "Ctrl+E";
+    shown.clear();
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(shown.join(' ').toStdString(), "QMessageBox") << "Ctrl+Q";
+    EXPECT_TRUE(window->isVisible());
 }

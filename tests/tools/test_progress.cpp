@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProgressBar>
@@ -419,4 +421,71 @@ TEST_F(ProgressTest, WindowKeepsItsBarCannotBeClosedAndReopensWhereItWasDragged)
     QCoreApplication::processEvents();
     HDRProgressWindow next;
     EXPECT_EQ(next.frameGeometry().topLeft(), dragged);
+}
+
+// A run's window is application-modal and takes the keyboard while it is shown. When it goes it
+// hands the keyboard to the window below: a modal window still open, else the window that had it
+// when the run began, else the main window. A window that no longer had it (the user went to
+// another program meanwhile) gives nothing.
+TEST_F(ProgressTest, AWindowThatHadTheKeyboardHandsItBackWhenItGoes)
+{
+    struct Host : ProgressWindowHost
+    {
+        QWidget* main = nullptr;
+        QString replaceStyleTokens(const QString&) const override { return QString(); }
+        QRect mainWindowGeometry() const override { return main->geometry(); }
+        QWidget* mainWindow() const override { return main; }
+    };
+    QWidget main;
+    QWidget tool;
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    Host host;
+    host.main = &main;
+    SetProgressWindowHost(&host);
+    main.show();
+    tool.show();
+    const auto activate = [](QWidget* window)
+    {
+        if (window == nullptr)
+            QApplication::setActiveWindow(nullptr);
+        else
+        {
+            window->activateWindow();
+            PumpUntil([window] { return QApplication::activeWindow() == window; });
+        }
+    };
+    struct Case
+    {
+        const char* name;
+        QWidget* before;
+        bool dialogOpen;
+        bool leftForAnotherProgram;
+        QWidget* after;
+    };
+    const Case cases[] = {
+        {"nothing had it: the main window", nullptr, false, false, &main},
+        {"the window that had it", &tool, false, false, &tool},
+        {"a modal window still open", &main, true, false, &dialog},
+        {"another program has it", &main, false, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        activate(c.before);
+        if (c.dialogOpen)
+        {
+            dialog.show();
+            PumpUntil([&] { return QApplication::activeWindow() == &dialog; });
+        }
+        {
+            HDRProgressThread run(1, 0);
+            ASSERT_NE(run.window(), nullptr) << c.name;
+            PumpUntil([&] { return run.window()->isActiveWindow(); });
+            EXPECT_TRUE(run.window()->isActiveWindow()) << c.name;
+            if (c.leftForAnotherProgram) QApplication::setActiveWindow(nullptr);
+        }
+        EXPECT_EQ(QApplication::activeWindow(), c.after) << c.name;
+        dialog.hide();
+    }
+    SetProgressWindowHost(nullptr);
 }

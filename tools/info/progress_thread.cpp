@@ -6,6 +6,7 @@
 #include "helper/racecheck.h"
 #include "tools/settings/options_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -105,6 +106,24 @@ void SetStyle(QWidget* widget, const QString& styleSheet)
 QString ToolTip(const QString& text)
 {
     return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+// The window is application-modal, so while it is shown Qt passes the keyboard on to it, also when
+// the focus is given to the main window meanwhile. Without a window manager nobody hands it back
+// when the window goes, and a window given the focus meanwhile keeps it on the screen while Qt
+// takes no window for active: no shortcut would act. So the window that had the keyboard hands it
+// to the window below: a modal window still open, else the one that had it when the run began,
+// else the main window.
+void ReturnKeyboard(QWidget* before)
+{
+    if (QApplication::activeWindow() != nullptr) return;
+    QWidget* target = QApplication::activeModalWidget();
+    if (target == nullptr && before != nullptr && before->isVisible()) target = before;
+    if (target == nullptr && g_host != nullptr) target = g_host->mainWindow();
+    if (target == nullptr || !target->isVisible()) return;
+    target->activateWindow();
+    // Where the screen's focus is on the window already, asking for it changes nothing there.
+    if (QApplication::activeWindow() != target) QApplication::setActiveWindow(target);
 }
 
 QPushButton* IconButton(const char* icon, const QString& toolTip)
@@ -286,8 +305,12 @@ HDRProgressThread::~HDRProgressThread()
     }
     g_pProgressThread = nullptr;
     const double start = MP_GetTimerCount();
+    // Only a window that has the keyboard gives it back: with a window manager the user may have
+    // gone to another program meanwhile.
+    const bool keyboard = m_pWindow != nullptr && m_pWindow->isVisible() && m_pWindow->isActiveWindow();
     delete m_pWindow;
     m_pWindow = nullptr;
+    if (keyboard) ReturnKeyboard(m_pKeyboardWindow);
     if (MP_UI_GetVerbose())
         std::cout << "ProgressBar->hide(): " << MP_GetElapsedMs(start) << " ms" << std::endl;
 }
@@ -296,6 +319,7 @@ void HDRProgressThread::setup(int expectedSteps, const QString& title, int delay
 {
     if (ProgressDisplayNever() || g_pProgressThread != nullptr) return;
     g_pProgressThread = this;
+    m_pKeyboardWindow = QApplication::activeWindow();
     m_iExpectedSteps = expectedSteps;
     m_iStepsLocked = 0;
     m_bFinished = false;

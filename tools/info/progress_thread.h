@@ -2,6 +2,7 @@
 
 #include "services/progress.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QThread>
@@ -30,6 +31,8 @@ public:
     virtual ~ProgressWindowHost() = default;
     virtual QString replaceStyleTokens(const QString& styleSheet) const = 0;
     virtual QRect mainWindowGeometry() const = 0;
+    // The window that gets the keyboard back when a run's window goes and nothing else has it.
+    virtual QWidget* mainWindow() const = 0;
 };
 void SetProgressWindowHost(ProgressWindowHost* host);
 
@@ -127,4 +130,6 @@ private:
     int m_iDelayMs = 0;
     std::condition_variable m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;
+    // The window that had the keyboard when the run began.
+    QPointer<QWidget> m_pKeyboardWindow;
 };
