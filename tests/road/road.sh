@@ -593,6 +593,16 @@ batch_start_into() { # batch window, target folder, shot name
   keys Return
   wait_for '[ "$(focused)" != "$batch_chooser" ]' 20 || keys Return
 }
+# Opens the batch window with Ctrl+B and types the source $1 into it; the window goes into `listed`.
+# False when no window came.
+batch_window_with() {
+  main_keys ctrl+b
+  wait_for '[ -n "$(batch_window)" ]' 30 || return 1
+  listed="$(batch_window)"
+  sleep 2
+  xdotool windowfocus --sync "$listed" 2>/dev/null
+  xdotool type --delay 20 "$1"
+}
 start_program || exit 1
 settle
 main_keys ctrl+b
@@ -653,12 +663,7 @@ road_messages() {
   head -c 20000 "$photo" >"$batch_in/broken.jpg"
   head -c 4096 /dev/urandom >"$batch_in/random.tif"
   sums="$(cd "$batch_in" && sha256sum -- *)"
-  main_keys ctrl+b
-  wait_for '[ -n "$(batch_window)" ]' 30 || { fail "Ctrl+B opened no batch window"; return; }
-  listed="$(batch_window)"
-  sleep 2
-  xdotool windowfocus --sync "$listed" 2>/dev/null
-  xdotool type --delay 20 "$batch_in"
+  batch_window_with "$batch_in" || { fail "Ctrl+B opened no batch window"; return; }
   wait_for "grep -q 'left out, damaged or unreadable: .*random.tif' '$work/program.log'" 60 ||
     fail "the batch did not name random.tif as left out"
   wait_for "grep -q 'left out, damaged or unreadable: .*broken.jpg' '$work/program.log'" 60 ||

@@ -23,17 +23,12 @@ batchlocked_step() {
   [ -z "$(main_window)" ] || end_program
   start_accessibility_bus batchlocked || return
   start_program || { stop_accessibility_bus; return; }
-  main_keys ctrl+b
-  if ! wait_for '[ -n "$(batch_window)" ]' 30; then
+  if ! batch_window_with "$in"; then
     fail "batchlocked: Ctrl+B opened no batch window"
     end_program
     stop_accessibility_bus
     return
   fi
-  listed="$(batch_window)"
-  sleep 2
-  xdotool windowfocus --sync "$listed" 2>/dev/null
-  xdotool type --delay 20 "$in"
   wait_for "widget exists label '^(Bilder anpassen oder Berechnung starten|Adjust the images or start the processing|Ajustez les images ou lancez le traitement)$'" 60 ||
     fail "batchlocked: the two photos were not listed"
   settle
