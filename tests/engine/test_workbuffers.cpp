@@ -1,6 +1,7 @@
 #include "engine/core/workbuffers.h"
 
 #include "engine/core/settings.h"
+#include "platform/diskspace.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,17 @@ TEST(SystemQueries, DiskSpaceAndMemory)
     EXPECT_EQ(free, -1.0);
     MP_GetDiskFreeSpace(nullptr, &total, &free);
     EXPECT_EQ(free, -1.0);
+    // The work-buffer check sees the space a user may write, not the root's reserve with it.
+    Platform::SetVolumeQueryForTests(
+        [](const QString&, Platform::VolumeBlocks* blocks)
+        {
+            *blocks = {1048576, 100, 90, 10};
+            return true;
+        });
+    MP_GetDiskFreeSpace("/", &total, &free);
+    Platform::SetVolumeQueryForTests({});
+    EXPECT_EQ(total, 100.0);
+    EXPECT_EQ(free, 10.0);
 
     float ram = 0, avail = 0;
     MP_GetMemoryInfo(&ram, &avail);
@@ -186,7 +198,8 @@ protected:
 
     static bool MaskFull(int pixels)
     {
-        return std::all_of(MP_GetWorkMask(), MP_GetWorkMask() + pixels, [](std::uint16_t v) { return v == 0xFFFF; });
+        return std::all_of(MP_GetWorkMask(), MP_GetWorkMask() + pixels,
+                           [](std::uint16_t v) { return v == 0xFFFF; });
     }
     static bool NoneLeft()
     {
