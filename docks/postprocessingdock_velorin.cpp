@@ -294,11 +294,17 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
         &m_pVelorinHappynessSlider,     &m_pVelorinSecretSlider,    &m_pVelorinFocusSlider,
         &m_pVelorinSadnessSlider,       &m_pVelorinAgeSlider,       &m_pVelorinSmartSkySlider,
         &m_pVelorinSmartOrganicsSlider, &m_pVelorinSmartSkinSlider, &m_pVelorinSmartContrastSlider};
-    auto addRow = [&](int k)
+    // A screen reader would otherwise name every slider and button by the group's title. The pair of
+    // moods tells the rows apart; the smart rows share pairs, so their title goes first.
+    auto addRow = [&](int k, const QString& title)
     {
         const SVelorinRow& row = kRows[k];
         auto* slider = new HDRSlider(this, tr(row.left), tr(row.right), 0, 100000);
         slider->setObjectName(QString::fromLatin1(kValueKeys[k]));
+        const QString pair = QStringLiteral("%1 / %2").arg(tr(row.left), tr(row.right));
+        const QString name = title.isEmpty() ? pair : tr("%1: %2").arg(title, pair);
+        slider->setAccessibleName(name);
+        slider->innerSlider()->setAccessibleName(name);
         slider->setToolTip(DockTooltip(tr(row.tooltip)));
         slider->setGradient(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
         slider->setDefaultValueRel(0.5f);
@@ -314,6 +320,8 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
         m_apVelorinRightButtons[k] = MakeButton(box, "", row.rightIcon, tr(row.buttonTooltip), 28, 32);
         m_apVelorinLeftButtons[k]->setObjectName(slider->objectName() + QStringLiteral("Left"));
         m_apVelorinRightButtons[k]->setObjectName(slider->objectName() + QStringLiteral("Right"));
+        m_apVelorinLeftButtons[k]->setAccessibleName(tr("%1: Richtung %2").arg(name, tr(row.left)));
+        m_apVelorinRightButtons[k]->setAccessibleName(tr("%1: Richtung %2").arg(name, tr(row.right)));
         for (QPushButton* b : {m_apVelorinLeftButtons[k], m_apVelorinRightButtons[k]})
             connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::velorinLRButtonClicked);
         line->addWidget(m_apVelorinLeftButtons[k]);
@@ -360,11 +368,11 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
 
     layout->addWidget(MakeTitle(box, tr("Velorin Title Stimmung"), 14));
     for (int k : {eCool, eDream, eSecret, eFocus, eSadness})
-        addRow(k);
+        addRow(k, QString());
     layout->addSpacing(8);
     layout->addWidget(MakeTitle(box, tr("Velorin Title Stil"), 14));
     for (int k : {eSeason, eHappyness, eAge})
-        addRow(k);
+        addRow(k, QString());
     layout->addSpacing(12);
 
     // Undo, random, redo.
@@ -429,7 +437,7 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
     for (int i = 0; i < 4; ++i)
     {
         layout->addWidget(MakeTitle(box, tr(smartTitles[i]), 14));
-        addRow(eSmartSky + i);
+        addRow(eSmartSky + i, tr(smartTitles[i]));
     }
     layout->addSpacing(12);
 

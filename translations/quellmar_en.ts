@@ -6804,6 +6804,14 @@ Replace the photo under this name?</translation>
         <source>Tooltip Colortones 8</source>
         <translation>Colour tone: Reddish brown</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Richtung %2</source>
+        <translation>%1: towards %2</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

@@ -6804,6 +6804,14 @@ Remplacer la photo sous ce nom ?</translation>
         <source>Tooltip Colortones 8</source>
         <translation>Virage : Brun rouge</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: Richtung %2</source>
+        <translation>%1 : vers %2</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

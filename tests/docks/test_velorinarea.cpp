@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -571,6 +573,57 @@ TEST(VelorinLookFile, AFailedWriteIsReportedAsAnError)
     f.button("m_pVelorinExportButton")->click();
     EXPECT_EQ(answers.titles, QStringList{"Export fehlgeschlagen"});
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// What a screen reader reads out: every slider by its pair of moods, every side button also by the
+// mood it moves towards, in the interface language; no two alike.
+TEST(VelorinArea, EverySliderAndSideButtonHasANameOfItsOwn)
+{
+    const auto spoken = [](QWidget* widget)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    for (const char* language : {"de", "en"})
+    {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        MoodFixture f;
+        QCoreApplication::removeTranslator(&catalogue);
+        std::set<QString> names;
+        for (int k = 0; k < 12; ++k)
+        {
+            HDRSlider* slider = f.slider(k);
+            const QByteArray key = slider->objectName().toLatin1();
+            for (QWidget* w : {static_cast<QWidget*>(slider), static_cast<QWidget*>(slider->innerSlider()),
+                               static_cast<QWidget*>(f.button(key + "Left")),
+                               static_cast<QWidget*>(f.button(key + "Right"))})
+            {
+                ASSERT_NE(w, nullptr);
+                EXPECT_NE(spoken(w), "Bildstimmungs-Assistent");
+            }
+            EXPECT_EQ(spoken(slider->innerSlider()), spoken(slider));
+            for (QWidget* w : {static_cast<QWidget*>(slider), static_cast<QWidget*>(f.button(key + "Left")),
+                               static_cast<QWidget*>(f.button(key + "Right"))})
+                names.insert(spoken(w));
+        }
+        EXPECT_EQ(names.size(), 36u);
+        if (QByteArray(language) == "de")
+        {
+            EXPECT_EQ(spoken(f.slider(Sadness)), "traurig / glücklich");
+            EXPECT_EQ(spoken(f.slider(Season)), "winterlich / sommerlich");
+            EXPECT_EQ(spoken(f.button("m_pVelorinSeasonSliderLeft")),
+                      "winterlich / sommerlich: Richtung winterlich");
+            EXPECT_EQ(spoken(f.slider(SmartSkin)), "Smart Haut: weich / intensiv");
+        }
+        else
+        {
+            EXPECT_EQ(spoken(f.slider(Sadness)), "sad / happy");
+            EXPECT_EQ(spoken(f.button("m_pVelorinSeasonSliderRight")), "wintry / summery: towards summery");
+        }
+    }
 }
 
 TEST(VelorinArea, Screenshot)
