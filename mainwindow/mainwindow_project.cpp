@@ -180,11 +180,14 @@ QStringList PreviousProjectFiles(const QVariant& list, bool previousProject, con
 }
 
 // What saves of the project that were cut short left beside its file and in its data folder: the
-// temporaries of its ini files.
+// temporaries of its ini files and the participants' scratch entries. The killed save is finished
+// first (IProject::RecoverInterruptedSave).
 void RemoveSaveTemporaries(const QString& projectPath, const QString& dataFolder)
 {
     RemoveIniTemporariesOf(projectPath);
-    if (IsOwnFolder(dataFolder)) RemoveIniTemporariesIn(dataFolder);
+    if (!IsOwnFolder(dataFolder)) return;
+    RemoveIniTemporariesIn(dataFolder);
+    IProject::RemoveScratchOfKilledSaves(dataFolder);
 }
 
 void ProgressError(int step, const QString& text)

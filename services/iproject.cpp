@@ -298,6 +298,16 @@ bool IProject::RecoverInterruptedSave(const QString& dataFolder, const QString& 
     return committed ? DropKept(dataFolder, entries) : PutBack(dataFolder, entries);
 }
 
+bool IProject::RemoveScratchOfKilledSaves(const QString& dataFolder)
+{
+    if (!IsOwnFolder(dataFolder)) return false;
+    bool ok = true;
+    for (const IProject* participant : g_ProjectParticipants)
+        for (const QString& name : participant->ScratchNames())
+            if (IsEntryName(name)) ok = RemoveOwnTree(EntryPath(dataFolder, name)) && ok;
+    return ok;
+}
+
 bool IProject::SaveAll(QSettings* settings, const QString& dataFolder, const std::function<bool()>& finish)
 {
     RequireDataFolder(dataFolder);

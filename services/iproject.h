@@ -42,6 +42,10 @@ public:
     virtual void RevertSave(const QString& /*dataFolder*/) {}
     // Called once the save is committed: what the participant kept for a failure may go.
     virtual void SaveCommitted(const QString& /*dataFolder*/) {}
+    // The names of the entries directly in the data folder under which this participant's save
+    // builds what it then puts in place. No project keeps anything there: what stands there
+    // outside a save was left by one that was killed.
+    virtual QStringList ScratchNames() const { return {}; }
 
     // The project writer hands SaveAll the settings of a CIniFile opened on the project file with
     // its current keys and commits it only after every participant wrote: participants that keep
@@ -106,6 +110,11 @@ public:
     // participant loads, SaveAll before any participant saves. False when something could not be
     // put back; the journal then stays for the next try.
     static bool RecoverInterruptedSave(const QString& dataFolder, const QString& projectMark);
+    // Removes what killed saves left under the participants' scratch names in the data folder, a
+    // link as a link, and nothing in a data folder that is a link. Not while a save runs, and only
+    // after RecoverInterruptedSave, so that nothing goes before the journal's entries are back. True
+    // when nothing is left under those names.
+    static bool RemoveScratchOfKilledSaves(const QString& dataFolder);
 
     // True for an absolute path: the only data folder a save writes into.
     static bool IsDataFolder(const QString& dataFolder);

@@ -104,6 +104,20 @@ TEST_F(ProjectLinks, TheRawModuleFoldersAreNeverClearedThroughALink)
     }
 }
 
+// The scratch folders of a killed save go at the next open; links in their places go as links.
+TEST_F(ProjectLinks, TheOpenRemovesLinksInTheScratchFoldersPlacesAsLinks)
+{
+    const QStringList names{"RawModule.new", "SelectivePainter.saving"};
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::link(Outside(name), Data(name)));
+    ASSERT_TRUE(m_window->openProject(m_dir.filePath("p.velorinProject")));
+    for (const QString& name : names)
+    {
+        ExpectOutsideIntact(m_outside.filePath(name));
+        EXPECT_FALSE(IsLink(Data(name))) << name.toStdString();
+    }
+}
+
 // The project's undo folders: linked ones are neither emptied by a save nor copied into the user's
 // folder on opening.
 TEST_F(ProjectLinks, LinkedUndoFoldersAreRemovedAsLinksAndNeverCopied)

@@ -278,7 +278,8 @@ float LookValue(HDRMainWindow& window)
                                             : -1.0f;
 }
 
-// What a killed save may leave beside the project and in its data folder until the next save.
+// What a killed save may leave beside the project and in its data folder until the next open or
+// save.
 QStringList SaveLeftovers(const QString& project)
 {
     static const QRegularExpression leftover(
@@ -598,8 +599,8 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
 // A save ended at each of its steps in turn, as a kill at that moment would end it: each reopens as
 // the project before the save (the second state with its two undo points) or as the saved one
 // (the third state, with three undo points when they go into the project, none otherwise), with
-// the changed look of its own save, every undo point whole, and the next save leaves nothing of the
-// killed one behind.
+// the changed look of its own save, every undo point whole, and neither the open nor the next save
+// leaves anything of the killed one behind.
 TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPointWhole)
 {
     QTemporaryDir dir;
@@ -690,6 +691,8 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
                 faults << where + ": the project does not open";
                 continue;
             }
+            if (const QStringList left = SaveLeftovers(target); !left.isEmpty())
+                faults << where + ": the open leaves " + left.join(", ");
             const int photo = LoadedPhotoState(*window);
             if (photo != 2 && photo != 3)
             {

@@ -276,6 +276,32 @@ TEST(ProjectRegistry, AJournalReachesNothingOutsideItsFolder)
     EXPECT_EQ(Bytes(dir.filePath("outside")), "mine");
 }
 
+// What killed saves left under the participants' scratch names goes, and nothing else: no other
+// entry, no name that leads out of the data folder, nothing through a data folder that is a link.
+TEST(ProjectRegistry, TheScratchOfKilledSavesGoesAndNothingElse)
+{
+    struct Scratching : Participant
+    {
+        Scratching() : Participant("scratching") {}
+        QStringList ScratchNames() const override { return {"part.new", "../outside.new", ".."}; }
+    } participant;
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data"), linked = dir.filePath("linked");
+    ASSERT_TRUE(QDir().mkpath(data + "/part.new") && QDir().mkpath(data + "/part"));
+    Put(data + "/part/part.ini", "whole");
+    Put(data + "/other.new", "not ours");
+    Put(dir.filePath("outside.new"), "mine");
+    ASSERT_TRUE(QFile::link(data, linked));
+    Put(data + "/part.new/part.ini", "half");
+    EXPECT_FALSE(IProject::RemoveScratchOfKilledSaves(linked));
+    EXPECT_EQ(Bytes(data + "/part.new/part.ini"), "half") << "nothing goes through a linked folder";
+    EXPECT_TRUE(IProject::RemoveScratchOfKilledSaves(data));
+    EXPECT_FALSE(QFileInfo::exists(data + "/part.new"));
+    EXPECT_EQ(Bytes(data + "/part/part.ini"), "whole");
+    EXPECT_EQ(Bytes(data + "/other.new"), "not ours");
+    EXPECT_EQ(Bytes(dir.filePath("outside.new")), "mine");
+}
+
 // A save swaps in a folder whose ini holds the new mark. Written within one tick of the file
 // system's clock and with the length of the ini read before, it looks unchanged to the settings
 // library, which would answer with the committed mark and take the folder of a save that was

@@ -33,6 +33,8 @@ namespace
 CRawModule* g_pRawModule = nullptr;
 
 const QString kSubFolder = QStringLiteral("RawModule");
+// Where a save builds the new folder before it takes the folder's place.
+const QString kScratchFolder = kSubFolder + QStringLiteral(".new");
 const QString kIniName = QStringLiteral("RawModule.ini");
 constexpr int kDataVersionMajor = 1;
 constexpr int kDataVersionMinor = 0;
@@ -467,7 +469,7 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
     // The new folder is complete before it replaces the previous one, so a failed save keeps the
     // project's previous panel states.
     const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
-    const QString fresh = target + QStringLiteral(".new");
+    const QString fresh = dataFolder + QLatin1Char('/') + kScratchFolder;
     const QString previous = target + QStringLiteral(".old");
     // A save of an earlier version, which kept the previous folder under ".old" itself, killed before
     // its project file was committed left a folder the project file does not name: it goes, and the
@@ -496,6 +498,11 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
     // In a project save the previous folder stays aside until the project file is committed.
     if (!IProject::SwapInForSave(dataFolder, kSubFolder, fresh, previous))
         FailSave(fresh, "folder not swapped in");
+}
+
+QStringList CRawModule::ScratchNames() const
+{
+    return {kScratchFolder};
 }
 
 void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)

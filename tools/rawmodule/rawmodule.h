@@ -66,6 +66,7 @@ public:
     // Helper::CExceptionIOFailure (the previous folder kept) when that fails.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    QStringList ScratchNames() const override;
 
     bool BeginCapture(QObject* receiver) override;
     void EndCapture() override;

@@ -43,6 +43,8 @@
 namespace
 {
 const QString kFolderName = QStringLiteral("SelectivePainter");
+// Where a save builds the new folder before it takes the folder's place.
+const QString kScratchFolder = kFolderName + QStringLiteral(".saving");
 const QString kIniName = QStringLiteral("SelectivePainter.ini");
 const QString kRadarSection = QStringLiteral("SelectivePainter/Radar");
 constexpr int kVersionMajor = 2;
@@ -334,7 +336,7 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     IProject::RequireDataFolder(dataFolder);
     SePaLog(QStringLiteral("CSelectivePainter::SaveProject() -> %1").arg(dataFolder));
     const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
-    const QString fresh = folder + QStringLiteral(".saving");
+    const QString fresh = dataFolder + QLatin1Char('/') + kScratchFolder;
     const QString previous = folder + QStringLiteral(".previous");
     // A folder from elsewhere may hold links where the painter's folders belong: such a link goes as
     // a link, and nothing is written or removed through it.
@@ -408,6 +410,11 @@ int MaskBytesPerPixel(int occupied)
     return 2 * (7 + occupied);
 }
 } // namespace
+
+QStringList CSelectivePainter::ScratchNames() const
+{
+    return {kScratchFolder};
+}
 
 void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolder)
 {

@@ -53,6 +53,7 @@ public:
     // Helper::CExceptionIOFailure.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    QStringList ScratchNames() const override;
 
     QWidget* GetDialogWidget() override { return this; }
     CSePa_Painter* GetPainter() override { return m_pPainter; }
