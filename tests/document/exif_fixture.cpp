@@ -10,16 +10,31 @@ namespace ExifFixture
 {
 namespace
 {
-void Put16(QByteArray& b, uint16_t v)
+void Put16(QByteArray& b, uint16_t v, ByteOrder order = ByteOrder::Little)
 {
-    b.append(static_cast<char>(v & 0xFF));
-    b.append(static_cast<char>(v >> 8));
+    const char low = static_cast<char>(v & 0xFF), high = static_cast<char>(v >> 8);
+    b.append(order == ByteOrder::Little ? low : high);
+    b.append(order == ByteOrder::Little ? high : low);
 }
 
-void Put32(QByteArray& b, uint32_t v)
+void Put32(QByteArray& b, uint32_t v, ByteOrder order = ByteOrder::Little)
 {
-    for (int i = 0; i < 4; ++i)
-        b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    Put16(b, static_cast<uint16_t>(order == ByteOrder::Little ? v & 0xFFFF : v >> 16), order);
+    Put16(b, static_cast<uint16_t>(order == ByteOrder::Little ? v >> 16 : v & 0xFFFF), order);
+}
+
+// A tag's little-endian value bytes in the byte order of the file: each number of its type turned.
+QByteArray InOrder(const Tag& t, ByteOrder order)
+{
+    // Rationals are pairs of 32-bit numbers; bytes, texts and undefined values stay as they are.
+    const int width = t.type == 3 || t.type == 8                                  ? 2
+                      : t.type == 4 || t.type == 5 || t.type == 9 || t.type == 10 ? 4
+                                                                                  : 1;
+    QByteArray data = t.data;
+    if (order == ByteOrder::Big)
+        for (int at = 0; at + width <= data.size(); at += width)
+            std::reverse(data.begin() + at, data.begin() + at + width);
+    return data;
 }
 
 // Size of a directory with its out-of-line values.
@@ -32,34 +47,35 @@ uint32_t DirectorySize(const QList<Tag>& tags)
 }
 
 // Appends the directory at offset `at` (relative to the TIFF header); the tags must be sorted.
-void WriteDirectory(QByteArray& out, QList<Tag> tags, uint32_t at)
+void WriteDirectory(QByteArray& out, QList<Tag> tags, uint32_t at, ByteOrder order)
 {
     std::sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.id < b.id; });
     uint32_t dataAt = at + 2 + 12 * static_cast<uint32_t>(tags.size()) + 4;
     QByteArray data;
-    Put16(out, static_cast<uint16_t>(tags.size()));
+    Put16(out, static_cast<uint16_t>(tags.size()), order);
     for (const Tag& t : tags)
     {
-        Put16(out, t.id);
-        Put16(out, t.type);
-        Put32(out, t.count);
-        if (t.data.size() <= 4)
-            out.append(t.data.leftJustified(4, '\0'));
+        Put16(out, t.id, order);
+        Put16(out, t.type, order);
+        Put32(out, t.count, order);
+        const QByteArray value = InOrder(t, order);
+        if (value.size() <= 4)
+            out.append(value.leftJustified(4, '\0'));
         else
         {
-            Put32(out, dataAt + static_cast<uint32_t>(data.size()));
-            data.append(t.data);
-            if (t.data.size() & 1) data.append('\0');
+            Put32(out, dataAt + static_cast<uint32_t>(data.size()), order);
+            data.append(value);
+            if (value.size() & 1) data.append('\0');
         }
     }
-    Put32(out, 0);
+    Put32(out, 0, order);
     out.append(data);
     (void)dataAt;
 }
 
 // The TIFF structure: header, IFD0 (with pointers to the EXIF and GPS directories), then those.
-QByteArray TiffStructure(const Directories& d, QList<Tag> main, const QByteArray& trailer = QByteArray(),
-                         uint32_t* trailerAt = nullptr)
+QByteArray TiffStructure(const Directories& d, QList<Tag> main, ByteOrder order,
+                         const QByteArray& trailer = QByteArray())
 {
     const bool hasExif = !d.exif.isEmpty();
     const bool hasGps = !d.gps.isEmpty();
@@ -78,13 +94,12 @@ QByteArray TiffStructure(const Directories& d, QList<Tag> main, const QByteArray
         else if (t.id == 0x0111) // StripOffsets: the pixels follow the directories
             t = Long(0x0111, endAt);
     }
-    QByteArray out("II");
-    Put16(out, 42);
-    Put32(out, ifd0At);
-    WriteDirectory(out, main, ifd0At);
-    if (hasExif) WriteDirectory(out, d.exif, exifAt);
-    if (hasGps) WriteDirectory(out, d.gps, gpsAt);
-    if (trailerAt) *trailerAt = endAt;
+    QByteArray out(order == ByteOrder::Little ? "II" : "MM");
+    Put16(out, 42, order);
+    Put32(out, ifd0At, order);
+    WriteDirectory(out, main, ifd0At, order);
+    if (hasExif) WriteDirectory(out, d.exif, exifAt, order);
+    if (hasGps) WriteDirectory(out, d.gps, gpsAt, order);
     out.append(trailer);
     return out;
 }
@@ -134,7 +149,7 @@ Directories CameraTags()
     return d;
 }
 
-QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter)
+QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter, ByteOrder order)
 {
     FIBITMAP* dib = FreeImage_Allocate(w, h, 24);
     for (int y = 0; y < h; ++y)
@@ -151,7 +166,7 @@ QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter)
     FreeImage_Unload(dib);
 
     QByteArray payload("Exif\0\0", 6);
-    payload.append(TiffStructure(tags, tags.main));
+    payload.append(TiffStructure(tags, tags.main, order));
     QByteArray segment("\xFF\xE1", 2);
     segment.append(static_cast<char>((payload.size() + 2) >> 8));
     segment.append(static_cast<char>((payload.size() + 2) & 0xFF));
@@ -162,7 +177,7 @@ QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter)
     return jpeg;
 }
 
-QByteArray Tiff(const Directories& tags, int w, int h)
+QByteArray Tiff(const Directories& tags, int w, int h, ByteOrder order)
 {
     const uint32_t bytes = static_cast<uint32_t>(w * h * 3);
     QByteArray bits;
@@ -179,7 +194,7 @@ QByteArray Tiff(const Directories& tags, int w, int h)
              Short(0x0115, 3),
              Long(0x0116, static_cast<uint32_t>(h)),
              Long(0x0117, bytes)};
-    return TiffStructure(tags, main, QByteArray(static_cast<int>(bytes), '\x80'));
+    return TiffStructure(tags, main, order, QByteArray(static_cast<int>(bytes), '\x80'));
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
