@@ -46,8 +46,10 @@ Directories CameraTags();
 // A w × h grey JPEG carrying the directories as EXIF; dotsPerMeter goes into its JFIF header.
 QByteArray Jpeg(const Directories& tags, int w = 16, int h = 16, unsigned dotsPerMeter = 0,
                 ByteOrder order = ByteOrder::Little);
-// A w × h uncompressed 8-bit RGB TIFF whose first directory also holds the tags.
-QByteArray Tiff(const Directories& tags, int w = 8, int h = 8, ByteOrder order = ByteOrder::Little);
+// A w × h uncompressed 8-bit RGB TIFF whose first directory also holds the tags; a big TIFF (8-byte
+// counts and offsets) when asked.
+QByteArray Tiff(const Directories& tags, int w = 8, int h = 8, ByteOrder order = ByteOrder::Little,
+                bool bigTiff = false);
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
 } // namespace ExifFixture

@@ -95,7 +95,7 @@ TEST_F(ExifFile, TiffIsReadToo)
 
 // libtiff hands FreeImage a TIFF's rationals as floating-point numbers, which FreeImage turned into
 // other fractions ("124 sec", "F5.8"): the window shows a TIFF's rationals as the file stores
-// them, in either byte order, as it shows a JPEG's.
+// them, in either byte order and in a big TIFF, as it shows a JPEG's.
 TEST_F(ExifFile, RationalsShowAsStoredInTiffAsInJpeg)
 {
     Tag bias = Rational(0x9204, {{uint32_t(-2), 3}});
@@ -107,6 +107,7 @@ TEST_F(ExifFile, RationalsShowAsStoredInTiffAsInJpeg)
     const std::pair<const char*, QByteArray> files[] = {
         {"little.tif", Tiff(d)},
         {"big.tif", Tiff(d, 8, 8, ByteOrder::Big)},
+        {"bigtiff.tif", Tiff(d, 8, 8, ByteOrder::Little, true)},
         {"little.jpg", Jpeg(d)},
         {"big.jpg", Jpeg(d, 16, 16, 0, ByteOrder::Big)},
     };
