@@ -4,6 +4,7 @@
 #include "document/imageheader.h"
 #include "document/jpegexif.h"
 #include "document/rawdevelopment.h"
+#include "document/tiffexif.h"
 #include "engine/core/defs.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
@@ -73,6 +74,7 @@ void InstallMessageCollector()
 {
     static std::once_flag installed;
     std::call_once(installed, [] { FreeImage_SetOutputMessage(CollectFreeImageMessage); });
+    QuietTiffUnknownTagErrors();
 }
 
 struct SFileBytes
@@ -254,6 +256,9 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
         source, path, [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), flags); },
         [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, flags); });
     t_messages = nullptr;
+    // FreeImage gets a TIFF's rationals from libtiff as floating-point numbers and makes other
+    // fractions of them.
+    if (format == FIF_TIFF) SetTiffRationalsAsStored(bitmap, path);
     // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture, grey
     // where the data ended: such a picture is no photo to work on or to write again.
     if (format == FIF_JPEG && !messages.isEmpty())

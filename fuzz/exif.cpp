@@ -1,4 +1,5 @@
-// JPEG files with EXIF blocks: what the check calls damaged is cut out, and the rest is sound.
+// JPEG files with EXIF blocks: what the check calls damaged is cut out, and the rest is sound. And
+// TIFF files, whose rationals the loader reads again from the file's directories.
 #include "fuzz/harness.h"
 
 #include "document/exposure.h"
@@ -109,6 +110,43 @@ std::vector<std::vector<SEntry>> Directories(const CTiffWriter& w)
         {{0x0001, 2, 4, QByteArray("R98\0", 4)}},
     };
 }
+// A 2 × 2 grey TIFF whose first directory holds chromaticities and points to an EXIF directory with
+// an exposure time, an aperture and an exposure bias.
+QByteArray Tiff(const CTiffWriter& w)
+{
+    const auto rationals = [&w](std::initializer_list<std::uint32_t> words)
+    {
+        QByteArray bytes;
+        for (const std::uint32_t word : words)
+            bytes += w.U32(word);
+        return bytes;
+    };
+    std::vector<std::vector<SEntry>> directories = {
+        {{0x0100, 3, 1, w.U16(2)},
+         {0x0101, 3, 1, w.U16(2)},
+         {0x0102, 3, 1, w.U16(8)},
+         {0x0103, 3, 1, w.U16(1)},
+         {0x0106, 3, 1, w.U16(1)},
+         {0x0111, 4, 1, w.U32(0)},
+         {0x0115, 3, 1, w.U16(1)},
+         {0x0116, 3, 1, w.U16(2)},
+         {0x0117, 4, 1, w.U32(4)},
+         {0x013E, 5, 2, rationals({3127, 10000, 329, 1000})},
+         {0x013F, 5, 6, rationals({16, 25, 33, 100, 3, 10, 3, 5, 3, 20, 3, 50})},
+         {0x8769, 4, 1, {}, 1}},
+        {{0x829A, 5, 1, rationals({1, 125})},
+         {0x829D, 5, 1, rationals({28, 5})},
+         {0x9204, 10, 1, rationals({0xFFFFFFFE, 3})}},
+    };
+    // The pixels follow the directories and their values.
+    directories[0][5].value = w.U32(std::uint32_t(w.Block(directories).size()));
+    return w.Block(directories) + QByteArray(4, '\x80');
+}
+
+bool IsTiff(const QByteArray& input)
+{
+    return input.startsWith(QByteArray("II*\0", 4)) || input.startsWith(QByteArray("MM\0*", 4));
+}
 } // namespace
 
 std::vector<QByteArray> FuzzSeeds()
@@ -146,7 +184,9 @@ std::vector<QByteArray> FuzzSeeds()
             WithExif(jpeg, little.Block(past)),
             WithExif(jpeg, QByteArray("II*\0", 4)),
             WithExif(progressive, little.Block(Directories(little)), between),
-            WithExif(progressive, little.Block(past), between)};
+            WithExif(progressive, little.Block(past), between),
+            Tiff(little),
+            Tiff(big)};
 }
 
 void FuzzOne(const QByteArray& input)
@@ -154,7 +194,8 @@ void FuzzOne(const QByteArray& input)
     if (!JpegExifIsSound(input))
         FuzzCheck(JpegExifIsSound(JpegWithoutExif(input)), "a damaged block is cut out");
     CExposure exposure;
-    exposure.m_sFilePath = FuzzWrite(QStringLiteral("input.jpg"), input);
+    exposure.m_sFilePath =
+        FuzzWrite(IsTiff(input) ? QStringLiteral("input.tif") : QStringLiteral("input.jpg"), input);
     QMap<int, QString> text, html;
     exposure.GetExif(text, html);
 }

@@ -22,53 +22,90 @@ void Put32(QByteArray& b, uint32_t v)
         b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// Size of a directory with its out-of-line values.
-uint32_t DirectorySize(const QList<Tag>& tags)
+// How the file writes its numbers: the byte order, and the widths of a classic or a big TIFF.
+struct Layout
 {
-    uint32_t size = 2 + 12 * static_cast<uint32_t>(tags.size()) + 4;
-    for (const Tag& t : tags)
-        if (t.data.size() > 4) size += static_cast<uint32_t>(t.data.size() + (t.data.size() & 1));
-    return size;
-}
+    ByteOrder order = ByteOrder::Little;
+    bool bigTiff = false;
 
-// Appends the directory at offset `at` (relative to the TIFF header); the tags must be sorted.
-void WriteDirectory(QByteArray& out, QList<Tag> tags, uint32_t at)
-{
-    std::sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.id < b.id; });
-    uint32_t dataAt = at + 2 + 12 * static_cast<uint32_t>(tags.size()) + 4;
-    QByteArray data;
-    Put16(out, static_cast<uint16_t>(tags.size()));
-    for (const Tag& t : tags)
+    int OffsetWidth() const { return bigTiff ? 8 : 4; }
+    int CountWidth() const { return bigTiff ? 8 : 2; }
+    uint32_t EntryWidth() const { return bigTiff ? 20 : 12; }
+    uint32_t HeaderSize() const { return bigTiff ? 16 : 8; }
+
+    void Put(QByteArray& b, uint64_t v, int width) const
     {
-        Put16(out, t.id);
-        Put16(out, t.type);
-        Put32(out, t.count);
-        if (t.data.size() <= 4)
-            out.append(t.data.leftJustified(4, '\0'));
-        else
+        for (int i = 0; i < width; ++i)
         {
-            Put32(out, dataAt + static_cast<uint32_t>(data.size()));
-            data.append(t.data);
-            if (t.data.size() & 1) data.append('\0');
+            const int shift = 8 * (order == ByteOrder::Little ? i : width - 1 - i);
+            b.append(static_cast<char>((v >> shift) & 0xFF));
         }
     }
-    Put32(out, 0);
-    out.append(data);
-    (void)dataAt;
-}
+
+    // A tag's little-endian value bytes in the byte order of the file: each number of its type turned.
+    QByteArray InOrder(const Tag& t) const
+    {
+        // Rationals are pairs of 32-bit numbers; bytes, texts and undefined values stay as they are.
+        const int width = t.type == 3 || t.type == 8                                  ? 2
+                          : t.type == 4 || t.type == 5 || t.type == 9 || t.type == 10 ? 4
+                                                                                      : 1;
+        QByteArray data = t.data;
+        if (order == ByteOrder::Big)
+            for (int at = 0; at + width <= data.size(); at += width)
+                std::reverse(data.begin() + at, data.begin() + at + width);
+        return data;
+    }
+
+    // Size of a directory with its out-of-line values.
+    uint32_t DirectorySize(const QList<Tag>& tags) const
+    {
+        uint32_t size = CountWidth() + EntryWidth() * static_cast<uint32_t>(tags.size()) + OffsetWidth();
+        for (const Tag& t : tags)
+            if (t.data.size() > OffsetWidth())
+                size += static_cast<uint32_t>(t.data.size() + (t.data.size() & 1));
+        return size;
+    }
+
+    // Appends the directory at offset `at` (relative to the TIFF header), its tags sorted.
+    void WriteDirectory(QByteArray& out, QList<Tag> tags, uint32_t at) const
+    {
+        std::sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.id < b.id; });
+        const uint32_t dataAt =
+            at + CountWidth() + EntryWidth() * static_cast<uint32_t>(tags.size()) + OffsetWidth();
+        QByteArray data;
+        Put(out, static_cast<uint64_t>(tags.size()), CountWidth());
+        for (const Tag& t : tags)
+        {
+            Put(out, t.id, 2);
+            Put(out, t.type, 2);
+            Put(out, t.count, OffsetWidth());
+            const QByteArray value = InOrder(t);
+            if (value.size() <= OffsetWidth())
+                out.append(value.leftJustified(OffsetWidth(), '\0'));
+            else
+            {
+                Put(out, dataAt + static_cast<uint32_t>(data.size()), OffsetWidth());
+                data.append(value);
+                if (value.size() & 1) data.append('\0');
+            }
+        }
+        Put(out, 0, OffsetWidth());
+        out.append(data);
+    }
+};
 
 // The TIFF structure: header, IFD0 (with pointers to the EXIF and GPS directories), then those.
-QByteArray TiffStructure(const Directories& d, QList<Tag> main, const QByteArray& trailer = QByteArray(),
-                         uint32_t* trailerAt = nullptr)
+QByteArray TiffStructure(const Directories& d, QList<Tag> main, const Layout& layout,
+                         const QByteArray& trailer = QByteArray())
 {
     const bool hasExif = !d.exif.isEmpty();
     const bool hasGps = !d.gps.isEmpty();
     if (hasExif) main.append(Long(0x8769, 0));
     if (hasGps) main.append(Long(0x8825, 0));
-    const uint32_t ifd0At = 8;
-    const uint32_t exifAt = ifd0At + DirectorySize(main);
-    const uint32_t gpsAt = exifAt + (hasExif ? DirectorySize(d.exif) : 0);
-    const uint32_t endAt = gpsAt + (hasGps ? DirectorySize(d.gps) : 0);
+    const uint32_t ifd0At = layout.HeaderSize();
+    const uint32_t exifAt = ifd0At + layout.DirectorySize(main);
+    const uint32_t gpsAt = exifAt + (hasExif ? layout.DirectorySize(d.exif) : 0);
+    const uint32_t endAt = gpsAt + (hasGps ? layout.DirectorySize(d.gps) : 0);
     for (Tag& t : main)
     {
         if (t.id == 0x8769)
@@ -78,13 +115,19 @@ QByteArray TiffStructure(const Directories& d, QList<Tag> main, const QByteArray
         else if (t.id == 0x0111) // StripOffsets: the pixels follow the directories
             t = Long(0x0111, endAt);
     }
-    QByteArray out("II");
-    Put16(out, 42);
-    Put32(out, ifd0At);
-    WriteDirectory(out, main, ifd0At);
-    if (hasExif) WriteDirectory(out, d.exif, exifAt);
-    if (hasGps) WriteDirectory(out, d.gps, gpsAt);
-    if (trailerAt) *trailerAt = endAt;
+    QByteArray out(layout.order == ByteOrder::Little ? "II" : "MM");
+    if (layout.bigTiff)
+    {
+        layout.Put(out, 43, 2);
+        layout.Put(out, 8, 2);
+        layout.Put(out, 0, 2);
+    }
+    else
+        layout.Put(out, 42, 2);
+    layout.Put(out, ifd0At, layout.OffsetWidth());
+    layout.WriteDirectory(out, main, ifd0At);
+    if (hasExif) layout.WriteDirectory(out, d.exif, exifAt);
+    if (hasGps) layout.WriteDirectory(out, d.gps, gpsAt);
     out.append(trailer);
     return out;
 }
@@ -134,7 +177,7 @@ Directories CameraTags()
     return d;
 }
 
-QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter)
+QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter, ByteOrder order)
 {
     FIBITMAP* dib = FreeImage_Allocate(w, h, 24);
     for (int y = 0; y < h; ++y)
@@ -151,7 +194,7 @@ QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter)
     FreeImage_Unload(dib);
 
     QByteArray payload("Exif\0\0", 6);
-    payload.append(TiffStructure(tags, tags.main));
+    payload.append(TiffStructure(tags, tags.main, Layout{order, false}));
     QByteArray segment("\xFF\xE1", 2);
     segment.append(static_cast<char>((payload.size() + 2) >> 8));
     segment.append(static_cast<char>((payload.size() + 2) & 0xFF));
@@ -162,7 +205,7 @@ QByteArray Jpeg(const Directories& tags, int w, int h, unsigned dotsPerMeter)
     return jpeg;
 }
 
-QByteArray Tiff(const Directories& tags, int w, int h)
+QByteArray Tiff(const Directories& tags, int w, int h, ByteOrder order, bool bigTiff)
 {
     const uint32_t bytes = static_cast<uint32_t>(w * h * 3);
     QByteArray bits;
@@ -179,7 +222,7 @@ QByteArray Tiff(const Directories& tags, int w, int h)
              Short(0x0115, 3),
              Long(0x0116, static_cast<uint32_t>(h)),
              Long(0x0117, bytes)};
-    return TiffStructure(tags, main, QByteArray(static_cast<int>(bytes), '\x80'));
+    return TiffStructure(tags, main, Layout{order, bigTiff}, QByteArray(static_cast<int>(bytes), '\x80'));
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small image files with known EXIF tags, written by the tests themselves: a little-endian TIFF
-// directory structure (IFD0, EXIF and GPS directories) placed in a JPEG's APP1 segment or used as
-// the directory of an uncompressed TIFF.
+// Small image files with known EXIF tags, written by the tests themselves: a TIFF directory
+// structure (IFD0, EXIF and GPS directories) placed in a JPEG's APP1 segment or used as the
+// directory of an uncompressed TIFF, little-endian unless asked otherwise.
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +26,12 @@ Tag Long(uint16_t id, uint32_t value);
 // Unsigned rationals as numerator/denominator pairs.
 Tag Rational(uint16_t id, const QList<QPair<uint32_t, uint32_t>>& values);
 
+enum class ByteOrder
+{
+    Little,
+    Big,
+};
+
 struct Directories
 {
     QList<Tag> main; // IFD0: Make, Model, DateTime, XResolution, ...
@@ -38,9 +44,12 @@ struct Directories
 Directories CameraTags();
 
 // A w × h grey JPEG carrying the directories as EXIF; dotsPerMeter goes into its JFIF header.
-QByteArray Jpeg(const Directories& tags, int w = 16, int h = 16, unsigned dotsPerMeter = 0);
-// A w × h uncompressed 8-bit RGB TIFF whose first directory also holds the tags.
-QByteArray Tiff(const Directories& tags, int w = 8, int h = 8);
+QByteArray Jpeg(const Directories& tags, int w = 16, int h = 16, unsigned dotsPerMeter = 0,
+                ByteOrder order = ByteOrder::Little);
+// A w × h uncompressed 8-bit RGB TIFF whose first directory also holds the tags; a big TIFF (8-byte
+// counts and offsets) when asked.
+QByteArray Tiff(const Directories& tags, int w = 8, int h = 8, ByteOrder order = ByteOrder::Little,
+                bool bigTiff = false);
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
 } // namespace ExifFixture

@@ -2,6 +2,7 @@
 #include "document/exposure.h"
 #include "exif_fixture.h"
 #include "support/dng_writer.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,53 @@ TEST_F(ExifFile, TiffIsReadToo)
     EXPECT_EQ(e.m_sModel, "NIKON D800");
     EXPECT_EQ(e.m_iIso, 200);
     EXPECT_EQ(e.m_sDateTime, "2010:05:06 07:08:09");
-    // FreeImage's TIFF reader turns EXIF rationals into other fractions, so the exposure time
-    // of a TIFF is not compared here.
+}
+
+// libtiff hands FreeImage a TIFF's rationals as floating-point numbers, which FreeImage turned into
+// other fractions ("124 sec", "F5.8"): the window shows a TIFF's rationals as the file stores
+// them, in either byte order and in a big TIFF, as it shows a JPEG's.
+TEST_F(ExifFile, RationalsShowAsStoredInTiffAsInJpeg)
+{
+    Tag bias = Rational(0x9204, {{uint32_t(-2), 3}});
+    bias.type = 10; // signed
+    Directories d;
+    d.main = {Rational(0x013E, {{3127, 10000}, {329, 1000}}),
+              Rational(0x013F, {{16, 25}, {33, 100}, {3, 10}, {3, 5}, {3, 20}, {3, 50}})};
+    d.exif = {Rational(0x829A, {{1, 125}}), Rational(0x829D, {{28, 5}}), Rational(0x920A, {{50, 1}}), bias};
+    const std::pair<const char*, QByteArray> files[] = {
+        {"little.tif", Tiff(d)},
+        {"big.tif", Tiff(d, 8, 8, ByteOrder::Big)},
+        {"bigtiff.tif", Tiff(d, 8, 8, ByteOrder::Little, true)},
+        {"little.jpg", Jpeg(d)},
+        {"big.jpg", Jpeg(d, 16, 16, 0, ByteOrder::Big)},
+    };
+    const std::tuple<int, const char*, const char*> rows[] = {
+        {FIMD_EXIF_MAIN, "PrimaryChromaticities", "16/25 33/100 3/10 3/5 3/20 3/50"},
+        {FIMD_EXIF_MAIN, "WhitePoint", "3127/10000 329/1000"},
+        {FIMD_EXIF_EXIF, "ExposureTime", "1/125 sec"},
+        {FIMD_EXIF_EXIF, "FNumber", "F5.6"},
+        {FIMD_EXIF_EXIF, "FocalLength", "50.0 mm"},
+        {FIMD_EXIF_EXIF, "ExposureBiasValue", "-2/3"},
+    };
+    for (const auto& [name, bytes] : files)
+    {
+        SCOPED_TRACE(name);
+        CExposure e;
+        e.SetPath(Write(name, bytes));
+        // libtiff reported each EXIF tag that FreeImage looked for in the main directory.
+        const QString complaints = TestSupport::StderrOf([&] { e.LoadExif(); });
+        EXPECT_FALSE(complaints.contains("unknown tag")) << qPrintable(complaints);
+        for (const auto& [model, key, shown] : rows)
+            EXPECT_TRUE(e.m_mapExifHtml.value(model).contains(
+                QString(
+                    "<TD style=\"white-space:nowrap; padding-right:8px\">%1</TD><TD width=\"200\">%2</TD>")
+                    .arg(key, shown)))
+                << key << " " << shown << "\n"
+                << qPrintable(e.m_mapExifHtml.value(model));
+        EXPECT_FLOAT_EQ(e.m_fExposureTime, 0.008f);
+        EXPECT_EQ(e.m_sFNumber, "F5.6");
+        EXPECT_EQ(e.m_sFocalLength, "50.0 mm");
+    }
 }
 
 TEST_F(ExifFile, ResolutionFromJfifDensityThenFromTags)

@@ -25,10 +25,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -437,7 +435,8 @@ protected:
         for (const char* expected :
              {"Make\\s*: Kamerawerk", "Model\\s*: KW 7", "ISO\\s*: 400", "ExposureTime\\s*: 0.004",
               "GPSLatitude\\s*: 46.95", "GPSLongitude\\s*: 7.44", "Title\\s*: Aareufer", "City\\s*: Bern"})
-            EXPECT_TRUE(tags.contains(QRegularExpression(expected))) << expected << "\n" << tags.toStdString();
+            EXPECT_TRUE(tags.contains(QRegularExpression(expected))) << expected << "\n"
+                                                                     << tags.toStdString();
         EXPECT_TRUE(tags.contains("OriginatingProgram") && tags.contains(CImageWriter::originatingProgram()))
             << tags.toStdString();
         EXPECT_TRUE(tags.contains("ProgramVersion") && tags.contains(CImageWriter::programVersion()))
@@ -447,34 +446,21 @@ protected:
     }
 };
 
-// Runs write with libtiff's and FreeImage's complaints on stderr caught; answers them.
-QString StderrOf(const std::function<void()>& write)
-{
-    QTemporaryDir dir;
-    const QByteArray name = QFile::encodeName(dir.filePath("stderr.txt"));
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(file, 2);
-    write();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    ::close(file);
-    QFile text(dir.filePath("stderr.txt"));
-    return text.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(text.readAll()) : QString();
-}
-
 TEST_F(PhotoMetadata, EveryFormatThatCarriesMetadataKeepsTheCameraThePlaceAndTheProgram)
 {
-    for (auto [name, written] :
-         {std::pair{"x.jpg", "x.jpg"}, {"x.tif", "x.tif"}, {"x.tiff", "x.tiff"}, {"x.png", "x.png"},
-          {"x.pn8", "x.png"}, {"x.jp2", "x.jp2"}, {"x.tif32", "x.tif"}})
+    for (auto [name, written] : {std::pair{"x.jpg", "x.jpg"},
+                                 {"x.tif", "x.tif"},
+                                 {"x.tiff", "x.tiff"},
+                                 {"x.png", "x.png"},
+                                 {"x.pn8", "x.png"},
+                                 {"x.jp2", "x.jp2"},
+                                 {"x.tif32", "x.tif"}})
     {
         SCOPED_TRACE(name);
         bool ok = false;
         // 64 pixels: JPEG 2000 needs room for its resolution levels.
-        const QString complaints = StderrOf([&] { ok = Write(name, m_photo, 64, 64, nullptr, m_source); });
+        const QString complaints =
+            TestSupport::StderrOf([&] { ok = Write(name, m_photo, 64, 64, nullptr, m_source); });
         ASSERT_TRUE(ok) << complaints.toStdString();
         ExpectPhotoTags(PhotoTags(written));
         EXPECT_FALSE(complaints.contains("TIFFFieldWithTag")) << complaints.toStdString();
@@ -488,8 +474,8 @@ TEST_F(PhotoMetadata, MetadataThatCannotBeWrittenDoesNotCostThePicture)
 {
     // A caption too large for the file size limit: FreeImage's picture fits, the picture with its
     // metadata does not.
-    RunTool("exiftool", {"-q", "-overwrite_original", "-XMP-dc:Description=" + QString(60000, QLatin1Char('w')),
-                         m_source});
+    RunTool("exiftool", {"-q", "-overwrite_original",
+                         "-XMP-dc:Description=" + QString(60000, QLatin1Char('w')), m_source});
     const Pixels pixels = Gradient(16, 16);
     ASSERT_TRUE(Write("probe.tiff", pixels, 16, 16));
     const long pictureBytes = long(QFileInfo(Path("probe.tiff")).size());

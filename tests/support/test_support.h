@@ -38,6 +38,9 @@ QString ProgramDir();
 bool WriteFile(const QString& path, const QByteArray& bytes);
 // The file's bytes; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
+// Runs `run` with what the process writes on stderr meanwhile (libtiff's and FreeImage's
+// complaints) caught in a file; answers it.
+QString StderrOf(const std::function<void()>& run);
 // Copies the built factory presets into `folder`/settings, without which no main window starts;
 // false when there are none or a copy fails.
 bool CopyFactoryPresets(const QString& folder);
