@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
+#include "services/programsettings.h"
 
 #include <FreeImage.h>
 #include <QFile>
@@ -26,6 +27,26 @@ constexpr int kExifGroups[] = {
 QString TagText(int model, FITAG* tag)
 {
     return QString::fromUtf8(FreeImage_TagToString(static_cast<FREE_IMAGE_MDMODEL>(model), tag, nullptr));
+}
+
+// Chromaticities and the white point are fractions of one that the file keeps as rationals; a
+// photographer reads them as the decimals they stand for (0.3127, not 3127/10000). Empty when the
+// tag holds no such values.
+QString ChromaticityText(FITAG* tag)
+{
+    const DWORD count = FreeImage_GetTagCount(tag);
+    const auto* values = static_cast<const DWORD*>(FreeImage_GetTagValue(tag));
+    if (FreeImage_GetTagType(tag) != FIDT_RATIONAL || !values || count == 0 ||
+        FreeImage_GetTagLength(tag) < count * 2 * sizeof(DWORD))
+        return QString();
+    const QLocale locale = InterfaceLocale();
+    QStringList parts;
+    for (DWORD i = 0; i < count; ++i)
+    {
+        if (values[2 * i + 1] == 0) return QString();
+        parts << locale.toString(static_cast<double>(values[2 * i]) / values[2 * i + 1], 'g', 6);
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 QString Html(const QString& text)
@@ -245,6 +266,12 @@ void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
         {
             SetExposureTimeText(text);
             ParseExposureTime(text, value, m_fExposureTime);
+        }
+        else if (model == FIMD_EXIF_MAIN &&
+                 (key == QLatin1String("WhitePoint") || key == QLatin1String("PrimaryChromaticities")))
+        {
+            const QString decimals = ChromaticityText(tag);
+            if (!decimals.isEmpty()) value = decimals;
         }
         else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution"))
         {

@@ -1,6 +1,7 @@
 // EXIF information read from small JPEG and TIFF files written by the test.
 #include "document/exposure.h"
 #include "exif_fixture.h"
+#include "services/programsettings.h"
 #include "support/dng_writer.h"
 #include "support/test_support.h"
 
@@ -112,13 +113,16 @@ TEST_F(ExifFile, RationalsShowAsStoredInTiffAsInJpeg)
         {"big.jpg", Jpeg(d, 16, 16, 0, ByteOrder::Big)},
     };
     const std::tuple<int, const char*, const char*> rows[] = {
-        {FIMD_EXIF_MAIN, "PrimaryChromaticities", "16/25 33/100 3/10 3/5 3/20 3/50"},
-        {FIMD_EXIF_MAIN, "WhitePoint", "3127/10000 329/1000"},
+        {FIMD_EXIF_MAIN, "PrimaryChromaticities", "0,64 0,33 0,3 0,6 0,15 0,06"},
+        {FIMD_EXIF_MAIN, "WhitePoint", "0,3127 0,329"},
         {FIMD_EXIF_EXIF, "ExposureTime", "1/125 sec"},
         {FIMD_EXIF_EXIF, "FNumber", "F5.6"},
         {FIMD_EXIF_EXIF, "FocalLength", "50.0 mm"},
         {FIMD_EXIF_EXIF, "ExposureBiasValue", "-2/3"},
     };
+    // The chromaticities are decimals in the interface language.
+    const QString locale = ProgramSettings::instance()->m_sLocale;
+    ProgramSettings::instance()->m_sLocale = QStringLiteral("de_DE");
     for (const auto& [name, bytes] : files)
     {
         SCOPED_TRACE(name);
@@ -138,6 +142,7 @@ TEST_F(ExifFile, RationalsShowAsStoredInTiffAsInJpeg)
         EXPECT_EQ(e.m_sFNumber, "F5.6");
         EXPECT_EQ(e.m_sFocalLength, "50.0 mm");
     }
+    ProgramSettings::instance()->m_sLocale = locale;
 }
 
 TEST_F(ExifFile, ResolutionFromJfifDensityThenFromTags)
