@@ -128,7 +128,10 @@ ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileB
             source, path,
             [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS); },
             [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, FIF_LOAD_NOPIXELS); });
-        if (!header) return ImageLoadProblem::None; // the real load fails the same way and says so
+        // The real load fails the same way and says so, unless the file ends within its header:
+        // the decoder then takes what its buffer held for the missing bytes.
+        if (!header)
+            return fileBytes < FixedHeaderBytes(format) ? ImageLoadProblem::Damaged : ImageLoadProblem::None;
         size.width = FreeImage_GetWidth(header);
         size.height = FreeImage_GetHeight(header);
         size.bitsPerPixel = std::max(1u, FreeImage_GetBPP(header));

@@ -28,5 +28,9 @@ enum class DeclaredSizeRead
 constexpr qint64 kDeclaredSizeHeaderBytes = 64 * 1024;
 qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes);
 
+// The bytes of the header of fixed length that a file of FreeImage format `format` starts with; 0
+// for a format whose header has no fixed length (text headers, camera RAW).
+qint64 FixedHeaderBytes(int format);
+
 // Reads the declared size of a file of FreeImage format `format` from its first bytes `head`.
 DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size);
