@@ -268,6 +268,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             bitmap = nullptr;
         }
     }
+    if (bitmap && !(flags & FIF_LOAD_NOPIXELS)) TurnPfmRows(format, bitmap);
     // A file no format knows by its content was tried by its name only: it is no picture, while
     // one that starts as its format and still fails is damaged. One gone meanwhile has no content.
     if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged))
@@ -284,7 +285,16 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
-    return FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, name.constData(), flags) != 0;
+    TurnPfmRows(format, bitmap);
+    const bool saved =
+        FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, name.constData(), flags) != 0;
+    TurnPfmRows(format, bitmap); // the caller's bitmap as it was
+    return saved;
+}
+
+void TurnPfmRows(int format, FIBITMAP* bitmap)
+{
+    if (format == FIF_PFM && bitmap && FreeImage_HasPixels(bitmap)) FreeImage_FlipVertical(bitmap);
 }
 
 int FindReadableFormat(const QString& path)
