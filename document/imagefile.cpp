@@ -190,6 +190,34 @@ ImageLoadProblem ImageFileProblem(const QString& path)
     return ImageLoadProblem::None;
 }
 
+namespace
+{
+QString FormatNotReadText(const QString& format)
+{
+    return CLoadThread::tr("Das Format %1 wird nicht gelesen").arg(format);
+}
+
+// HEIF and AVIF files are told by their content whatever their name, before FreeImage, which
+// knows neither, tries them by name.
+ImageLoadProblem UnreadFormatProblem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return ImageLoadProblem::None;
+    switch (UnreadPictureFormatOf(file.read(kUnreadFormatHeaderBytes)))
+    {
+    case UnreadPictureFormat::None:
+        break;
+    case UnreadPictureFormat::Heic:
+        return ImageLoadProblem::HeicNotRead;
+    case UnreadPictureFormat::Heif:
+        return ImageLoadProblem::HeifNotRead;
+    case UnreadPictureFormat::Avif:
+        return ImageLoadProblem::AvifNotRead;
+    }
+    return ImageLoadProblem::None;
+}
+} // namespace
+
 QString ImageLoadProblemText(ImageLoadProblem problem)
 {
     switch (problem)
@@ -204,6 +232,12 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return CLoadThread::tr("Datei ist beschädigt");
     case ImageLoadProblem::NotAPicture:
         return CLoadThread::tr("Datei ist kein Bild");
+    case ImageLoadProblem::HeicNotRead:
+        return FormatNotReadText(QStringLiteral("HEIC"));
+    case ImageLoadProblem::HeifNotRead:
+        return FormatNotReadText(QStringLiteral("HEIF"));
+    case ImageLoadProblem::AvifNotRead:
+        return FormatNotReadText(QStringLiteral("AVIF"));
     case ImageLoadProblem::Empty:
         return CLoadThread::tr("Datei ist leer");
     case ImageLoadProblem::NoPermission:
@@ -300,6 +334,7 @@ void TurnPfmRows(int format, FIBITMAP* bitmap)
 int FindReadableFormat(const QString& path)
 {
     t_problem = ImageFileProblem(path);
+    if (t_problem == ImageLoadProblem::None) t_problem = UnreadFormatProblem(path);
     if (t_problem != ImageLoadProblem::None) return FIF_UNKNOWN;
     int format = FileTypeOfInspectedFile(path);
     if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);

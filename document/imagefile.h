@@ -37,6 +37,10 @@ enum class ImageLoadProblem
     TooLarge,
     Damaged,     // its content starts as a picture of its format but cannot be read
     NotAPicture, // no format knows its content
+    // a picture of a format the program does not read, told by its content
+    HeicNotRead,
+    HeifNotRead,
+    AvifNotRead,
     Empty,
     NoPermission,
     Folder,

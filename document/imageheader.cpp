@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -432,4 +433,29 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
     default:
         return DeclaredSizeRead::NotOurs;
     }
+}
+
+UnreadPictureFormat UnreadPictureFormatOf(const QByteArray& head)
+{
+    // The box's length, its type, the major brand, a minor version and compatible brands of four
+    // characters each. Videos carry the same box with brands of their own.
+    const Bytes b(head);
+    if (!b.Has(0, 16) || !b.Tag(4, "ftyp")) return UnreadPictureFormat::None;
+    const std::uint32_t length = b.Be32(0);
+    if (length < 16 || length % 4 != 0) return UnreadPictureFormat::None;
+    std::vector<qsizetype> brands{8};
+    for (qsizetype at = 16; at + 4 <= qsizetype(length) && b.Has(at, 4); at += 4)
+        brands.push_back(at);
+    const auto any = [&](std::initializer_list<const char*> names)
+    {
+        return std::any_of(
+            brands.begin(), brands.end(),
+            [&](qsizetype at)
+            { return std::any_of(names.begin(), names.end(), [&](const char* n) { return b.Tag(at, n); }); });
+    };
+    // An AVIF lists the general HEIF brands too, and a HEIC lists mif1: the particular brand counts.
+    if (any({"avif", "avis"})) return UnreadPictureFormat::Avif;
+    if (any({"heic", "heix", "hevc", "hevx", "heim", "heis"})) return UnreadPictureFormat::Heic;
+    if (any({"mif1", "msf1"})) return UnreadPictureFormat::Heif;
+    return UnreadPictureFormat::None;
 }

@@ -1,6 +1,7 @@
 // Damaged and hostile image files: none may crash the program or make it allocate what the header
 // claims, and each is reported.
 #include "../support/byte_name.h"
+#include "../support/test_support.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
 #include "document/jpegexif.h"
@@ -400,6 +401,21 @@ TEST_F(DamagedImages, ARefusedFileSaysWhyInOneLine)
     cases.push_back({dangling, "dangling.jpg: Datei nicht gefunden"});
     cases.push_back(
         {latin1.Path(), QString::fromUtf8("caf\uFFFD.jpg: Der Dateiname ist kein gültiges UTF-8")});
+    // HEIF and AVIF are named for their format by their content, whatever their name; a video starts
+    // with the same box but brands of its own, and is no picture.
+    const QByteArray video = QByteArray("\0\0\0\x18"
+                                        "ftypisom\0\0\x02\0isomiso2",
+                                        24) +
+                             QByteArray(200, '\0');
+    cases.push_back({Write("o.heic", TestSupport::IsoMediaPictureStart("heic")),
+                     "o.heic: Das Format HEIC wird nicht gelesen"});
+    cases.push_back({Write("phone.jpg", TestSupport::IsoMediaPictureStart("heic")),
+                     "phone.jpg: Das Format HEIC wird nicht gelesen"});
+    cases.push_back({Write("o.heif", TestSupport::IsoMediaPictureStart("mif1")),
+                     "o.heif: Das Format HEIF wird nicht gelesen"});
+    cases.push_back({Write("o.avif", TestSupport::IsoMediaPictureStart("avif")),
+                     "o.avif: Das Format AVIF wird nicht gelesen"});
+    cases.push_back({Write("clip.heic", video), "clip.heic: Datei ist kein Bild"});
     // Root reads a file of mode 000 all the same; the mapping of a refused open is tested with the
     // file check itself.
     if (::geteuid() != 0)
