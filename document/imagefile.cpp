@@ -130,7 +130,10 @@ ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileB
             source, path,
             [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS); },
             [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, FIF_LOAD_NOPIXELS); });
-        if (!header) return ImageLoadProblem::None; // the real load fails the same way and says so
+        // The real load fails the same way and says so, unless the file ends within its header:
+        // the decoder then takes what its buffer held for the missing bytes.
+        if (!header)
+            return fileBytes < FixedHeaderBytes(format) ? ImageLoadProblem::Damaged : ImageLoadProblem::None;
         size.width = FreeImage_GetWidth(header);
         size.height = FreeImage_GetHeight(header);
         size.bitsPerPixel = std::max(1u, FreeImage_GetBPP(header));
@@ -189,6 +192,34 @@ ImageLoadProblem ImageFileProblem(const QString& path)
     return ImageLoadProblem::None;
 }
 
+namespace
+{
+QString FormatNotReadText(const QString& format)
+{
+    return CLoadThread::tr("Das Format %1 wird nicht gelesen").arg(format);
+}
+
+// HEIF and AVIF files are told by their content whatever their name, before FreeImage, which
+// knows neither, tries them by name.
+ImageLoadProblem UnreadFormatProblem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return ImageLoadProblem::None;
+    switch (UnreadPictureFormatOf(file.read(kUnreadFormatHeaderBytes)))
+    {
+    case UnreadPictureFormat::None:
+        break;
+    case UnreadPictureFormat::Heic:
+        return ImageLoadProblem::HeicNotRead;
+    case UnreadPictureFormat::Heif:
+        return ImageLoadProblem::HeifNotRead;
+    case UnreadPictureFormat::Avif:
+        return ImageLoadProblem::AvifNotRead;
+    }
+    return ImageLoadProblem::None;
+}
+} // namespace
+
 QString ImageLoadProblemText(ImageLoadProblem problem)
 {
     switch (problem)
@@ -203,6 +234,12 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return CLoadThread::tr("Datei ist beschädigt");
     case ImageLoadProblem::NotAPicture:
         return CLoadThread::tr("Datei ist kein Bild");
+    case ImageLoadProblem::HeicNotRead:
+        return FormatNotReadText(QStringLiteral("HEIC"));
+    case ImageLoadProblem::HeifNotRead:
+        return FormatNotReadText(QStringLiteral("HEIF"));
+    case ImageLoadProblem::AvifNotRead:
+        return FormatNotReadText(QStringLiteral("AVIF"));
     case ImageLoadProblem::Empty:
         return CLoadThread::tr("Datei ist leer");
     case ImageLoadProblem::NoPermission:
@@ -270,6 +307,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             bitmap = nullptr;
         }
     }
+    if (bitmap && !(flags & FIF_LOAD_NOPIXELS)) TurnPfmRows(format, bitmap);
     // A file no format knows by its content was tried by its name only: it is no picture, while
     // one that starts as its format and still fails is damaged. One gone meanwhile has no content.
     if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged))
@@ -286,12 +324,22 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
-    return FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, name.constData(), flags) != 0;
+    TurnPfmRows(format, bitmap);
+    const bool saved =
+        FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, name.constData(), flags) != 0;
+    TurnPfmRows(format, bitmap); // the caller's bitmap as it was
+    return saved;
+}
+
+void TurnPfmRows(int format, FIBITMAP* bitmap)
+{
+    if (format == FIF_PFM && bitmap && FreeImage_HasPixels(bitmap)) FreeImage_FlipVertical(bitmap);
 }
 
 int FindReadableFormat(const QString& path)
 {
     t_problem = ImageFileProblem(path);
+    if (t_problem == ImageLoadProblem::None) t_problem = UnreadFormatProblem(path);
     if (t_problem != ImageLoadProblem::None) return FIF_UNKNOWN;
     int format = FileTypeOfInspectedFile(path);
     if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);

@@ -22,6 +22,11 @@ int GetFiFormatFromFilenameU(const QString& path);
 // can hold is refused (null) before anything is decoded.
 FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags);
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags);
+// FreeImage reads and writes a PFM's rows as if the file's first row were the top, while the format
+// stores the bottom row first: for FIF_PFM this turns the bitmap's rows over, after a load and
+// around a save. Every PFM is read by the format's rule; the program's own files of the past cannot
+// be told from others and open upside down.
+void TurnPfmRows(int format, FIBITMAP* bitmap);
 
 // What went wrong in this thread's last FindReadableFormat or LoadFiBitmapU. A damaged file may
 // still have given a picture when only its metadata was damaged (a JPEG whose EXIF block was
@@ -32,6 +37,10 @@ enum class ImageLoadProblem
     TooLarge,
     Damaged,     // its content starts as a picture of its format but cannot be read
     NotAPicture, // no format knows its content
+    // a picture of a format the program does not read, told by its content
+    HeicNotRead,
+    HeifNotRead,
+    AvifNotRead,
     Empty,
     NoPermission,
     Folder,

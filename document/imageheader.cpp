@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -311,6 +312,16 @@ DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
     }
     return Sized(size, width, height, 32);
 }
+// TGA: an 18-byte header without a signature. FreeImage reads a shorter file's missing header bytes
+// from whatever its buffer held, so such a file could claim any depth and row layout.
+constexpr qsizetype kTgaHeaderBytes = 18;
+
+DeclaredSizeRead Tga(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Has(0, kTgaHeaderBytes)) return DeclaredSizeRead::Unreadable;
+    return Sized(size, b.Le16(12), b.Le16(14), std::clamp<std::uint32_t>(b.U8(16), 8, 32));
+}
+
 // JPEG: the frame header that the segments after the start of the image lead to. FreeImage's
 // reader takes in every scan of a progressive picture in buffers of the frame's size, also when
 // only the header is asked for. A header that the decoder reads only with a warning (stray bytes,
@@ -353,6 +364,39 @@ qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes)
                : std::min(fileBytes, kDeclaredSizeHeaderBytes);
 }
 
+qint64 FixedHeaderBytes(int format)
+{
+    switch (format)
+    {
+    case FIF_BMP:
+        return 14 + 12; // file header and the shortest info header
+    case FIF_ICO:
+        return 6 + 16; // directory and its first entry
+    case FIF_JNG:
+        return 8 + 8 + 16 + 4; // signature and the JHDR chunk
+    case FIF_PCX:
+        return 128;
+    case FIF_PNG:
+        return 8 + 8 + 13 + 4; // signature and the IHDR chunk
+    case FIF_RAS:
+        return 32;
+    case FIF_TARGA:
+        return kTgaHeaderBytes;
+    case FIF_TIFF:
+    case FIF_EXR:
+    case FIF_JXR:
+        return 8;
+    case FIF_PSD:
+        return 26;
+    case FIF_CUT:
+        return 6;
+    case FIF_WEBP:
+        return 12 + 8; // RIFF header and the first chunk's header
+    default:
+        return 0;
+    }
+}
+
 DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size)
 {
     const Bytes b(head);
@@ -382,9 +426,36 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
         return Gif(b, size);
     case FIF_JPEG:
         return Jpeg(b, size);
+    case FIF_TARGA:
+        return Tga(b, size);
     case FIF_KOALA:
         return Sized(size, 320, 200, 32);
     default:
         return DeclaredSizeRead::NotOurs;
     }
+}
+
+UnreadPictureFormat UnreadPictureFormatOf(const QByteArray& head)
+{
+    // The box's length, its type, the major brand, a minor version and compatible brands of four
+    // characters each. Videos carry the same box with brands of their own.
+    const Bytes b(head);
+    if (!b.Has(0, 16) || !b.Tag(4, "ftyp")) return UnreadPictureFormat::None;
+    const std::uint32_t length = b.Be32(0);
+    if (length < 16 || length % 4 != 0) return UnreadPictureFormat::None;
+    std::vector<qsizetype> brands{8};
+    for (qsizetype at = 16; at + 4 <= qsizetype(length) && b.Has(at, 4); at += 4)
+        brands.push_back(at);
+    const auto any = [&](std::initializer_list<const char*> names)
+    {
+        return std::any_of(
+            brands.begin(), brands.end(),
+            [&](qsizetype at)
+            { return std::any_of(names.begin(), names.end(), [&](const char* n) { return b.Tag(at, n); }); });
+    };
+    // An AVIF lists the general HEIF brands too, and a HEIC lists mif1: the particular brand counts.
+    if (any({"avif", "avis"})) return UnreadPictureFormat::Avif;
+    if (any({"heic", "heix", "hevc", "hevx", "heim", "heis"})) return UnreadPictureFormat::Heic;
+    if (any({"mif1", "msf1"})) return UnreadPictureFormat::Heif;
+    return UnreadPictureFormat::None;
 }

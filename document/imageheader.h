@@ -28,5 +28,23 @@ enum class DeclaredSizeRead
 constexpr qint64 kDeclaredSizeHeaderBytes = 64 * 1024;
 qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes);
 
+// The bytes of the header of fixed length that a file of FreeImage format `format` starts with; 0
+// for a format whose header has no fixed length (text headers, camera RAW).
+qint64 FixedHeaderBytes(int format);
+
 // Reads the declared size of a file of FreeImage format `format` from its first bytes `head`.
 DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size);
+
+// Picture formats that FreeImage does not read but that are told by their content, so that such a
+// file is named for its format rather than as no picture.
+enum class UnreadPictureFormat
+{
+    None,
+    Heic, // HEIF holding HEVC pictures, as phones write them
+    Heif, // HEIF of no more particular brand
+    Avif,
+};
+// The bytes UnreadPictureFormatOf needs of a file's start.
+constexpr qint64 kUnreadFormatHeaderBytes = 256;
+// From the brands of the `ftyp` box that an ISO media file starts with.
+UnreadPictureFormat UnreadPictureFormatOf(const QByteArray& head);

@@ -645,8 +645,10 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
         return false;
     }
     FreeImageIO io{&ReadTarget, &WriteTarget, &SeekTarget, &TellTarget};
+    TurnPfmRows(format, bitmap);
     const bool encoded = FreeImage_SaveToHandle(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, &io,
                                                 static_cast<fi_handle>(&out), flags) != 0;
+    TurnPfmRows(format, bitmap); // the caller's bitmap as it was
     errno = 0;
     const bool flushed = std::fflush(out.file) == 0;
     const int flushError = errno;

@@ -303,16 +303,24 @@ int16_t PrepareConverter(IConvertBuffer& converter, bool exporting, const Filter
     return filterResultOk;
 }
 
-// Every chunk of every row from the top, until one gives a code. The loops test at their end, so
-// at least one chunk is always tried.
+// The rows of a file in the order it stores them: a PFM's from the bottom up, as the format says
+// and as the program reads and writes them; a PPM's from the top.
+bool BottomRowFirst(const SPnmHeader& header)
+{
+    return header.magic == "PF";
+}
+
+// Every chunk of every row in the file's order, until one gives a code. The loops test at their
+// end, so at least one chunk is always tried.
 template <typename TTransfer>
-int16_t ForEachChunk(SImageSize size, uint32_t chunk, uint32_t channels, TTransfer&& transfer)
+int16_t ForEachChunk(SImageSize size, uint32_t chunk, uint32_t channels, bool bottomUp, TTransfer&& transfer)
 {
     const int chunksPerRow = ChunksPerRow(size.width, chunk);
     int16_t code = filterResultOk;
-    int32_t row = 0;
+    int32_t step = 0;
     do
     {
+        const int32_t row = bottomUp ? std::max(size.height - 1 - step, 0) : step;
         int index = 0;
         do
         {
@@ -320,7 +328,7 @@ int16_t ForEachChunk(SImageSize size, uint32_t chunk, uint32_t channels, TTransf
             rect.SetChunk(index, chunk, size.width, row, 0, int(channels));
             code = transfer(rect, uint32_t(rect.GetPixelCount()));
         } while (code == filterResultOk && ++index < chunksPerRow);
-    } while (code == filterResultOk && ++row < size.height);
+    } while (code == filterResultOk && ++step < size.height);
     return code;
 }
 
@@ -334,9 +342,10 @@ int16_t ExportImageToFile(SPluginData* data)
     uint32_t chunk = 0, channels = 0;
     int16_t code = PrepareConverter(converter, true, record, chunk, channels);
     const SImageSize size = GetImageSize(record);
-    if (code == filterResultOk) code = WritePnmHeader(data, converter.GetDestHeader(size));
+    const SPnmHeader header = converter.GetDestHeader(size);
+    if (code == filterResultOk) code = WritePnmHeader(data, header);
     if (code == filterResultOk)
-        code = ForEachChunk(size, chunk, channels,
+        code = ForEachChunk(size, chunk, channels, BottomRowFirst(header),
                             [&](const SChunkRect& rect, uint32_t pixels) -> int16_t
                             {
                                 const int16_t requested = RequestChunk(data, rect);
@@ -372,7 +381,7 @@ int16_t ImportResultFromFile(SPluginData* data)
             code = filterResultReadError;
     }
     if (code == filterResultOk)
-        code = ForEachChunk(size, chunk, channels,
+        code = ForEachChunk(size, chunk, channels, BottomRowFirst(converter.GetSourceHeader(size)),
                             [&](const SChunkRect& rect, uint32_t pixels) -> int16_t
                             {
                                 const uint32_t bytes = pixels * converter.GetSourcePixelBytes();

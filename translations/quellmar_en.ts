@@ -3529,6 +3529,10 @@
         <source>Der Dateiname ist kein gültiges UTF-8</source>
         <translation>The file name is not valid UTF-8</translation>
     </message>
+    <message>
+        <source>Das Format %1 wird nicht gelesen</source>
+        <translation>The %1 format is not supported</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

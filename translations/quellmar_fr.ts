@@ -3529,6 +3529,10 @@
         <source>Der Dateiname ist kein gültiges UTF-8</source>
         <translation>Le nom du fichier n&apos;est pas en UTF-8 valide</translation>
     </message>
+    <message>
+        <source>Das Format %1 wird nicht gelesen</source>
+        <translation>Le format %1 n&apos;est pas pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

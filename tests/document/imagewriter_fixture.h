@@ -3,6 +3,7 @@
 // Shared by the image writer's tests: synthetic pictures, reading files back, outside tools and an
 // options store of the test's own.
 #include "document/cropdata.h"
+#include "document/imagefile.h"
 #include "document/imagewriter.h"
 #include "engine/core/settings.h"
 #include "services/options_model.h"
@@ -90,7 +91,8 @@ inline void Load(SLoaded& loaded, const QString& path)
     const QByteArray name = QFile::encodeName(path);
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     ASSERT_NE(format, FIF_UNKNOWN) << path.toStdString();
-    loaded.bitmap = FreeImage_Load(format, name.constData(), 0);
+    // As the program reads it: FreeImage alone turns a PFM upside down.
+    loaded.bitmap = LoadFiBitmapU(format, path, 0);
     ASSERT_NE(loaded.bitmap, nullptr) << path.toStdString();
 }
 

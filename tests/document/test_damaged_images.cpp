@@ -1,6 +1,7 @@
 // Damaged and hostile image files: none may crash the program or make it allocate what the header
 // claims, and each is reported.
 #include "../support/byte_name.h"
+#include "../support/test_support.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
 #include "document/jpegexif.h"
@@ -400,6 +401,21 @@ TEST_F(DamagedImages, ARefusedFileSaysWhyInOneLine)
     cases.push_back({dangling, "dangling.jpg: Datei nicht gefunden"});
     cases.push_back(
         {latin1.Path(), QString::fromUtf8("caf\uFFFD.jpg: Der Dateiname ist kein gültiges UTF-8")});
+    // HEIF and AVIF are named for their format by their content, whatever their name; a video starts
+    // with the same box but brands of its own, and is no picture.
+    const QByteArray video = QByteArray("\0\0\0\x18"
+                                        "ftypisom\0\0\x02\0isomiso2",
+                                        24) +
+                             QByteArray(200, '\0');
+    cases.push_back({Write("o.heic", TestSupport::IsoMediaPictureStart("heic")),
+                     "o.heic: Das Format HEIC wird nicht gelesen"});
+    cases.push_back({Write("phone.jpg", TestSupport::IsoMediaPictureStart("heic")),
+                     "phone.jpg: Das Format HEIC wird nicht gelesen"});
+    cases.push_back({Write("o.heif", TestSupport::IsoMediaPictureStart("mif1")),
+                     "o.heif: Das Format HEIF wird nicht gelesen"});
+    cases.push_back({Write("o.avif", TestSupport::IsoMediaPictureStart("avif")),
+                     "o.avif: Das Format AVIF wird nicht gelesen"});
+    cases.push_back({Write("clip.heic", video), "clip.heic: Datei ist kein Bild"});
     // Root reads a file of mode 000 all the same; the mapping of a refused open is tested with the
     // file check itself.
     if (::geteuid() != 0)
@@ -492,7 +508,8 @@ QByteArray Saved(FREE_IMAGE_FORMAT format, int bits, int side = 16)
 } // namespace
 
 // Formats FreeImage decodes whole before it can tell their size: tiny files declaring huge pictures
-// are refused from their header, so nothing is decoded; sound small files of the same formats load.
+// are refused from their header, so nothing is decoded; sound small files of the same formats load,
+// and a file that ends within its header is damaged.
 // FreeImage takes in every scan of a progressive JPEG, in buffers of the size its frame claims, also
 // when only the header is asked for (as for the EXIF): 900 bytes claiming 65000 square took more than
 // 20 GB that way. The claim is checked first, for the header too; long segments before the frame
@@ -547,6 +564,8 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
                            QByteArray(24, '\0') + Be16(3) + QByteArray(12, '\0');
     const QByteArray pict = QByteArray(512, '\0') + Be16(0) + Be16(-30000) + Be16(-30000) + Be16(30000) +
                             Be16(30000) + QByteArray(16, '\0');
+    const QByteArray tga = QByteArray(2, '\0') + QByteArray(1, '\2') + QByteArray(9, '\0') + Le16(65000) +
+                           Le16(65000) + QByteArray("\x20\x20", 2);
     struct Case
     {
         const char* name;
@@ -574,6 +593,14 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
          QByteArray("\x00\x80\x61", 3) + QByteArray(7, 'p') + QByteArray("\x04\x02\x0F\xF0", 4),
          ImageLoadProblem::None},
         {"J2K", FIF_J2K, j2k, ImageLoadProblem::TooLarge},
+        {"TGA", FIF_TARGA, tga, ImageLoadProblem::TooLarge},
+        // Two bytes short of its header (the fuzzer's find): the decoder took the missing depth and
+        // layout from what its buffer held and once asked for 6.4 GB.
+        {"TGA cut in its header", FIF_TARGA,
+         QByteArray("\x00\x35\x01\x00\x00\x06\x00\x00\x23\x00\x00\x00\xd8\xff\xe0\x7f", 16),
+         ImageLoadProblem::Damaged},
+        {"PNG cut in its header", FIF_PNG, Saved(FIF_PNG, 24).left(20), ImageLoadProblem::Damaged},
+        {"small TGA", FIF_TARGA, Saved(FIF_TARGA, 24), ImageLoadProblem::None},
         {"PICT", FIF_PICT, pict, ImageLoadProblem::TooLarge},
         {"small SGI", FIF_SGI, Sgi(4, 3, 3, true), ImageLoadProblem::None},
         {"small WBMP", FIF_WBMP, Saved(FIF_WBMP, 1), ImageLoadProblem::None},

@@ -1,5 +1,6 @@
 // Reading image files: formats by content and name, orientation, conversion into RGB48.
 #include "document/imagefile.h"
+#include "document/imagewriter.h"
 #include "document/rawdevelopment.h"
 #include "engine/core/settings.h"
 
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -86,6 +88,82 @@ TEST_F(ImageFiles, FilesOfOtherProgramsLoadWithTheirColours)
         EXPECT_LT(right[0], 5000) << name;
         EXPECT_GT(right[2], 60000) << name;
     }
+}
+
+// The float formats read and write the right way up, each by its own rule: a 2 × 2 picture with red
+// and green on top, blue and white below. The PFM is written here by the format's rule, bottom row
+// first; the others come from another program. Each is read, written again in its own format by the
+// program's writer and read back; the PFM written must start with the bottom row.
+TEST_F(ImageFiles, FloatFormatsReadAndWriteTheRightWayUp)
+{
+    MP_UI_SetGamma(2.2f);
+    const float red[] = {1, 0, 0}, green[] = {0, 1, 0}, blue[] = {0, 0, 1}, white[] = {1, 1, 1};
+    const float* const topDown[] = {red, green, blue, white};
+    QByteArray pfm = "PF\n2 2\n-1.0\n";
+    for (const float* colour : {blue, white, red, green})
+        pfm.append(reinterpret_cast<const char*>(colour), 3 * sizeof(float));
+    WriteFile(Path("in.pfm"), pfm);
+    const QStringList picture = {"-size", "1x1",     "xc:red",   "xc:lime", "+append", "(",      "-size",
+                                 "1x1",   "xc:blue", "xc:white", "+append", ")",       "-append"};
+    Convert(picture + QStringList{Path("in.exr")});
+    Convert(picture + QStringList{Path("in.hdr")});
+    Convert(picture + QStringList{"-depth", "32", "-define", "quantum:format=floating-point", "-compress",
+                                  "zip", Path("in.tif")});
+
+    const auto expectPicture = [&](const QString& path) -> std::vector<std::uint16_t>
+    {
+        SCOPED_TRACE(path.toStdString());
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        if (!bitmap)
+        {
+            ADD_FAILURE() << "not loaded";
+            return {};
+        }
+        EXPECT_EQ(FreeImage_GetImageType(bitmap), FIT_RGBF);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 2u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 2u);
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        FreeImage_Unload(bitmap);
+        for (int i = 0; i < 4 * 3 && rgb.size() == 12; ++i)
+        {
+            if (topDown[i / 3][i % 3] > 0)
+                EXPECT_GT(rgb[i], 60000) << "pixel " << i / 3 << ", channel " << i % 3;
+            else
+                EXPECT_LT(rgb[i], 5000) << "pixel " << i / 3 << ", channel " << i % 3;
+        }
+        return rgb;
+    };
+    const struct
+    {
+        const char* source;
+        const char* written; // the name the writer is given
+        const char* file;    // the name it writes
+    } formats[] = {{"in.pfm", "out.pfm", "out.pfm"},
+                   {"in.exr", "out.exr", "out.exr"},
+                   {"in.hdr", "out.hdr", "out.hdr"},
+                   {"in.tif", "out.tif32", "out.tif"}};
+    for (const auto& format : formats)
+    {
+        const std::vector<std::uint16_t> rgb = expectPicture(Path(format.source));
+        if (rgb.size() != 12) continue;
+        ASSERT_TRUE(CImageWriter::writeImageFile(Path(format.written), rgb.data(), 100, false, nullptr, 2, 2,
+                                                 QString(), nullptr, nullptr))
+            << format.written;
+        expectPicture(Path(format.file));
+    }
+
+    // The written PFM: a header of three lines, then blue and white.
+    QFile written(Path("out.pfm"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    qsizetype at = 0;
+    for (int line = 0; line < 3 && at >= 0; ++line)
+        at = bytes.indexOf('\n', at) + 1;
+    ASSERT_GT(at, 0);
+    ASSERT_EQ(bytes.size() - at, 4 * 3 * qsizetype(sizeof(float)));
+    std::vector<float> firstRow(6);
+    std::memcpy(firstRow.data(), bytes.constData() + at, 6 * sizeof(float));
+    EXPECT_EQ(firstRow, (std::vector<float>{0, 0, 1, 1, 1, 1}));
 }
 
 TEST_F(ImageFiles, FormatByContentFirstThenByName)

@@ -42,21 +42,34 @@ TEST(ExchangeFiles, SixteenBitExportIsAPortablePixmap)
     EXPECT_EQ(RunCommand("identify -format '%w %h %z' ppm:" + job.ExportPath().string()), "3 2 16");
 }
 
-TEST(ExchangeFiles, FloatExportIsReadAsLittleEndianFloats)
+// A PFM holds little-endian floats with the bottom row first, as the format says and as the program
+// reads and writes it: the export and the import keep the host's top row on top.
+TEST(ExchangeFiles, FloatFilesAreLittleEndianFloatsBottomRowFirst)
 {
     HostJob job(filterModeRGB96, 32, 3, 2, 2);
     const std::vector<float> host = {0.0f, 0.125f, 1.0f, 2.5f, -0.25f, 1e-3f,
                                      0.5f, 0.75f,  3.0f, 1e6f, 0.1f,   0.2f};
+    std::vector<float> bottomUp(host.begin() + 6, host.end());
+    bottomUp.insert(bottomUp.end(), host.begin(), host.begin() + 6);
     std::memcpy(job.host.Input().data(), host.data(), host.size() * 4);
     ASSERT_EQ(job.Export(), 0);
     ASSERT_EQ(ReadFile(job.ExportPath()).substr(0, 10), "PF\n2\n2\n-1\n");
     std::string list;
-    for (float v : host)
+    for (float v : bottomUp)
         list += std::to_string(v) + ",";
     const std::string script = "import numpy as np; d = np.fromfile(\"" + job.ExportPath().string() +
                                "\", dtype=\"<f4\", offset=10); e = np.array([" + list +
                                "], dtype=np.float32); print(d.size == e.size and bool((d == e).all()))";
     EXPECT_EQ(Python(script), "True\n");
+
+    HostJob back(filterModeRGB96, 32, 3, 2, 2);
+    ASSERT_EQ(back.Import("PF\n2 2\n-1.0\n" +
+                          std::string(reinterpret_cast<const char*>(bottomUp.data()), bottomUp.size() * 4)),
+              0);
+    std::vector<float> imported(host.size());
+    ASSERT_EQ(back.host.Output().size(), imported.size() * 4);
+    std::memcpy(imported.data(), back.host.Output().data(), imported.size() * 4);
+    EXPECT_EQ(imported, host);
 }
 
 TEST(ExchangeFiles, PixmapWrittenByConvertImportsIntoTheHost)

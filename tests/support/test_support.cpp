@@ -234,6 +234,21 @@ FileModesApply::~FileModesApply()
     Capabilities(data, true);
 }
 
+QByteArray IsoMediaPictureStart(const char* brand)
+{
+    const auto box = [](const char* type, const QByteArray& content)
+    {
+        const quint32 size = quint32(8 + content.size());
+        QByteArray bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char(size >> shift));
+        return bytes + type + content;
+    };
+    const QByteArray brands = QByteArray(brand) + QByteArray(4, '\0') + "mif1" + brand + "miaf";
+    return box("ftyp", brands) + box("meta", QByteArray(4, '\0') + box("hdlr", QByteArray(8, '\0') + "pict" +
+                                                                                   QByteArray(300, '\0')));
+}
+
 std::vector<std::uint16_t> LandscapeRGB48(int width, int height, bool edited)
 {
     std::vector<std::uint16_t> pixels(static_cast<std::size_t>(width) * height * 3);

@@ -103,4 +103,9 @@ bool RunChromium(const QStringList& arguments, int timeoutMs, QString* output, i
 // A packed RGB48 landscape (sky, sun, hills) for windows that show photographs; the edited version
 // is brighter and more colourful than the plain one.
 std::vector<std::uint16_t> LandscapeRGB48(int width, int height, bool edited);
+
+// The first few hundred bytes of a HEIF or AVIF file as a phone or converter writes them: the `ftyp`
+// box of major brand `brand` (heic, avif …) that also lists the general HEIF brands, then a `meta`
+// box of padding. No picture follows.
+QByteArray IsoMediaPictureStart(const char* brand);
 } // namespace TestSupport

@@ -342,8 +342,9 @@ QStringList TitlesTopDown(HDRBatchWindow& w)
 } // namespace
 
 // Each readable image becomes an entry with its thumbnail and a look preview; a file that cannot be
-// read gets none and is named with its reason, and loading still fills four fifths of the bar before
-// the previews fill the rest. A FIFO is never opened: its load would wait for a writer for good.
+// read gets none and is named with its reason (a phone photo of a format not read, for that format), and
+// loading still fills four fifths of the bar before the previews fill the rest. A FIFO is never opened: its
+// load would wait for a writer for good.
 TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
 {
     for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg"})
@@ -352,6 +353,9 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("fifo.jpg"))).constData(), 0600),
               0);
     ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("notes.txt")), "x"));
+    for (const char* brand : {"heic", "avif"})
+        ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("o.") + QLatin1String(brand)),
+                                           TestSupport::IsoMediaPictureStart(brand)));
     const TestSupport::ByteNamedFile latin1(m_folder.path(), "caf\xE9.jpg",
                                             TestSupport::ReadFile(SkimagePhoto("rocket.jpg")));
     ASSERT_TRUE(latin1.Made());
@@ -379,8 +383,9 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     EXPECT_EQ(
         w.m_pStatusLabel->text().toStdString(),
         (w.tr("Bilder anpassen oder Berechnung starten") + "\n" +
-         BatchLeftOutText({"broken.jpg", QString::fromUtf8("caf\uFFFD.jpg"), "fifo.jpg"},
-                          {"Datei ist kein Bild", "Der Dateiname ist kein gültiges UTF-8", "keine Datei"}))
+         BatchLeftOutText({"broken.jpg", QString::fromUtf8("caf\uFFFD.jpg"), "fifo.jpg", "o.avif", "o.heic"},
+                          {"Datei ist kein Bild", "Der Dateiname ist kein gültiges UTF-8", "keine Datei",
+                           "Das Format AVIF wird nicht gelesen", "Das Format HEIC wird nicht gelesen"}))
             .toStdString());
 
     // Removing an entry hides it and counts the rest.

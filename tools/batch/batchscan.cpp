@@ -29,7 +29,8 @@ QStringList BatchExtensions(int typeBits)
         {1, ".jpg .jpeg .jif .jxr .hdp .wdp"},
         {2, ".tif .tiff .tif32"},
         {16, ".png"},
-        {32, ".jp2 .bmp .psd .pcx .tga .pcd .ppm .koa .iff .lbm .pict .pct .pic .sgi"},
+        // With them the phone formats the program does not read, so that their load names them.
+        {32, ".jp2 .bmp .psd .pcx .tga .pcd .ppm .koa .iff .lbm .pict .pct .pic .sgi .heic .heif .hif .avif"},
         {4, ".exr .hdr .pfm"},
         {8, ".dng .cr2 .crw .raf .fff .3fr .iiq .kdc .dcr .mrw .nef .nrw .nrf .orf .rw2 .raw .rwl .pef .x3f "
             ".srw "

@@ -10,7 +10,8 @@
 #include <atomic>
 
 // The extensions (lower case, with the dot) that the file-type bits of the batch window select:
-// 1 JPEG, 2 TIFF, 4 HDR formats, 8 camera RAW, 16 PNG, 32 further formats.
+// 1 JPEG, 2 TIFF, 4 HDR formats, 8 camera RAW, 16 PNG, 32 further formats (with HEIF and AVIF, which
+// are not read but named as left out).
 QStringList BatchExtensions(int typeBits);
 
 // Every file of the folder (with recursion also of its subfolders), full paths. Stops early and

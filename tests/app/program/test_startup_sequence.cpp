@@ -190,6 +190,29 @@ TEST_F(ProgramRun, HandedOverPhotosOpenInTheRunningProgram)
     stop(*first);
 }
 
+// A phone photo of a format the program does not read, named on the command line: the load names
+// the file and its format, not "no picture".
+TEST_F(ProgramRun, APhotoOfAFormatNotReadIsNamedForItsFormat)
+{
+    for (const QString brand : {"heic", "avif"})
+    {
+        const QString path = m_tmp.path() + "/o." + brand;
+        ASSERT_TRUE(
+            TestSupport::WriteFile(path, TestSupport::IsoMediaPictureStart(brand.toLatin1().constData())));
+        QFile::remove(userFolder() + "/startup.log");
+        auto run = start({path});
+        // While the program starts, its console goes to the log, in the language of the system.
+        const QString named = "Not loaded: o." + brand + ": ";
+        ASSERT_TRUE(waitForLog(named)) << startupLog().toStdString();
+        const QString log = startupLog();
+        const QString reason = log.mid(log.indexOf(named) + named.size()).section('\n', 0, 0);
+        EXPECT_TRUE(reason.contains(brand.toUpper())) << reason.toStdString();
+        for (const char* noPicture : {"Datei ist kein Bild", "File is not an image"})
+            EXPECT_FALSE(log.contains(noPicture)) << log.toStdString();
+        stop(*run);
+    }
+}
+
 // The running program shows its load failure for a file that does not exist; starts during that
 // box, one after the other, are still taken (their messages wait for the box).
 TEST_F(ProgramRun, StartsWhileTheFirstShowsABoxAreTaken)
