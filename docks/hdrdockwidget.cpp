@@ -232,8 +232,7 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     contentLayout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Said in place of the groups when the file holds none, so that an empty window is not taken
     // for one that failed to read the file.
-    m_pNoExifNote =
-        new QLabel(tr("Diese Datei enthält keine EXIF-Daten, die angezeigt werden können."), contentWidget());
+    m_pNoExifNote = new QLabel(contentWidget());
     m_pNoExifNote->setWordWrap(true);
     m_pNoExifNote->setFixedWidth(kExifPanelWidth);
     m_pNoExifNote->setContentsMargins(10, 10, 10, 10);
@@ -287,11 +286,11 @@ void HDRExifDockwidget::setExposure(CExposure* exposure)
     QMap<int, QString> titles;
     QMap<int, QString> html;
     exposure->GetExif(titles, html);
-    setExif(exposure->GetFileName(), titles, html);
+    setExif(exposure->GetFileName(), titles, html, exposure->m_bExifDropped);
 }
 
 void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString>& titles,
-                                const QMap<int, QString>& html)
+                                const QMap<int, QString>& html, bool exifDropped)
 {
     // The colon as the language sets it (French puts a space before it).
     setWindowTitle(tr("%1: %2").arg(plainTitle(), fileName));
@@ -314,7 +313,11 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
             panel->hide();
         }
     }
-    m_pNoExifNote->setVisible(!anyShown);
+    // A photo whose EXIF was left out must not look like one that never had any.
+    m_pNoExifNote->setText(exifDropped
+                               ? tr("Die EXIF-Daten dieser Datei sind fehlerhaft und wurden weggelassen.")
+                               : tr("Diese Datei enthält keine EXIF-Daten, die angezeigt werden können."));
+    m_pNoExifNote->setVisible(!anyShown || exifDropped);
     resizeContent();
 }
 

@@ -101,14 +101,17 @@ public:
 
     // Shows the exposure's EXIF tables (read from its file once).
     void setExposure(CExposure* exposure);
-    // Takes a copy of the tables: the exposure may be deleted while the dock shows them.
-    void setExif(const QString& fileName, const QMap<int, QString>& titles, const QMap<int, QString>& html);
+    // Takes a copy of the tables: the exposure may be deleted while the dock shows them. exifDropped:
+    // the file's EXIF block was damaged and left out when it was read, and the note says so.
+    void setExif(const QString& fileName, const QMap<int, QString>& titles, const QMap<int, QString>& html,
+                 bool exifDropped = false);
     void resetSections();
     void helpText(QString&) override {}
 
     HDRCollapsible* panel(int i) const { return m_Panels[i]; }
     QPushButton* gpsButton() const { return m_pGpsButton; }
-    // Shown in place of the groups for a file without EXIF data.
+    // Shown in place of the groups for a file without EXIF data, and above them for one whose EXIF
+    // data were damaged and left out.
     QLabel* noExifNote() const { return m_pNoExifNote; }
 
     // The web map address for a position: signs from the references "S" and "W".

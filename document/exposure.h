@@ -133,6 +133,8 @@ public:
     QMap<int, QString> m_mapExifText;
     QMap<int, QString> m_mapExifHtml;
     bool m_bExifLoaded = false;
+    // The file's EXIF block was damaged and left out when it was read (set with the tables).
+    bool m_bExifDropped = false;
     float m_fAvgLuminance = 0.0f;
     float m_fGlobalWeight = 0.5f;
     // Seconds since 1980-01-01 00:00:00, -1 when unknown. 64 bits: dates up to 2054 are valid.

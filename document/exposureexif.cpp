@@ -166,6 +166,7 @@ void CExposure::GetExif(QMap<int, QString>& text, QMap<int, QString>& html)
 void CExposure::LoadExif()
 {
     const double start = MP_GetTimerCount();
+    m_bExifDropped = false;
     const auto format = static_cast<FREE_IMAGE_FORMAT>(FindReadableFormat(m_sFilePath));
     if (format != FIF_UNKNOWN)
     {
@@ -188,6 +189,7 @@ void CExposure::LoadExif()
         {
             if (FIBITMAP* bitmap = LoadFiBitmapU(format, m_sFilePath, flags))
             {
+                m_bExifDropped = LastImageLoadProblem() == ImageLoadProblem::ExifDropped;
                 ReadExifTables(bitmap);
                 FreeImage_Unload(bitmap);
             }

@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 #include "document/imageheader.h"
 #include "document/jpegexif.h"
+#include "document/jpegscan.h"
 #include "document/rawdevelopment.h"
 #include "document/tiffexif.h"
 #include "engine/core/defs.h"
@@ -226,6 +227,8 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
     {
     case ImageLoadProblem::None:
         break;
+    case ImageLoadProblem::ExifDropped:
+        return CLoadThread::tr("Die EXIF-Daten sind fehlerhaft und wurden weggelassen.");
     case ImageLoadProblem::TooLarge:
         return QCoreApplication::translate("IExposure",
                                            "Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
@@ -263,6 +266,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     if (t_problem != ImageLoadProblem::None) return nullptr;
 
     SFileBytes source;
+    bool exifDropped = false;
     if (format == FIF_JPEG)
     {
         // FreeImage trusts the counts and offsets of a JPEG's EXIF block and reads far past it
@@ -273,7 +277,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
         {
             source.bytes = JpegWithoutExif(source.bytes);
             source.inMemory = true;
-            t_problem = ImageLoadProblem::Damaged;
+            exifDropped = true;
         }
     }
     // FreeImage's JPEG reader takes in every scan of a progressive picture also when only the header
@@ -297,8 +301,11 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     // fractions of them.
     if (format == FIF_TIFF) SetTiffRationalsAsStored(bitmap, path);
     // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture, grey
-    // where the data ended: such a picture is no photo to work on or to write again.
-    if (format == FIF_JPEG && !messages.isEmpty())
+    // where the data ended: such a picture is no photo to work on or to write again. Bytes between
+    // segments, which a block cut short always leaves, are skipped and cost no pixel; FreeImage
+    // passes on only the text of the first warning, so the decoder is asked for its codes.
+    if (format == FIF_JPEG && !messages.isEmpty() &&
+        JpegDecoderSays(source.bytes) != JpegDecoderWords::StrayBytes)
     {
         t_problem = ImageLoadProblem::Damaged;
         if (bitmap && !(flags & FIF_LOAD_NOPIXELS))
@@ -318,6 +325,8 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             t_problem = FileTypeOfInspectedFile(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture
                                                                      : ImageLoadProblem::Damaged;
     }
+    if (bitmap && exifDropped && t_problem == ImageLoadProblem::None)
+        t_problem = ImageLoadProblem::ExifDropped;
     return bitmap;
 }
 
@@ -583,20 +592,29 @@ bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, std::uint16_t* destination, bool m
 
 namespace
 {
-void ReportFileProblem(const QString& path, const QString& why)
+// One line that names the file, in the load log of step 1 (of the message type given) and on the
+// console after `console`.
+void ReportFileLine(const QString& path, const QString& words, const char* console, int type)
 {
-    const QString line = ExtractFileName(path) + QStringLiteral(": ") + why;
-    std::cout << "Not loaded: " << line.toLocal8Bit().constData() << std::endl;
-    SetProgressText(1, line, 2);
+    const QString line = ExtractFileName(path) + QStringLiteral(": ") + words;
+    std::cout << console << line.toLocal8Bit().constData() << std::endl;
+    SetProgressText(1, line, type);
 }
 
-// Says on step 1 why the last look at or load of the file went wrong; a picture that came without
-// its damaged metadata still counts as damaged, a missing picture without a known cause as not
-// loaded.
+void ReportFileProblem(const QString& path, const QString& why)
+{
+    ReportFileLine(path, why, "Not loaded: ", 2);
+}
+
+// Says on step 1 why the last look at or load of the file went wrong, a missing picture without a
+// known cause as not loaded. A picture that came without its damaged metadata opens: a warning of
+// its own says so, and the load needs no error pause.
 void ReportLoadProblem(const QString& path, const FIBITMAP* bitmap)
 {
     const ImageLoadProblem problem = LastImageLoadProblem();
-    if (problem != ImageLoadProblem::None)
+    if (problem == ImageLoadProblem::ExifDropped)
+        ReportFileLine(path, ImageLoadProblemText(problem), "Loaded without its EXIF: ", 1);
+    else if (problem != ImageLoadProblem::None)
         ReportFileProblem(path, ImageLoadProblemText(problem));
     else if (!bitmap)
         ReportFileProblem(path,

@@ -28,12 +28,14 @@ bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags)
 // be told from others and open upside down.
 void TurnPfmRows(int format, FIBITMAP* bitmap);
 
-// What went wrong in this thread's last FindReadableFormat or LoadFiBitmapU. A damaged file may
-// still have given a picture when only its metadata was damaged (a JPEG whose EXIF block was
-// dropped); a cut-off or corrupt JPEG gives none.
+// What went wrong in this thread's last FindReadableFormat or LoadFiBitmapU. Damage to a JPEG's
+// metadata costs only the metadata: its picture loads, and the load says ExifDropped. A cut-off or
+// corrupt JPEG gives none.
 enum class ImageLoadProblem
 {
     None,
+    // The picture loaded whole; its EXIF block was damaged and left out (a warning, no failure)
+    ExifDropped,
     TooLarge,
     Damaged,     // its content starts as a picture of its format but cannot be read
     NotAPicture, // no format knows its content

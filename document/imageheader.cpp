@@ -324,9 +324,10 @@ DeclaredSizeRead Tga(const Bytes& b, SDeclaredSize* size)
 
 // JPEG: the frame header that the segments after the start of the image lead to. FreeImage's
 // reader takes in every scan of a progressive picture in buffers of the frame's size, also when
-// only the header is asked for. A header that the decoder reads only with a warning (stray bytes,
-// a marker it does not know) counts as unreadable: the load refuses such a picture for the
-// warning anyway, and the decoder would read on where this reader cannot follow.
+// only the header is asked for. Stray bytes before a marker are passed over as the decoder passes
+// over them (it warns, and they cost no pixel: a cut-short EXIF block leaves such bytes). A
+// marker the decoder does not know counts as unreadable: the load refuses such a picture for its
+// error anyway, and the decoder would read on where this reader cannot follow.
 DeclaredSizeRead Jpeg(const Bytes& b, SDeclaredSize* size)
 {
     // Bytes that do not start as a JPEG the decoder refuses at once, and the load says what they are.
@@ -334,9 +335,17 @@ DeclaredSizeRead Jpeg(const Bytes& b, SDeclaredSize* size)
     qsizetype at = 2;
     for (;;)
     {
-        if (!b.Has(at, 1) || b.U8(at) != 0xFF) return DeclaredSizeRead::Unreadable;
-        while (b.Has(at + 1, 1) && b.U8(at + 1) == 0xFF) // fill bytes
-            ++at;
+        // The decoder's search for the next marker: anything up to a 0xFF, then fill bytes; 0xFF 0x00
+        // is no marker and the search goes on behind it.
+        for (;;)
+        {
+            while (b.Has(at, 1) && b.U8(at) != 0xFF)
+                ++at;
+            while (b.Has(at + 1, 1) && b.U8(at + 1) == 0xFF)
+                ++at;
+            if (!b.Has(at + 1, 1) || b.U8(at + 1) != 0) break;
+            at += 2;
+        }
         if (!b.Has(at, 4)) return DeclaredSizeRead::Unreadable;
         const std::uint32_t marker = b.U8(at + 1);
         const bool frame =

@@ -13,6 +13,8 @@ packages=(
   # Qt's own catalogues: its file dialog and message boxes in the interface language.
   qt6-translations-l10n
   libfreeimage-dev libtiff-dev
+  # The loader asks FreeImage's JPEG decoder itself what a warning was about.
+  libjpeg62-turbo-dev
   # Saved pictures get the photograph's EXIF, IPTC and XMP through exiv2.
   libexiv2-dev
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd

@@ -3498,6 +3498,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Die EXIF-Daten sind fehlerhaft und wurden weggelassen.</source>
+        <translation>The EXIF data are faulty and were left out.</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt</source>
         <translation>File is damaged</translation>
     </message>
@@ -14610,6 +14614,10 @@ Replace the photo under this name?</translation>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>Die EXIF-Daten dieser Datei sind fehlerhaft und wurden weggelassen.</source>
+        <translation>The EXIF data of this file are faulty and were left out.</translation>
+    </message>
     <message>
         <source>Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.</source>
         <translation>This file holds no EXIF data that can be shown.</translation>

@@ -3498,6 +3498,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Die EXIF-Daten sind fehlerhaft und wurden weggelassen.</source>
+        <translation>Les données EXIF sont défectueuses et ont été omises.</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt</source>
         <translation>Le fichier est endommagé</translation>
     </message>
@@ -14610,6 +14614,10 @@ Remplacer la photo sous ce nom ?</translation>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>Die EXIF-Daten dieser Datei sind fehlerhaft und wurden weggelassen.</source>
+        <translation>Les données EXIF de ce fichier sont défectueuses et ont été omises.</translation>
+    </message>
     <message>
         <source>Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.</source>
         <translation>Ce fichier ne contient aucune donnée EXIF pouvant être affichée.</translation>

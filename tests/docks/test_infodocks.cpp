@@ -4,12 +4,14 @@
 #include "engine/views/uidraw.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/urlopener.h"
+#include "support/damaged_exif.h"
 #include "support/dng_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
@@ -113,7 +115,8 @@ TEST(ExifDock, OpenGroupsShowEveryRowAndTheWindowShowsThemAndTheGpsButton)
 }
 
 // A DNG shows the camera of its own directories; a picture without EXIF says so in place of the
-// groups, and the next photo with tables has no such note.
+// groups, a photo whose EXIF was damaged and left out says that, and the next photo with tables
+// has no such note.
 TEST(ExifDock, ShowsARawFilesCameraAndSaysWhenAFileHasNoExif)
 {
     QTemporaryDir dir;
@@ -150,6 +153,27 @@ TEST(ExifDock, ShowsARawFilesCameraAndSaysWhenAFileHasNoExif)
     EXPECT_TRUE(viewport->rect().contains(note)) << "the note is in sight";
     const QByteArray target = qgetenv("VELORIN_EXIF_NOTE_SCREENSHOT");
     if (!target.isEmpty()) EXPECT_TRUE(dock.grab().save(QString::fromLocal8Bit(target)));
+
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    if (!photo.isEmpty())
+    {
+        const QString jpeg = dir.filePath("exif_count.jpg");
+        QFile file(jpeg);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const TestSupport::DamagedExifJpeg& damaged : TestSupport::DamagedExifJpegs(photo))
+            if (QByteArray(damaged.name) == "exif_count.jpg") file.write(damaged.bytes);
+        file.close();
+        CExposure damaged;
+        damaged.SetPath(jpeg);
+        dock.setExposure(&damaged);
+        QApplication::processEvents();
+        ASSERT_TRUE(dock.noExifNote()->isVisible());
+        EXPECT_EQ(dock.noExifNote()->text().toStdString(),
+                  "Die EXIF-Daten dieser Datei sind fehlerhaft und wurden weggelassen.");
+        dock.setExposure(&plain);
+        EXPECT_EQ(dock.noExifNote()->text().toStdString(),
+                  "Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.");
+    }
 
     dock.setExif("IMG_1.jpg", {{1, "Kamera"}}, {{1, ExifRows(2)}});
     EXPECT_FALSE(dock.noExifNote()->isVisible());

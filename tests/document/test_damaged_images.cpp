@@ -1,10 +1,12 @@
 // Damaged and hostile image files: none may crash the program or make it allocate what the header
 // claims, and each is reported.
 #include "../support/byte_name.h"
+#include "../support/damaged_exif.h"
 #include "../support/test_support.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
 #include "document/jpegexif.h"
+#include "document/jpegscan.h"
 #include "services/progress.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -276,9 +280,9 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
         ImageLoadProblem problem;
     };
     const Case cases[] = {
-        {"exif.jpg", exifBomb, true, ImageLoadProblem::Damaged},
+        {"exif.jpg", exifBomb, true, ImageLoadProblem::ExifDropped},
         {"scans.jpg", progressive.left(between) + ExifSegment(BombTiff()) + progressive.mid(between), true,
-         ImageLoadProblem::Damaged},
+         ImageLoadProblem::ExifDropped},
         {"cut.jpg", jpeg.left(jpeg.size() - 40), false, ImageLoadProblem::Damaged},
         {"huge.bmp", bmp, false, ImageLoadProblem::TooLarge},
         {"huge.ico", ico, false, ImageLoadProblem::TooLarge},
@@ -310,12 +314,71 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     const QStringList texts = run.Texts();
     // The size error names the program's own word size.
     const QString tooLarge = TooLargeText();
+    const QString dropped = QStringLiteral(": Die EXIF-Daten sind fehlerhaft und wurden weggelassen.");
     for (const QString& expected :
-         {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("scans.jpg: Datei ist beschädigt"),
-          QStringLiteral("cut.jpg: Datei ist beschädigt"), "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
+         {"exif.jpg" + dropped, "scans.jpg" + dropped, QStringLiteral("cut.jpg: Datei ist beschädigt"),
+          "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n"
                                               << texts.join('\n').toStdString();
-    EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
+    EXPECT_FALSE(texts.join('\n').contains("whole.jpg: "));
+    EXPECT_FALSE(texts.join('\n').contains("exif.jpg: Datei")) << "a photo that opens is not damaged";
+}
+
+// Damage to a real photo's EXIF costs the EXIF, never the photo: a block whose counts or offsets
+// lie is left out and the picture loads whole, also when the block is cut short and its rest lies
+// as stray bytes before the next segment. Stray bytes change no pixel. A block that swallows the
+// quantisation tables, a cut-off scan, and a cut-off scan behind stray bytes (the decoder's first
+// warning is about the stray bytes) leave no photo. The same holds when only the header is read,
+// as for the EXIF window.
+TEST_F(DamagedImages, DamageToAPhotosExifCostsOnlyTheExif)
+{
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    if (photo.isEmpty()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    struct Expected
+    {
+        ImageLoadProblem problem;
+        JpegDecoderWords words; // of the bytes as they are in the file
+    };
+    const std::map<std::string, Expected> expected = {
+        {"whole.jpg", {ImageLoadProblem::None, JpegDecoderWords::None}},
+        {"exif_short.jpg", {ImageLoadProblem::ExifDropped, JpegDecoderWords::StrayBytes}},
+        {"exif_long.jpg", {ImageLoadProblem::Damaged, JpegDecoderWords::Damage}},
+        {"exif_count.jpg", {ImageLoadProblem::ExifDropped, JpegDecoderWords::None}},
+        {"exif_offset.jpg", {ImageLoadProblem::ExifDropped, JpegDecoderWords::None}},
+        {"stray.jpg", {ImageLoadProblem::None, JpegDecoderWords::StrayBytes}},
+        {"cut.jpg", {ImageLoadProblem::Damaged, JpegDecoderWords::Damage}},
+        {"exif_short_cut.jpg", {ImageLoadProblem::Damaged, JpegDecoderWords::Damage}},
+    };
+    const auto files = TestSupport::DamagedExifJpegs(photo);
+    ASSERT_EQ(files.size(), expected.size());
+    for (const TestSupport::DamagedExifJpeg& file : files)
+    {
+        SCOPED_TRACE(file.name);
+        const Expected& e = expected.at(file.name);
+        EXPECT_EQ(JpegDecoderSays(file.bytes), e.words);
+        const QString path = Write(file.name, file.bytes);
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        EXPECT_EQ(LastImageLoadProblem(), e.problem);
+        const bool opens = e.problem != ImageLoadProblem::Damaged;
+        ASSERT_EQ(bitmap != nullptr, opens);
+        if (bitmap)
+        {
+            EXPECT_EQ(FreeImage_GetWidth(bitmap), 600u);
+            EXPECT_EQ(FreeImage_GetHeight(bitmap), 400u);
+            FreeImage_Unload(bitmap);
+        }
+        // The EXIF window reads only the header; a picture that cannot be decoded opens no such window.
+        if (!opens) continue;
+        FIBITMAP* header = LoadFiBitmapU(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
+        EXPECT_EQ(LastImageLoadProblem(), e.problem);
+        ASSERT_NE(header, nullptr);
+        FITAG* make = nullptr;
+        EXPECT_EQ(FreeImage_GetMetadata(FIMD_EXIF_MAIN, header, "Make", &make) != 0,
+                  e.problem == ImageLoadProblem::None);
+        FreeImage_Unload(header);
+    }
+    EXPECT_EQ(JpegDecoderSays(QByteArray("not a jpeg")), JpegDecoderWords::Damage);
+    EXPECT_EQ(JpegDecoderSays(QByteArray()), JpegDecoderWords::Damage);
 }
 
 // Reading a file through, as the main window does before it lets an open photo go: true for each
@@ -472,6 +535,14 @@ TEST_F(DamagedImages, ExifOfADamagedBlockIsLeftEmpty)
     exposure.GetExif(text, html);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_TRUE(exposure.m_sMake.isEmpty());
+    EXPECT_TRUE(exposure.m_bExifDropped) << "the EXIF window tells it from a photo without EXIF";
+
+    CExposure whole;
+    whole.m_sFilePath =
+        Write("whole.jpg", WithExif(SmallJpeg(), Tiff(Le16(1) + Entry(0x0112, 3, 1, 6) + Le32(0))));
+    whole.GetExif(text, html);
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(whole.m_bExifDropped);
 }
 
 namespace

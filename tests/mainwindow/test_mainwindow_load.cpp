@@ -2,6 +2,7 @@
 // crop with the painter in step, and the result to the clipboard and a printer.
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrdockwidget.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpostprocessingdock.h"
@@ -16,7 +17,9 @@
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
+#include "services/progress.h"
 #include "support/byte_name.h"
+#include "support/damaged_exif.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/addons/factoryaddons.h"
@@ -37,6 +40,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -47,10 +51,13 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -595,6 +602,108 @@ TEST_F(LoadWindow, AFifoFromTheCommandLineOrAProjectIsNeverOpened)
     QMap<int, QString> text, html;
     master->GetExif(text, html);
     EXPECT_TRUE(text.isEmpty());
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+}
+
+// A real photo whose EXIF block is damaged, given on the command line or handed over to the
+// running program while another photo is open: damage to the EXIF costs the EXIF, never the photo.
+// Such a photo opens without an error pause, the load log says in a warning line of its own that
+// the EXIF was left out, and so does the EXIF window (F6). Stray bytes between the tables cost
+// nothing and are not mentioned. Damage to the picture is refused as before, in one line. Standard
+// output calls no photo that opens "not loaded" or damaged.
+TEST_F(LoadWindow, DamageToAPhotosExifCostsOnlyTheExif)
+{
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    if (photo.isEmpty()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    ModalRecorder modal;
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    window->show();
+    if (!window->showExifAct->isChecked()) window->showExifAct->trigger();
+    const QString dropped = QStringLiteral(": Die EXIF-Daten sind fehlerhaft und wurden weggelassen.");
+    const QString damaged = QStringLiteral(": Datei ist beschädigt");
+    struct Expected
+    {
+        bool opens;
+        QString line; // said after the file's name in the load log; empty: nothing
+    };
+    const std::map<std::string, Expected> expected = {
+        {"whole.jpg", {true, {}}},
+        {"exif_short.jpg", {true, dropped}},
+        {"exif_long.jpg", {false, damaged}},
+        {"exif_count.jpg", {true, dropped}},
+        {"exif_offset.jpg", {true, dropped}},
+        {"stray.jpg", {true, {}}},
+        {"cut.jpg", {false, damaged}},
+        {"exif_short_cut.jpg", {false, damaged}},
+    };
+    const QString other = WriteJpeg(dir.filePath("other.jpg"), 640, 480);
+    // The logs of the progress runs as they end, and whether one of them paused for an error.
+    QString log;
+    int highest = -1;
+    bool paused = false;
+    SetProgressMomentHook(
+        [&](ProgressMoment moment)
+        {
+            if (moment == ProgressMoment::Pause) paused = true;
+            if (moment != ProgressMoment::Finishing) return;
+            for (HDRProgressWindow* p : TestSupport::TopLevelProgressWindows())
+            {
+                QCoreApplication::sendPostedEvents(p, QEvent::MetaCall);
+                log += p->log()->toPlainText() + QLatin1Char('\n');
+                highest = std::max(highest, int(p->highestType()));
+            }
+        });
+    TestSupport::ProgressPauseAnswer pause;
+    const auto files = TestSupport::DamagedExifJpegs(photo);
+    ASSERT_EQ(files.size(), expected.size());
+    for (const TestSupport::DamagedExifJpeg& file : files)
+        for (const bool startup : {true, false})
+        {
+            SCOPED_TRACE(std::string(file.name) + (startup ? " at the start" : " handed over"));
+            const Expected& e = expected.at(file.name);
+            const QString path = dir.filePath(file.name);
+            ASSERT_TRUE(TestSupport::WriteFile(path, file.bytes));
+            window->resetProject();
+            if (!startup)
+            {
+                ASSERT_TRUE(window->processArguments(JoinArgumentText({other}), false));
+            }
+            MP_UI_SetResultModified(0);
+            log.clear();
+            highest = -1;
+            paused = false;
+            testing::internal::CaptureStdout();
+            window->processArguments(JoinArgumentText({path}), startup);
+            const QString output = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
+            MP_UI_SetResultModified(0);
+
+            const CExposureSeries* series = window->exposureSeries();
+            EXPECT_EQ(series && series->GetMaster()->GetFilePath() == path, e.opens);
+            EXPECT_EQ(paused, !e.opens);
+            const QStringList lines = log.split(QLatin1Char('\n'));
+            for (const QString& words : {dropped, damaged})
+                EXPECT_EQ(lines.count(file.name + words), e.line == words ? 1 : 0) << log.toStdString();
+            // An information, a warning, or an error.
+            EXPECT_EQ(highest, !e.opens ? 2 : e.line.isEmpty() ? 0 : 1) << log.toStdString();
+            if (!e.opens) continue;
+            EXPECT_FALSE(output.contains("Not loaded")) << output.toStdString();
+            EXPECT_FALSE(output.contains(QString::fromUtf8("beschädigt"))) << output.toStdString();
+            EXPECT_FALSE(log.contains(QString::fromUtf8("beschädigt"))) << log.toStdString();
+            const QLabel* note = window->exifDock()->noExifNote();
+            const QString rows = window->exifDock()->panel(0)->findChild<QTextBrowser*>()->toPlainText();
+            if (e.line == dropped)
+            {
+                EXPECT_FALSE(note->isHidden());
+                EXPECT_EQ(note->text(),
+                          "Die EXIF-Daten dieser Datei sind fehlerhaft und wurden weggelassen.");
+            }
+            else
+            {
+                EXPECT_TRUE(note->isHidden());
+                EXPECT_TRUE(rows.contains("Velorin Optics")) << rows.toStdString();
+            }
+        }
+    SetProgressMomentHook({});
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }
 

@@ -1,6 +1,7 @@
 #include "app/hdrapplication.h"
 #include "helper/inifile.h"
 #include "plugin/exchange.h"
+#include "support/damaged_exif.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,39 @@ TEST_F(ProgramRun, APhotoOfAFormatNotReadIsNamedForItsFormat)
             EXPECT_FALSE(log.contains(noPicture)) << log.toStdString();
         stop(*run);
     }
+}
+
+// A photo whose only damage is its EXIF opens on the command line and when it is handed over to the
+// running program, and neither load stops in the error pause: the start-up log and the console say
+// that its EXIF was left out, and neither names the photo as not loaded.
+TEST_F(ProgramRun, APhotoWhoseOnlyDamageIsItsExifOpens)
+{
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    if (photo.isEmpty()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    const QString path = m_tmp.path() + "/exif_count.jpg";
+    for (const TestSupport::DamagedExifJpeg& damaged : TestSupport::DamagedExifJpegs(photo))
+        if (QByteArray(damaged.name) == "exif_count.jpg")
+            ASSERT_TRUE(TestSupport::WriteFile(path, damaged.bytes));
+    // The console names it in the language of the interface.
+    const QString words = QStringLiteral("Loaded without its EXIF: exif_count.jpg: ");
+
+    auto first = start({path});
+    ASSERT_TRUE(waitForLog("InterpretReceivedMessage")) << startupLog().toStdString();
+    const QString log = startupLog();
+    EXPECT_EQ(log.count(words), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains("Not loaded")) << log.toStdString();
+
+    auto second = start({path});
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitCode(), 0);
+    QString output;
+    const QString received = "Message received: " + HDRApplication::joinArgumentText({path});
+    ASSERT_TRUE(waitForOutput(*first, received, output)) << output.toStdString();
+    output = output.mid(output.indexOf(received));
+    ASSERT_TRUE(waitForOutput(*first, "InterpretReceivedMessage", output)) << output.toStdString();
+    EXPECT_EQ(output.count(words), 1) << output.toStdString();
+    EXPECT_FALSE(output.contains("Not loaded")) << output.toStdString();
+    stop(*first);
 }
 
 // The running program shows its load failure for a file that does not exist; starts during that
