@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <typeinfo>
@@ -73,6 +74,26 @@ void ResetMessages(char* segment)
     WriteU16(segment + kUsedOffset, 0);
 }
 
+// The instance that made this process's segment, until it gives the segment up. An end of the
+// process that skips main's teardown (std::exit from a layer that cannot know the application, a
+// modal box's end there on SIGTERM, Qt's own exit when the display goes) would otherwise leave the
+// segment and its semaphore for good; a forked child's exit leaves its parent's alone.
+HDRApplication* g_owner = nullptr;
+qint64 g_ownerProcess = 0;
+
+void ReleaseAtExit()
+{
+    if (g_owner && g_ownerProcess == Platform::CurrentProcessId()) g_owner->releaseInstance();
+}
+
+void ReleaseAtEveryExit(HDRApplication* owner)
+{
+    g_owner = owner;
+    g_ownerProcess = Platform::CurrentProcessId();
+    static const bool registered = std::atexit(ReleaseAtExit) == 0 && std::at_quick_exit(ReleaseAtExit) == 0;
+    if (!registered) qDebug() << "The single-instance segment is not released at exit.";
+}
+
 HDRApplication::RecoveryWriter& RecoveryWriterSlot()
 {
     static HDRApplication::RecoveryWriter writer;
@@ -83,22 +104,23 @@ HDRApplication::RecoveryWriter& RecoveryWriterSlot()
 HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QApplication(argc, argv)
 {
     installEventFilter(this);
-    m_SharedMemory.setKey(key);
+    m_SharedMemory.emplace();
+    m_SharedMemory->setKey(key);
 
-    bool attached = m_SharedMemory.attach(QSharedMemory::ReadWrite);
+    bool attached = m_SharedMemory->attach(QSharedMemory::ReadWrite);
     if (attached && takeOverStaleSegment()) attached = false;
 
     bool created = false;
     if (!attached)
     {
-        created = m_SharedMemory.create(SegmentSize, QSharedMemory::ReadWrite);
+        created = m_SharedMemory->create(SegmentSize, QSharedMemory::ReadWrite);
         // A segment under the same system key can exist without our key file (a killed instance's
         // segment whose key the new key file happens to share): take it over when its owner is gone.
-        if (!created && m_SharedMemory.error() == QSharedMemory::AlreadyExists &&
-            m_SharedMemory.attach(QSharedMemory::ReadWrite))
+        if (!created && m_SharedMemory->error() == QSharedMemory::AlreadyExists &&
+            m_SharedMemory->attach(QSharedMemory::ReadWrite))
         {
             if (takeOverStaleSegment())
-                created = m_SharedMemory.create(SegmentSize, QSharedMemory::ReadWrite);
+                created = m_SharedMemory->create(SegmentSize, QSharedMemory::ReadWrite);
             else
                 attached = true;
         }
@@ -116,13 +138,14 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
             qDebug() << "Unable to create single instance.";
             return;
         }
-        m_SharedMemory.lock();
-        char* segment = static_cast<char*>(m_SharedMemory.data());
-        std::memset(segment, 0, static_cast<size_t>(m_SharedMemory.size()));
+        m_SharedMemory->lock();
+        char* segment = static_cast<char*>(m_SharedMemory->data());
+        std::memset(segment, 0, static_cast<size_t>(m_SharedMemory->size()));
         ResetMessages(segment);
         const qint64 pid = Platform::CurrentProcessId();
         std::memcpy(segment + kPidOffset, &pid, sizeof(pid));
-        m_SharedMemory.unlock();
+        m_SharedMemory->unlock();
+        ReleaseAtEveryExit(this);
 
         m_pPollTimer = new QTimer(this);
         connect(m_pPollTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
@@ -136,33 +159,37 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
 
 HDRApplication::~HDRApplication()
 {
+    if (g_owner == this) g_owner = nullptr;
     m_sSystemText.clear();
-    if (m_SharedMemory.isAttached()) m_SharedMemory.detach();
+    m_SharedMemory.reset();
     m_sFileOpenPath.clear();
 }
 
 void HDRApplication::releaseInstance()
 {
-    if (m_pPollTimer) m_pPollTimer->stop();
-    if (m_bIsRunning || !m_SharedMemory.isAttached()) return;
+    if (g_owner == this) g_owner = nullptr;
+    // An exit may come from another thread, which cannot stop the timer; the loop runs no more.
+    if (m_pPollTimer && QThread::currentThread() == thread()) m_pPollTimer->stop();
+    if (m_bIsRunning || !m_SharedMemory || !m_SharedMemory->isAttached()) return;
     // A start that attaches before the segment is gone finds no owner and takes it over.
-    m_SharedMemory.lock();
+    m_SharedMemory->lock();
     const qint64 none = 0;
-    std::memcpy(static_cast<char*>(m_SharedMemory.data()) + kPidOffset, &none, sizeof(none));
-    m_SharedMemory.unlock();
-    m_SharedMemory.detach();
+    std::memcpy(static_cast<char*>(m_SharedMemory->data()) + kPidOffset, &none, sizeof(none));
+    m_SharedMemory->unlock();
+    // Gone with the object, not with the detach: the semaphore stays until its maker destroys it.
+    m_SharedMemory.reset();
 }
 
 bool HDRApplication::takeOverStaleSegment()
 {
     // A segment whose owner is gone was left behind by a crash: without this check every
     // later start would hand its arguments to nobody and quit.
-    if (m_SharedMemory.size() < SegmentSize) return false;
-    m_SharedMemory.lock();
-    const qint64 owner = ReadPid(static_cast<const char*>(m_SharedMemory.constData()));
-    m_SharedMemory.unlock();
+    if (m_SharedMemory->size() < SegmentSize) return false;
+    m_SharedMemory->lock();
+    const qint64 owner = ReadPid(static_cast<const char*>(m_SharedMemory->constData()));
+    m_SharedMemory->unlock();
     if (Platform::ProcessExists(owner)) return false;
-    m_SharedMemory.detach();
+    m_SharedMemory->detach();
     return true;
 }
 
@@ -181,8 +208,8 @@ bool HDRApplication::sendMessage(const QString& text)
     quint32 ticket = 0;
     while (recordOffset < 0)
     {
-        m_SharedMemory.lock();
-        char* segment = static_cast<char*>(m_SharedMemory.data());
+        m_SharedMemory->lock();
+        char* segment = static_cast<char*>(m_SharedMemory->data());
         if (segment[0] != '1') ResetMessages(segment);
         const int used = ReadU16(segment + kUsedOffset);
         if (used + recordSize <= kRecordsCapacity)
@@ -197,7 +224,7 @@ bool HDRApplication::sendMessage(const QString& text)
             WriteU32(segment + kWrittenOffset, ticket);
             segment[0] = '1';
         }
-        m_SharedMemory.unlock();
+        m_SharedMemory->unlock();
         if (recordOffset >= 0) break;
         if (waited.elapsed() > kSendTimeoutMs) return false;
         QThread::msleep(20);
@@ -208,14 +235,14 @@ bool HDRApplication::sendMessage(const QString& text)
     waited.restart();
     for (;;)
     {
-        m_SharedMemory.lock();
-        char* segment = static_cast<char*>(m_SharedMemory.data());
+        m_SharedMemory->lock();
+        char* segment = static_cast<char*>(m_SharedMemory->data());
         // The counters wrap; the difference tells whether the ticket was reached.
         const bool taken = static_cast<qint32>(ReadU32(segment + kTakenOffset) - ticket) >= 0;
         const bool givingUp = !taken && waited.elapsed() > kSendTimeoutMs;
         // Not taken means still in place: the reader takes all records at once.
         if (givingUp) WriteU16(segment + recordOffset, ReadU16(segment + recordOffset) | kWithdrawn);
-        m_SharedMemory.unlock();
+        m_SharedMemory->unlock();
         if (taken) return true;
         if (givingUp) return false;
         QThread::msleep(20);
@@ -224,7 +251,7 @@ bool HDRApplication::sendMessage(const QString& text)
 
 void HDRApplication::checkForMessage()
 {
-    if (!m_SharedMemory.isAttached()) return;
+    if (!m_SharedMemory || !m_SharedMemory->isAttached()) return;
     // Messages are taken from the segment at every poll, also while a modal window waits for the
     // user, so their senders learn at once that they arrived; they are handled later, in order.
     takeMessages();
@@ -251,8 +278,8 @@ void HDRApplication::takeMessages()
 {
     // Reading and clearing happen under one lock, so a message written meanwhile waits for
     // the next poll instead of being lost.
-    m_SharedMemory.lock();
-    char* segment = static_cast<char*>(m_SharedMemory.data());
+    m_SharedMemory->lock();
+    char* segment = static_cast<char*>(m_SharedMemory->data());
     if (segment[0] == '1')
     {
         const int count = ReadU16(segment + kCountOffset);
@@ -270,7 +297,7 @@ void HDRApplication::takeMessages()
         WriteU32(segment + kTakenOffset, ReadU32(segment + kTakenOffset) + static_cast<quint32>(count));
         ResetMessages(segment);
     }
-    m_SharedMemory.unlock();
+    m_SharedMemory->unlock();
 }
 
 QString HDRApplication::joinArgumentText(const QStringList& arguments)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -31,9 +32,10 @@ public:
     // (the message is then withdrawn, never handled later). The running instance takes messages
     // also while it shows a modal window, and handles them in order once that window is closed.
     bool sendMessage(const QString& text);
-    // Gives up being the running instance: called once the event loop has ended, so a start while
-    // this process still tears down becomes the first instance instead of handing its arguments
-    // to a process that no longer reads them.
+    // Gives up being the running instance, removing the segment and its semaphore: called once the
+    // event loop has ended, so a start while this process still tears down becomes the first
+    // instance instead of handing its arguments to a process that no longer reads them. Also runs
+    // at an exit() or quick_exit() of the process that skips that teardown.
     void releaseInstance();
 
     QString fileOpenPath() const { return m_sFileOpenPath; }
@@ -73,7 +75,8 @@ private:
 
     QString m_sFileOpenPath;
     bool m_bIsRunning = false;
-    QSharedMemory m_SharedMemory;
+    // Empty once given up.
+    std::optional<QSharedMemory> m_SharedMemory;
     QString m_sSystemText;
     QTimer* m_pPollTimer = nullptr;
     bool m_bHandlingMessages = false;

@@ -90,7 +90,8 @@ bool HasLoadedImage()
 }
 
 // No factory preset: the program cannot work. The box goes through the modal seam; the line on
-// standard error names the folder, also where no one sees the box.
+// standard error names the folder, also where no one sees the box. The exit skips main's teardown:
+// what must go at every end (the single-instance segment) goes through the exit handlers.
 [[noreturn]] void NoFactoryPresets(const QString& folder)
 {
     std::cerr << "No post-processing presets " << kFactoryPattern.toStdString() << " in "

@@ -921,14 +921,13 @@ TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
                                           QStringLiteral("%1x%2!").arg(c.width).arg(c.height), "-depth",
                                           QString::number(c.depth), "ppm:" + coffee}),
             0);
-        QProcess host;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", temporary);
-        environment.insert("HOME", QDir::homePath());
-        host.setProcessEnvironment(environment);
-        host.start(VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")});
-        ASSERT_TRUE(host.waitForFinished(60000));
-        ASSERT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+        TestSupport::ChildRun run;
+        run.environment.insert("TMPDIR", temporary);
+        run.environment.insert("HOME", QDir::homePath());
+        const auto host = TestSupport::StartProgram(
+            VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")}, run);
+        ASSERT_TRUE(host->waitForFinished(60000));
+        ASSERT_EQ(host->exitCode(), 0) << host->readAll().toStdString();
 
         const QString exchange = temporary + "/velorindorvanesfilter";
         const QString job = exchange + "/Data.lif";

@@ -452,17 +452,17 @@ bool RanInChildOnScreen(const char* test, int width, int height)
                      .arg(height)
                      .toUtf8());
     config.close();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TestSupport::ChildRun run;
+    QProcessEnvironment& env = run.environment;
     env.insert(QStringLiteral("VELORIN_TEXTSFIT_CHILD"), QStringLiteral("1"));
     // Under a real X server (screenshots) the child keeps it; otherwise it gets the desktop screen.
     if (env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")).startsWith("offscreen"))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("offscreen:configfile=") + config.fileName());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+    const auto started =
+        TestSupport::StartProgram(QCoreApplication::applicationFilePath(),
+                                  {QStringLiteral("--gtest_filter=") + QLatin1String(test)}, run);
+    QProcess& child = *started;
     EXPECT_TRUE(child.waitForFinished(280000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);

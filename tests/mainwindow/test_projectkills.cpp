@@ -393,15 +393,15 @@ TEST_P(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
     GUI::ScopedModalHook answer([](QDialog&) { return int(QDialog::Rejected); });
     while (kills < Kills())
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VELORIN_KILL_CHILD",
-                           QStringList({"project", a, b, target, QString::number(UndoSave())}).join('|'));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProjectKillChild.*"});
-        ASSERT_TRUE(child.waitForStarted());
+        TestSupport::ChildRun run;
+        run.environment.insert("VELORIN_KILL_CHILD",
+                               QStringList({"project", a, b, target, QString::number(UndoSave())}).join('|'));
+        run.environment.insert("QT_QPA_PLATFORM", "offscreen");
+        run.expectedCode = TestSupport::kKilled;
+        const auto started = TestSupport::StartProgram(QCoreApplication::applicationFilePath(),
+                                                       {"--gtest_filter=ProjectKillChild.*"}, run);
+        QProcess& child = *started;
+        ASSERT_EQ(child.state(), QProcess::Running);
         // The first save must be under way: the pause starts with its first line.
         QByteArray seen;
         while (!seen.contains("saved") && child.waitForReadyRead(120000))
@@ -625,19 +625,19 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
         QFile::copy(kept, folder + "/p.velorinProject");
         return folder + "/p.velorinProject";
     };
-    const auto startChild = [&](int step, QProcess& child)
+    // Step 0 lists the steps and ends by itself; every other ends itself by SIGKILL at its step.
+    const auto startChild = [&](int step)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(
+        TestSupport::ChildRun run;
+        run.environment.insert(
             "VELORIN_STEP_CHILD",
             QStringList({copyFor(step), QString::number(UndoSave()), QString::number(step)}).join('|'));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        child.setProcessEnvironment(environment);
+        run.environment.insert("QT_QPA_PLATFORM", "offscreen");
+        run.expectedCode = step == 0 ? 0 : TestSupport::kKilled;
         // Into a file: a full pipe would stop a child whose output is read only once it has ended.
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setStandardOutputFile(dir.filePath(QString("step%1.out").arg(step)));
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=ProjectKillChild.SavesUpToItsStep"});
+        run.outputFile = dir.filePath(QString("step%1.out").arg(step));
+        return TestSupport::StartProgram(QCoreApplication::applicationFilePath(),
+                                         {"--gtest_filter=ProjectKillChild.SavesUpToItsStep"}, run);
     };
     // True when the child ended by its own SIGKILL.
     const auto endOf = [&](int step, QProcess& child, QByteArray& output)
@@ -649,11 +649,7 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
     };
 
     QByteArray listing;
-    {
-        QProcess child;
-        startChild(0, child);
-        ASSERT_FALSE(endOf(0, child, listing));
-    }
+    ASSERT_FALSE(endOf(0, *startChild(0), listing));
     const int steps = int(listing.count("\nstep "));
     ASSERT_TRUE(listing.contains("saved after")) << listing.toStdString();
     ASSERT_GT(steps, 10) << listing.toStdString();
@@ -665,12 +661,9 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
     for (int first = 1; first <= steps; first += atOnce)
     {
         const int last = std::min(steps, first + atOnce - 1);
-        std::vector<std::unique_ptr<QProcess>> children;
+        std::vector<TestSupport::StartedProgram> children;
         for (int step = first; step <= last; ++step)
-        {
-            children.push_back(std::make_unique<QProcess>());
-            startChild(step, *children.back());
-        }
+            children.push_back(startChild(step));
         for (int step = first; step <= last; ++step)
         {
             const QString target = dir.filePath(QString("step%1/p.velorinProject").arg(step));

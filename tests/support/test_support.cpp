@@ -8,15 +8,23 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+#include <gtest/gtest.h>
+
+#include <QTemporaryFile>
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <linux/capability.h>
 #include <string>
+#include <sys/ipc.h>
 #include <sys/resource.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +60,37 @@ void NoteProgram(qint64 pid, qint64 started, qint64 ended)
 const char* const kStartedProperty = "velorinTestStarted";
 // The process ID stays known after the end, when QProcess answers 0.
 const char* const kPidProperty = "velorinTestPid";
+const char* const kErrorFileProperty = "velorinTestErrorFile";
+const char* const kExpectedProperty = "velorinTestExpectedCode";
+
+// The marks of the address, leak and undefined-behaviour sanitizers' reports.
+bool HoldsSanitizerReport(const QByteArray& errors)
+{
+    return errors.contains("Sanitizer") || errors.contains("runtime error:");
+}
+
+// Prints the standard error of a child that ended otherwise than expected or that a sanitizer
+// reported in (see ProgramEnder).
+void ReportUnexpectedEnd(const QProcess& program)
+{
+    if (program.property(kErrorFileProperty).isNull() || program.error() == QProcess::FailedToStart) return;
+    const int expected = program.property(kExpectedProperty).toInt();
+    const bool crashed = program.exitStatus() == QProcess::CrashExit;
+    const bool asExpected = expected == kKilled ? crashed : !crashed && program.exitCode() == expected;
+    const QByteArray errors = ErrorOutput(program);
+    const bool report = HoldsSanitizerReport(errors);
+    if (asExpected && !report) return;
+    const std::string child = (QStringList{program.program()} + program.arguments()).join(' ').toStdString();
+    const std::string end = crashed ? "by a signal" : "with " + std::to_string(program.exitCode());
+    const std::string wanted = expected == kKilled ? "by a signal" : "with " + std::to_string(expected);
+    // The end of a long report is where its summary stands.
+    constexpr qsizetype kShown = 200000;
+    std::cerr << "--- The child " << child << " ended " << end << " (expected: " << wanted
+              << "). Its standard error" << (errors.size() > kShown ? ", the end" : "") << ":\n"
+              << errors.right(kShown).toStdString() << "\n--- End of the child's standard error" << std::endl;
+    if (report)
+        ADD_FAILURE() << "A sanitizer reported in the child " << child << " (its standard error above)";
+}
 } // namespace
 
 void FindProgramNotes()
@@ -74,19 +113,31 @@ bool EndProgram(QProcess& program, int timeoutMs)
 void ProgramEnder::operator()(QProcess* program) const
 {
     EndProgram(*program);
+    ReportUnexpectedEnd(*program);
     const qint64 pid = program->property(kPidProperty).toLongLong();
     // Rounded up: a segment made in the last second of the program still falls inside its time.
     NoteProgram(pid, program->property(kStartedProperty).toLongLong(),
                 QDateTime::currentSecsSinceEpoch() + 1);
+    const QString errorFile = program->property(kErrorFileProperty).toString();
+    if (!errorFile.isEmpty()) QFile::remove(errorFile);
     delete program;
 }
 
-StartedProgram StartProgram(const QString& executable, const QStringList& arguments,
-                            const QProcessEnvironment& environment, const QString& workingFolder)
+StartedProgram StartProgram(const QString& executable, const QStringList& arguments, const ChildRun& run)
 {
     StartedProgram program(new QProcess);
-    if (!workingFolder.isEmpty()) program->setWorkingDirectory(workingFolder);
-    program->setProcessEnvironment(environment);
+    if (!run.workingFolder.isEmpty()) program->setWorkingDirectory(run.workingFolder);
+    program->setProcessEnvironment(run.environment);
+    if (!run.outputFile.isEmpty()) program->setStandardOutputFile(run.outputFile);
+    // A file, not a pipe: the test need not read it while the child runs.
+    QTemporaryFile errors(QDir::tempPath() + QStringLiteral("/child-XXXXXX.err"));
+    errors.setAutoRemove(false);
+    if (errors.open())
+    {
+        program->setProperty(kErrorFileProperty, errors.fileName());
+        program->setStandardErrorFile(errors.fileName());
+    }
+    ExpectEnd(*program, run.expectedCode);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     program->setProperty(kStartedProperty, started);
     program->start(executable, arguments);
@@ -96,6 +147,69 @@ StartedProgram StartProgram(const QString& executable, const QStringList& argume
         NoteProgram(program->processId(), started, 0);
     }
     return program;
+}
+
+StartedProgram StartProgram(const QString& executable, const QStringList& arguments,
+                            const QProcessEnvironment& environment, const QString& workingFolder)
+{
+    ChildRun run;
+    run.environment = environment;
+    run.workingFolder = workingFolder;
+    return StartProgram(executable, arguments, run);
+}
+
+QByteArray ErrorOutput(const QProcess& program)
+{
+    return ReadFile(program.property(kErrorFileProperty).toString());
+}
+
+void ExpectEnd(QProcess& program, int code)
+{
+    program.setProperty(kExpectedProperty, code);
+}
+
+namespace
+{
+// The rows of /proc/sysvipc/<kind>, split into their fields, without the heading.
+std::vector<QList<QByteArray>> SystemVRows(const char* kind)
+{
+    std::vector<QList<QByteArray>> rows;
+    QList<QByteArray> lines = ReadFile(QStringLiteral("/proc/sysvipc/") + QLatin1String(kind)).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i)
+    {
+        const QByteArray line = lines[i].simplified();
+        if (!line.isEmpty()) rows.push_back(line.split(' '));
+    }
+    return rows;
+}
+} // namespace
+
+QStringList TakeSystemVObjectsOf(const QProcess& program)
+{
+    QStringList found;
+    const qint64 pid = program.property(kPidProperty).toLongLong();
+    if (pid <= 0) return found;
+    // key shmid perms size cpid lpid nattch ...: a segment of the process that nobody holds any more.
+    for (const QList<QByteArray>& row : SystemVRows("shm"))
+    {
+        if (row.size() < 7 || row[4].toLongLong() != pid || row[6].toLongLong() != 0) continue;
+        const int id = row[1].toInt();
+        found << QStringLiteral("shared-memory segment %1").arg(id);
+        ::shmctl(id, IPC_RMID, nullptr);
+    }
+    // key semid perms nsems ...: a set whose semaphores the process used last.
+    for (const QList<QByteArray>& row : SystemVRows("sem"))
+    {
+        if (row.size() < 4) continue;
+        const int id = row[1].toInt();
+        bool ours = false;
+        for (int i = 0; i < row[3].toInt(); ++i)
+            ours = ours || ::semctl(id, i, GETPID) == pid;
+        if (!ours) continue;
+        found << QStringLiteral("semaphore set %1").arg(id);
+        ::semctl(id, 0, IPC_RMID);
+    }
+    return found;
 }
 
 bool RunChromium(const QStringList& arguments, int timeoutMs, QString* output, int* exitCode)

@@ -77,12 +77,31 @@ private:
 bool EndProgram(QProcess& program, int timeoutMs = 60000);
 
 // A program started by StartProgram; ended through EndProgram when the test lets go of it, also when
-// an assertion returns early.
+// an assertion returns early. Then, when it ended otherwise than the test expects or a sanitizer
+// reported in it, its standard error is printed: a sanitizer's report changes only the child's status
+// (or not even that), and a test that looks only at the status would show nothing of it. A report
+// fails the test.
 struct ProgramEnder
 {
     void operator()(QProcess* program) const;
 };
 using StartedProgram = std::unique_ptr<QProcess, ProgramEnder>;
+
+// The expected end of a child that the test kills, or that EndProgram ends without its own handler.
+constexpr int kKilled = -1;
+
+// How StartProgram runs a child.
+struct ChildRun
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString workingFolder;
+    // The exit code the child is expected to end with, by itself or through EndProgram; kKilled when
+    // the test ends it with a signal.
+    int expectedCode = 0;
+    // Standard output into this file instead of a pipe, for a child whose output is read only after
+    // its end (it would wait at a full pipe).
+    QString outputFile;
+};
 
 // In a test run's folder the programs that tests start are noted for the run's check of System V
 // segments left behind (tests/support/test_run_folder.cmake): points VELORIN_TEST_PROGRAMS at the note
@@ -90,11 +109,24 @@ using StartedProgram = std::unique_ptr<QProcess, ProgramEnder>;
 // programs and test processes it starts inherit the variable.
 void FindProgramNotes();
 
-// Starts `executable` and notes its process ID and the time for the run's last check, which names
-// System V segments and semaphores that a program of the run made and left behind (the variable
-// VELORIN_TEST_PROGRAMS names the note file; without it nothing is noted).
+// Starts `executable`, one of the build's programs or a copy of the test program, and notes its
+// process ID and the time for the run's last check, which names System V segments and semaphores that
+// a program of the run made and left behind (the variable VELORIN_TEST_PROGRAMS names the note file;
+// without it nothing is noted). Its standard error goes into a file of the test's temporary folder
+// (ErrorOutput reads it), printed at its end as ProgramEnder says.
+StartedProgram StartProgram(const QString& executable, const QStringList& arguments,
+                            const ChildRun& run = {});
 StartedProgram StartProgram(const QString& executable, const QStringList& arguments,
                             const QProcessEnvironment& environment, const QString& workingFolder = QString());
+// What a child of StartProgram wrote to its standard error so far.
+QByteArray ErrorOutput(const QProcess& program);
+// Sets the exit code (or kKilled) that a child of StartProgram is expected to end with.
+void ExpectEnd(QProcess& program, int code);
+
+// The System V shared-memory segments that a child of StartProgram made and nobody holds, and the
+// semaphore sets it used last, as the run's last check counts them once the child has ended; they
+// are removed.
+QStringList TakeSystemVObjectsOf(const QProcess& program);
 
 // Runs chromium with the arguments; false when it did not end within `timeoutMs` (it is then
 // killed). `output` receives its standard output, `exitCode` its exit code.

@@ -5,13 +5,13 @@
 // (devtools/killloops.sh runs the long loop).
 #include "tools/batch/batchprocess.h"
 
+#include "batch_host.h"
 #include "document/exposureseries.h"
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "services/options_model.h"
-#include "batch_host.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
@@ -145,19 +145,19 @@ TEST(BatchKills, EveryOutputUnderItsNameIsWhole)
     QStringList faults;
     while (kills < Kills())
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VELORIN_KILL_CHILD", QStringList({"batch", source, target}).join('|'));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        TestSupport::ChildRun run;
+        run.environment.insert("VELORIN_KILL_CHILD", QStringList({"batch", source, target}).join('|'));
+        run.environment.insert("QT_QPA_PLATFORM", "offscreen");
         // The child's temporary HOME goes with this test's folder: a killed child cannot remove it.
-        environment.insert("TMPDIR", childTemp);
-        child.setProcessEnvironment(environment);
+        run.environment.insert("TMPDIR", childTemp);
         // Into a file, not a pipe: a child writing into a full pipe would wait there, and every
         // kill would meet it at the same point.
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setStandardOutputFile(childLog);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BatchKillChild.*"});
-        ASSERT_TRUE(child.waitForStarted());
+        run.outputFile = childLog;
+        run.expectedCode = TestSupport::kKilled;
+        const auto started = TestSupport::StartProgram(QCoreApplication::applicationFilePath(),
+                                                       {"--gtest_filter=BatchKillChild.*"}, run);
+        QProcess& child = *started;
+        ASSERT_EQ(child.state(), QProcess::Running);
         ASSERT_TRUE(WaitForLine(child, childLog, "run 0")) << ReadLog(childLog).right(2000).toStdString();
         QThread::msleep(QRandomGenerator::global()->bounded(6000));
         ASSERT_EQ(child.state(), QProcess::Running) << ReadLog(childLog).right(2000).toStdString();

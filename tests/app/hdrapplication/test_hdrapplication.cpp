@@ -8,6 +8,7 @@
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "platform/leakcheck.h"
 #include "platform/terminationsignals.h"
 #include "services/progress.h"
 #include "support/test_support.h"
@@ -133,40 +134,45 @@ TEST(SingleInstance, MessagesArrivingWhileABoxIsOpenWaitAndAreHandledInOrder)
 {
     const QString self = QCoreApplication::applicationFilePath();
     QObject receiver;
-    QProcess opener;
-    QProcess one;
-    QProcess two;
+    TestSupport::StartedProgram one;
+    TestSupport::StartedProgram two;
     QStringList handled;
     QStringList handledWhileOpen;
-    QObject::connect(
-        App(), &HDRApplication::messageAvailable, &receiver,
-        [&](const QString& text)
-        {
-            handled << text;
-            if (text != "box") return;
-            QMessageBox box(QMessageBox::Information, "busy", "busy");
-            QObject::connect(&one, &QProcess::finished, &box,
-                             [&] {
-                                 two.start(self, {"--send-message", g_key, "two"});
-                             });
-            QObject::connect(&two, &QProcess::finished, &box,
+    QObject::connect(App(), &HDRApplication::messageAvailable, &receiver,
+                     [&](const QString& text)
+                     {
+                         handled << text;
+                         if (text != "box") return;
+                         QMessageBox box(QMessageBox::Information, "busy", "busy");
+                         const auto startTwo = [&]
+                         {
+                             two = TestSupport::StartProgram(self, {"--send-message", g_key, "two"});
+                             QObject::connect(two.get(), &QProcess::finished, &box,
+                                              [&]
+                                              {
+                                                  handledWhileOpen = handled;
+                                                  box.done(0);
+                                              });
+                         };
+                         QTimer::singleShot(
+                             0, &box,
                              [&]
                              {
-                                 handledWhileOpen = handled;
-                                 box.done(0);
+                                 one = TestSupport::StartProgram(self, {"--send-message", g_key, "one"});
+                                 QObject::connect(one.get(), &QProcess::finished, &box, startTwo);
                              });
-            QTimer::singleShot(0, &box, [&] { one.start(self, {"--send-message", g_key, "one"}); });
-            QTimer::singleShot(90000, &box, [&] { box.done(0); });
-            box.exec();
-        });
-    opener.start(self, {"--send-message", g_key, "box"});
+                         QTimer::singleShot(90000, &box, [&] { box.done(0); });
+                         box.exec();
+                     });
+    const auto opener = TestSupport::StartProgram(self, {"--send-message", g_key, "box"});
     QElapsedTimer waited;
     waited.start();
     while (handled.size() < 3 && waited.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(opener.exitCode(), 0);
-    EXPECT_EQ(one.exitCode(), 0);
-    EXPECT_EQ(two.exitCode(), 0);
+    ASSERT_TRUE(one && two) << handled.join(", ").toStdString();
+    EXPECT_EQ(opener->exitCode(), 0);
+    EXPECT_EQ(one->exitCode(), 0);
+    EXPECT_EQ(two->exitCode(), 0);
     EXPECT_EQ(handledWhileOpen.join(", ").toStdString(), "box");
     EXPECT_EQ(handled.join(", ").toStdString(), "box, one, two");
 }
@@ -174,25 +180,27 @@ TEST(SingleInstance, MessagesArrivingWhileABoxIsOpenWaitAndAreHandledInOrder)
 namespace
 {
 // A first instance in a copy of this test program ("--hold" or "--end-slowly"), running until its
-// input closes; false when it did not come up as the first instance.
-bool StartFirstInstance(QProcess& first, const char* mode, const QString& key)
+// input closes; null when it did not come up as the first instance.
+TestSupport::StartedProgram StartFirstInstance(const char* mode, const QString& key)
 {
-    first.start(QCoreApplication::applicationFilePath(), {mode, key});
-    if (!first.waitForStarted(60000)) return false;
+    auto first = TestSupport::StartProgram(QCoreApplication::applicationFilePath(), {mode, key});
     QElapsedTimer waited;
     waited.start();
-    while (!first.readAllStandardOutput().contains("ready") && first.state() == QProcess::Running &&
+    while (!first->readAllStandardOutput().contains("ready") && first->state() == QProcess::Running &&
            waited.elapsed() < 120000)
-        first.waitForReadyRead(1000);
-    return first.state() == QProcess::Running;
+        first->waitForReadyRead(1000);
+    if (first->state() != QProcess::Running) first.reset();
+    return first;
 }
 
-// 0 when a start under the key finds a running instance, 3 when it is the first.
-int ProbeInstance(const QString& key)
+// 0 when a start under the key finds a running instance, 3 when it is the first; `expected` is the
+// answer the test waits for.
+int ProbeInstance(const QString& key, int expected)
 {
-    QProcess probe;
-    probe.start(QCoreApplication::applicationFilePath(), {"--probe", key});
-    return probe.waitForFinished(120000) ? probe.exitCode() : -1;
+    TestSupport::ChildRun run;
+    run.expectedCode = expected;
+    auto probe = TestSupport::StartProgram(QCoreApplication::applicationFilePath(), {"--probe", key}, run);
+    return probe->waitForFinished(120000) ? probe->exitCode() : -1;
 }
 
 int EndFirstInstance(QProcess& first)
@@ -207,10 +215,10 @@ int EndFirstInstance(QProcess& first)
 TEST(SingleInstance, AStartWhileThePreviousInstanceEndsIsTheFirst)
 {
     const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QProcess ending;
-    ASSERT_TRUE(StartFirstInstance(ending, "--end-slowly", key));
-    EXPECT_EQ(ProbeInstance(key), 3);
-    EXPECT_EQ(EndFirstInstance(ending), 0);
+    const auto ending = StartFirstInstance("--end-slowly", key);
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ProbeInstance(key, 3), 3);
+    EXPECT_EQ(EndFirstInstance(*ending), 0);
 }
 
 // Two users of one machine, each with a running instance: a segment under one user's key neither
@@ -220,11 +228,30 @@ TEST(SingleInstance, EachUserHasAnInstanceOfTheirOwn)
 {
     const QString first = Startup::UserInstanceKey(4000000001);
     const QString second = Startup::UserInstanceKey(4000000002);
-    QProcess holder;
-    ASSERT_TRUE(StartFirstInstance(holder, "--hold", first));
-    EXPECT_EQ(ProbeInstance(second), 3);
-    EXPECT_EQ(ProbeInstance(first), 0);
-    EXPECT_EQ(EndFirstInstance(holder), 0);
+    const auto holder = StartFirstInstance("--hold", first);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(ProbeInstance(second, 3), 3);
+    EXPECT_EQ(ProbeInstance(first, 0), 0);
+    EXPECT_EQ(EndFirstInstance(*holder), 0);
+}
+
+// A start whose folder holds no factory presets, as the program copied alone into a folder: its
+// window's start says "No post-processing presets found!" and, once that is answered, the process
+// ends with 255 past the teardown of main. Its segment and semaphore go all the same.
+TEST(SingleInstance, AnEndWithoutPresetsLeavesNoSegmentOrSemaphore)
+{
+    QTemporaryDir empty;
+    TestSupport::ChildRun run;
+    run.workingFolder = empty.path();
+    run.expectedCode = 255;
+    const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto start =
+        TestSupport::StartProgram(QCoreApplication::applicationFilePath(), {"--no-presets", key}, run);
+    ASSERT_TRUE(start->waitForFinished(120000));
+    EXPECT_TRUE(start->readAllStandardOutput().contains("box answered"));
+    EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(start->exitCode(), 255);
+    EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*start).join(", ").toStdString(), "");
 }
 
 TEST(Application, FileOpenEventStoresPath)
@@ -450,12 +477,11 @@ TEST(SessionEnd, EndsAtEveryStepOfAFailingHandOver)
         QString output;
         ASSERT_TRUE(WaitForOutput(*first, "ready", output)) << step << output.toStdString();
 
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.start(self,
-                     {"--send-message", key, HDRApplication::joinArgumentText({tmp.path() + "/later.txt"})});
-        ASSERT_TRUE(second.waitForFinished(120000)) << step;
-        EXPECT_EQ(second.exitCode(), 0) << step;
+        const auto second = TestSupport::StartProgram(
+            self, {"--send-message", key, HDRApplication::joinArgumentText({tmp.path() + "/later.txt"})},
+            environment);
+        ASSERT_TRUE(second->waitForFinished(120000)) << step;
+        EXPECT_EQ(second->exitCode(), 0) << step;
 
         ASSERT_TRUE(WaitForOutput(*first, "SIGTERM raised", output)) << step << output.toStdString();
         const bool ended = first->waitForFinished(5000);
@@ -514,6 +540,25 @@ int EndDuringHandOver(int argc, char** argv)
 }
 } // namespace
 
+namespace
+{
+// A first instance whose working folder holds no factory presets ("--no-presets KEY"); the box that
+// says so is answered with OK, after which the process ends without coming back here.
+int StartWithoutPresets(int argc, char** argv)
+{
+    HDRApplication first(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (first.isRunning()) return 3;
+    GUI::ScopedModalHook answer(
+        [](QDialog& box)
+        {
+            std::cout << "box answered" << std::endl;
+            return GUI::ClickMessageBoxButton(box, QMessageBox::AcceptRole);
+        });
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    return 4;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--send-message")
@@ -537,6 +582,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc == 4 && QByteArray(argv[1]) == "--end-during-hand-over") return EndDuringHandOver(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--no-presets") return StartWithoutPresets(argc, argv);
     // Exit code 0 when another instance is running, 3 when this start is the first.
     if (argc == 3 && QByteArray(argv[1]) == "--probe")
     {

@@ -275,6 +275,7 @@ TEST_F(ProgramRun, SecondStartReportsAMessageThatWasNotTaken)
     ASSERT_TRUE(waitForLog("Starting..."));
     ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
     auto second = start({"/tmp/never.jpg"});
+    TestSupport::ExpectEnd(*second, 1);
     EXPECT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitCode(), 1);
     ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
@@ -292,6 +293,7 @@ TEST_F(ProgramRun, SecondStartReportsAMessageThatWasNotTaken)
 TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
 {
     auto first = start({});
+    TestSupport::ExpectEnd(*first, TestSupport::kKilled);
     ASSERT_TRUE(waitForLog("Starting..."));
     // The kill is what this test is about; the take-over removes the killed instance's segment and
     // the run's last check names it should it stay.
@@ -524,4 +526,28 @@ TEST_F(ProgramRun, TerminationSignalsEndCleanly)
         ASSERT_TRUE(next->waitForFinished(60000));
         EXPECT_EQ(next->exitCode(), 0);
     }
+}
+
+// The program copied alone into a folder says "No post-processing presets found!" and ends with 255
+// once the box is answered or a logout ends it: past main's teardown, and yet without its segment,
+// semaphore and key files.
+TEST_F(ProgramRun, AStartWithoutPresetsEndsWithoutSegmentOrSemaphore)
+{
+    QTemporaryDir programFolder;
+    const QString program = programFolder.filePath("velorin-dorvanes");
+    ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
+    auto run = start({}, program);
+    TestSupport::ExpectEnd(*run, 255);
+    QElapsedTimer waited;
+    waited.start();
+    while (!TestSupport::ErrorOutput(*run).contains("No post-processing presets") &&
+           run->state() == QProcess::Running && waited.elapsed() < 60000)
+        run->waitForFinished(50);
+    ASSERT_EQ(run->state(), QProcess::Running) << "no box about the presets";
+    EXPECT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
+    EXPECT_TRUE(TestSupport::EndProgram(*run));
+    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run->exitCode(), 255);
+    EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*run).join(", ").toStdString(), "");
+    EXPECT_EQ(InstanceFiles(m_tmp.path()).join(", ").toStdString(), "");
 }
