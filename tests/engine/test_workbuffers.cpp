@@ -2,6 +2,7 @@
 
 #include "engine/core/settings.h"
 #include "platform/diskspace.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST(SystemQueries, DiskSpaceAndMemory)
             return true;
         });
     MP_GetDiskFreeSpace("/", &total, &free);
-    Platform::SetVolumeQueryForTests({});
+    TestSupport::UseRoomyDisk();
     EXPECT_EQ(total, 100.0);
     EXPECT_EQ(free, 10.0);
 

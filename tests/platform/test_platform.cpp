@@ -59,6 +59,8 @@ TEST(Platform, FreeDiskSpaceIsWhatAUserMayWrite)
     EXPECT_FALSE(Platform::DiskSpace("/some/volume", &total, &free));
     Platform::SetVolumeQueryForTests({});
     EXPECT_FALSE(Platform::DiskSpace("", &total, &free));
-    ASSERT_TRUE(Platform::DiskSpace(QDir::tempPath(), &total, &free));
+    const bool real = Platform::DiskSpace(QDir::tempPath(), &total, &free);
+    TestSupport::UseRoomyDisk();
+    ASSERT_TRUE(real);
     EXPECT_GE(total, free);
 }

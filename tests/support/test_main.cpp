@@ -83,6 +83,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TestSupport::FindProgramNotes();
+    TestSupport::UseRoomyDisk();
     MakeProcessFolder(argv[0]);
     TestApplication application(argc, argv);
     // Pool threads stay for the whole run: one that expires in the middle of such a test (30 s after

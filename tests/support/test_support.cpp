@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "platform/diskspace.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -385,5 +387,16 @@ std::vector<std::uint16_t> LandscapeRGB48(int width, int height, bool edited)
                     std::clamp((grey + (rgb[c] - grey) * saturation) * gain, 0.0, 1.0) * 65535.0);
         }
     return pixels;
+}
+void UseRoomyDisk()
+{
+    Platform::SetVolumeQueryForTests(
+        [](const QString& path, Platform::VolumeBlocks* blocks)
+        {
+            if (!QFileInfo::exists(path)) return false;
+            constexpr std::uint64_t kGiBlocks = 1024 * 1024 / 4;
+            *blocks = {4096, 1000 * kGiBlocks, 500 * kGiBlocks, 500 * kGiBlocks};
+            return true;
+        });
 }
 } // namespace TestSupport

@@ -103,6 +103,12 @@ struct ChildRun
     QString outputFile;
 };
 
+// Every test sees a roomy disk (1000 GB, 500 GB of them free, for any path that exists): the undo-space
+// rule, whose default keeps a tenth of the disk free, and the engine's work-buffer check would
+// otherwise depend on how full the machine's disk happens to be. The test programs' main sets it;
+// tests of the disk query set their own and call this again after.
+void UseRoomyDisk();
+
 // In a test run's folder the programs that tests start are noted for the run's check of System V
 // segments left behind (tests/support/test_run_folder.cmake): points VELORIN_TEST_PROGRAMS at the note
 // file of the folder TMPDIR names, before the process moves TMPDIR to a folder of its own. The
