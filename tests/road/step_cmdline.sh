@@ -2,7 +2,8 @@
 # folder with its bare name opens it, and a relative name handed over from another folder opens in
 # the running program; a name that is no UTF-8 is refused in a log, and of two photos handed over at
 # once the first opens, the log naming the other. Then SIGTERM, as at a logout, ends it with status
-# 0 and leaves none of its single-instance files in the temporary folder.
+# 0 and leaves none of its single-instance files in the temporary folder. A photo whose only damage
+# is its EXIF opens without a pause; a HEIC photo is refused for its format.
 cmdline_step() {
   local folder="$work/cmdline" pid status kept=() p
   mkdir -p "$folder/photos" "$folder/other"
@@ -41,6 +42,54 @@ cmdline_step() {
     fail "a name that is no UTF-8 handed over showed no log"
   fi
   [[ "$(title)" == *beach.jpg* ]] || fail "a name that is no UTF-8 replaced the open photo: $(title)"
+  # A photo whose only damage is its EXIF (the Make tag's count runs past the block), handed over:
+  # it opens without the pause for errors. A phone's HEIC photo is refused for its format in the
+  # pause, and the open photo stays.
+  /usr/bin/python3 - "$photo" "$folder/photos/exif_count.jpg" "$folder/photos/phone.heic" <<'PY'
+import struct, sys
+from PIL import Image
+exif = Image.Exif()
+exif[0x010F] = "Road Cam"
+exif[0x0110] = "RC-1"
+Image.open(sys.argv[1]).convert("RGB").save(sys.argv[2], exif=exif.tobytes(), quality=90)
+b = bytearray(open(sys.argv[2], "rb").read())
+t = b.index(b"Exif\0\0") + 6
+order = "<" if b[t:t + 2] == b"II" else ">"
+ifd = t + struct.unpack(order + "I", b[t + 4:t + 8])[0]
+for k in range(struct.unpack(order + "H", b[ifd:ifd + 2])[0]):
+    entry = ifd + 2 + 12 * k
+    if struct.unpack(order + "H", b[entry:entry + 2])[0] == 0x010F:
+        b[entry + 4:entry + 8] = struct.pack(order + "I", 0x7FFFFFFF)
+open(sys.argv[2], "wb").write(b)
+box = b"ftypheic" + b"\0\0\0\0" + b"mif1heic"
+open(sys.argv[3], "wb").write(struct.pack(">I", len(box) + 4) + box + bytes(300))
+PY
+  (cd "$folder/photos" && "$program" exif_count.jpg) >>"$work/program.log" 2>&1 ||
+    fail "the hand-over of a photo with damaged EXIF failed"
+  if title_past_raw_development "$folder/photos/exif_count.jpg" 90; then
+    settle
+    ! dialog_open || fail "a photo whose only damage is its EXIF stopped in the pause for errors"
+    shot cmdline_exif_dropped
+    ! grep -q "Not loaded: exif_count.jpg" "$work/program.log" ||
+      fail "a photo whose only damage is its EXIF was named as not loaded"
+  else
+    fail "a photo whose only damage is its EXIF did not open: $(title)"
+  fi
+  (cd "$folder/photos" && "$program" phone.heic) >>"$work/program.log" 2>&1 ||
+    fail "the hand-over of a HEIC photo failed"
+  if wait_for dialog_open 60; then
+    for _ in 1 2 3; do
+      shot cmdline_heic
+      keys space
+      sleep 1
+      dialog_open || break
+    done
+  else
+    fail "a HEIC photo handed over showed no log"
+  fi
+  grep -q "Not loaded: phone.heic: .*HEIC" "$work/program.log" ||
+    fail "a HEIC photo was not refused for its format: $(grep phone.heic "$work/program.log" | tail -1)"
+  [[ "$(title)" == *exif_count.jpg* ]] || fail "a HEIC photo replaced the open photo: $(title)"
   # Two photos handed over at once: one opens, and the pause names the one left out.
   (cd "$folder/photos" && "$program" holiday.jpg beach.jpg) >>"$work/program.log" 2>&1 ||
     fail "the hand-over of two photos failed"
