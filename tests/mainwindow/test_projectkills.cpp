@@ -457,6 +457,10 @@ TEST_P(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         if (value < 0) faults << QString("kill %1: the photo is of neither state").arg(kills);
         if (painter < 0) faults << QString("kill %1: the painter's masks are not whole").arg(kills);
         if (painter == 0) ++missingPainter;
+        if (const QStringList left = UnnamedEntries(target); !left.isEmpty())
+            faults << QString("kill %1: the open keeps what the project does not name: %2")
+                          .arg(kills)
+                          .arg(left.join(", "));
         if (!RawModuleWhole(data, rawKeys))
             faults << QString("kill %1: the RAW module's data is not whole").arg(kills);
         if (value == 1 || value == 2) ++states[value];
