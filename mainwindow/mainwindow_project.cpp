@@ -47,6 +47,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QToolBar>
 
@@ -131,6 +132,12 @@ const QStringList kUnlistedProjectFiles = {QStringLiteral("CMap[0-9][0-9][0-9][0
                                            QStringLiteral("*_va_*.ini"),
                                            QStringLiteral("timeline.ini")};
 
+// The names the program gives the part files of the series' data sets, the first set's and the
+// other's ("B"): an exposure's image, its correction map and its undeveloped photo, the first part
+// without a number.
+const QRegularExpression
+    kDataSetFile(QStringLiteral("^(?:CMap|MWMap|UMap)[0-9]{4}(B?)\\.dat(?:[1-9][0-9]*)?$"));
+
 // The regular files directly in a folder, by name, with what identifies their content on disk: a
 // file written anew (our writers write beside and rename) has another modification time. Links
 // are left out: a save never writes through one.
@@ -188,6 +195,37 @@ void RemoveSaveTemporaries(const QString& projectPath, const QString& dataFolder
     if (!IsOwnFolder(dataFolder)) return;
     RemoveIniTemporariesIn(dataFolder);
     IProject::RemoveScratchOfKilledSaves(dataFolder);
+}
+
+// What saves killed before their commit wrote into the data folder of the project file that
+// `settings` were read from: the parts of data sets that it does not name. A save writes the set
+// the project file does not name and lists its files only at the commit, so nothing else names
+// them. The set the project file's series reads stays whole, whatever the list says. A project
+// written before saves listed their files, or without the series' set, is left as it is: what it
+// names is not known. Only entries under the program's names go, a link as a link; only after the
+// journal of a killed save is finished, so that every entry it set aside is back, and never in a
+// data folder that is a link.
+void RemoveUnnamedDataSetFiles(const QSettings& settings, const QString& dataFolder)
+{
+    if (!IsOwnFolder(dataFolder) || !settings.contains(kDataFilesKey)) return;
+    const QString journal = dataFolder + QLatin1Char('/') + IProject::JournalName();
+    if (QFileInfo::exists(journal) || IsLink(journal)) return;
+    bool ok = false;
+    const int set = IniValue(settings, QStringLiteral("Exposure0000/DataSet")).toInt(&ok);
+    if (!ok || (set != 0 && set != 1)) return;
+    const QStringList named =
+        settings.value(kDataFilesKey).toString().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList entries =
+        QDir(dataFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries)
+    {
+        const QRegularExpressionMatch match = kDataSetFile.match(name);
+        if (!match.hasMatch() || named.contains(name) || match.capturedLength(1) == set) continue;
+        const QString path = dataFolder + QLatin1Char('/') + name;
+        if (!IsOwnFile(path) && !IsLink(path)) continue;
+        if (RemoveOwnTree(path))
+            std::cout << "removed data file of a save cut short: " << name.toStdString() << std::endl;
+    }
 }
 
 void ProgressError(int step, const QString& text)
@@ -719,6 +757,7 @@ bool HDRMainWindow::readProject()
         return refuse(reason);
     QSettings& settings = *read;
     RemoveSaveTemporaries(m_sProjectPath, paths.dataFolder);
+    RemoveUnnamedDataSetFiles(settings, paths.dataFolder);
     bool ok = false;
     const int mode = IniValue(settings, QStringLiteral("SaveMode"), 3).toInt(&ok);
     // The mode is the data filters' flag byte; anything else is not a mode this program wrote.

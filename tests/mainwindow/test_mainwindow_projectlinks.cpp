@@ -6,6 +6,7 @@
 #include "../support/test_support.h"
 #include "document/datafiles.h"
 #include "engine/core/settings.h"
+#include "gui/modalseam.h"
 #include "helper/ownfiles.h"
 #include "mainwindow/hdrtimelinedock.h"
 #include "small_document.h"
@@ -299,4 +300,91 @@ TEST_F(ProjectLinks, ASaveRemovesOnlyTheFilesThePreviousSaveWrote)
             << name.toStdString() << " of the second save is still there";
     ExpectOutsideIntact(data, QDir(data).entryList({"*.dat", "*.ini", "RawModule*", "SelectivePainter*"},
                                                    QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+// A save killed before its commit leaves the data set its project file does not name, which no
+// save lists yet: the open removes those files, a link among them as a link, and leaves every
+// entry that the project names, that is no file or that carries a name the program does not give.
+// A project of a version that kept no list, or a data folder that is a link, is left as it is.
+TEST_F(ProjectLinks, TheOpenRemovesTheDataSetFilesOfAKilledSaveAndLinksAsLinks)
+{
+    const QString project = m_dir.filePath("p.velorinProject");
+    const bool secondSet =
+        QSettings(project, QSettings::IniFormat).value("Exposure0000/DataSet").toInt() == 1;
+    const QString used = secondSet ? "B" : "", other = secondSet ? "" : "B";
+    const QString outside = Outside("target");
+    const QString folder = Outside("folder");
+    const QStringList killed = {"CMap0000" + other + ".dat", "CMap0000" + other + ".dat12",
+                                "MWMap0000" + other + ".dat", "UMap0000" + other + ".dat3",
+                                "CMap0001" + other + ".dat"};
+    // To a file, to nothing and to a folder.
+    const QStringList links = {"MWMap0000" + other + ".dat1", "UMap0000" + other + ".dat",
+                               "MWMap0001" + other + ".dat"};
+    const QStringList kept = {"CMap0000" + other + ".dat.bak", "CMap0000" + other + ".dat01",
+                              "cmap0000" + other + ".dat",     "CMap000" + other + ".dat",
+                              "XCMap0000" + other + ".dat",    "MWMap0000" + other + ".dat7",
+                              "CMap0000" + used + ".dat9",     "notes.txt"};
+    const auto plant = [&]
+    {
+        for (const QString& name : killed + kept)
+            WriteText(Data(name), name.toUtf8());
+        ASSERT_TRUE(QFile::link(outside + "/keep.txt", Data(links[0])));
+        ASSERT_TRUE(QFile::link(m_outside.filePath("missing"), Data(links[1])));
+        ASSERT_TRUE(QFile::link(folder, Data(links[2])));
+        ASSERT_TRUE(QDir().mkpath(Data("UMap0000" + other + ".dat1")));
+        WriteText(Data("UMap0000" + other + ".dat1/mine.txt"), "mine");
+    };
+    const auto expectKept = [&]
+    {
+        ExpectOutsideIntact(outside);
+        ExpectOutsideIntact(folder);
+        for (const QString& name : kept)
+            EXPECT_EQ(ReadFile(Data(name)), name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(ReadFile(Data("UMap0000" + other + ".dat1/mine.txt")), "mine");
+    };
+    // The list of the project's files names one of the other set's names too.
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        settings.setValue("DataFiles",
+                          settings.value("DataFiles").toString() + "/MWMap0000" + other + ".dat7");
+    }
+    plant();
+    ASSERT_TRUE(m_window->openProject(project));
+    expectKept();
+    for (const QString& name : killed + links)
+        EXPECT_FALSE(QFileInfo::exists(Data(name)) || IsLink(Data(name))) << name.toStdString();
+
+    // A project file without the list: what it names is not known.
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        settings.remove("DataFiles");
+    }
+    RemoveOwnTree(Data("UMap0000" + other + ".dat1"));
+    plant();
+    ASSERT_TRUE(m_window->openProject(project));
+    expectKept();
+    for (const QString& name : killed)
+        EXPECT_EQ(ReadFile(Data(name)), name.toUtf8()) << name.toStdString();
+    for (const QString& name : links)
+        EXPECT_TRUE(IsLink(Data(name))) << name.toStdString();
+
+    // A data folder that is a link is not opened, and nothing where it leads goes.
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        settings.setValue("DataFiles", "CMap0000" + used + ".dat");
+    }
+    const QString moved = m_outside.filePath("moved");
+    ASSERT_TRUE(QDir().rename(m_dir.filePath("p.velorindata"), moved));
+    ASSERT_TRUE(QFile::link(moved, m_dir.filePath("p.velorindata")));
+    int boxes = 0;
+    GUI::ScopedModalHook answer(
+        [&](QDialog&)
+        {
+            ++boxes;
+            return int(QDialog::Rejected);
+        });
+    EXPECT_FALSE(m_window->openProject(project));
+    EXPECT_EQ(boxes, 1);
+    for (const QString& name : killed)
+        EXPECT_EQ(ReadFile(moved + "/" + name), name.toUtf8()) << name.toStdString();
 }

@@ -295,6 +295,28 @@ QStringList SaveLeftovers(const QString& project)
     return found;
 }
 
+// Files of the user's own in a project's data folder, with names near those the program gives.
+const QStringList kUserFiles = {"notes.txt",       "CMap0000B.dat.bak", "cmap0000b.dat",
+                                "MWMap0000B.data", "UMap0000Bx.dat",    "CMap00000B.dat"};
+
+// The entries of a project's data folder that its project file does not name (the files its save
+// listed and the participants' folders) and that are not the user's own. Undo folders are the
+// timeline's, and a save without undo points leaves those of the save before.
+QStringList UnnamedEntries(const QString& project)
+{
+    static const QRegularExpression undoFolder(QStringLiteral("^temp[0-9]+$"));
+    const QSettings settings(project, QSettings::IniFormat);
+    QStringList named = settings.value("DataFiles").toString().split('/', Qt::SkipEmptyParts);
+    named << "SelectivePainter"
+          << "RawModule" << kUserFiles;
+    QStringList unnamed;
+    for (const QString& name :
+         QDir(DataFolder(project))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (!named.contains(name) && !undoFolder.match(name).hasMatch()) unnamed << name;
+    return unnamed;
+}
+
 // Undo saving into projects is on by default; every test turns it off again.
 class ProjectKills : public ::testing::TestWithParam<int>
 {
@@ -435,6 +457,10 @@ TEST_P(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         if (value < 0) faults << QString("kill %1: the photo is of neither state").arg(kills);
         if (painter < 0) faults << QString("kill %1: the painter's masks are not whole").arg(kills);
         if (painter == 0) ++missingPainter;
+        if (const QStringList left = UnnamedEntries(target); !left.isEmpty())
+            faults << QString("kill %1: the open keeps what the project does not name: %2")
+                          .arg(kills)
+                          .arg(left.join(", "));
         if (!RawModuleWhole(data, rawKeys))
             faults << QString("kill %1: the RAW module's data is not whole").arg(kills);
         if (value == 1 || value == 2) ++states[value];
@@ -616,6 +642,8 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
     ASSERT_TRUE(window->writeProject());
     MP_UI_SetUndoSave(0);
     const int rawKeys = RawKeys(DataFolder(kept) + "/RawModule/RawModule.ini");
+    for (const QString& name : kUserFiles)
+        TestSupport::WriteText(DataFolder(kept) + "/" + name, "mine");
     // Each step's child saves a copy of the project of its own, a few at a time.
     const auto copyFor = [&](int step)
     {
@@ -693,6 +721,8 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
                 continue;
             }
             ++(photo == 2 ? reopenedBefore : reopenedAfter);
+            if (const QStringList left = UnnamedEntries(target); !left.isEmpty())
+                faults << where + ": the open keeps what the project does not name: " + left.join(", ");
             if (!RawModuleWhole(DataFolder(target), rawKeys))
                 faults << where + ": the RAW module's data is not whole";
             if (LookValue(*window) != (photo == 2 ? 0.25f : 0.75f))
@@ -703,6 +733,11 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
             if (!window->writeProject()) faults << where + ": the next save fails";
             if (const QStringList left = SaveLeftovers(target); !left.isEmpty())
                 faults << where + ": the next save leaves " + left.join(", ");
+            if (const QStringList left = UnnamedEntries(target); !left.isEmpty())
+                faults << where + ": the next save keeps what the project does not name: " + left.join(", ");
+            for (const QString& name : kUserFiles)
+                if (TestSupport::ReadFile(DataFolder(target) + "/" + name) != "mine")
+                    faults << where + ": the user's " + name + " is gone";
             RemoveOwnTree(QFileInfo(target).path());
         }
     }
