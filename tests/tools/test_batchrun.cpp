@@ -2,6 +2,8 @@
 // a free name, at the size the series loads, and in 32-bit float where asked.
 #include "tools/batch/batchprocess.h"
 
+#include "batch_host.h"
+#include "document/imagefile.h"
 #include "document/imagewriter.h"
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
@@ -11,7 +13,6 @@
 #include "services/options_model.h"
 #include "services/progress.h"
 #include "support/dng_writer.h"
-#include "batch_host.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/batch/batchscan.h"
@@ -27,16 +28,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,7 +107,9 @@ protected:
         SetBatchWindowHost(nullptr);
     }
     // Runs the window over source into target in a mode and format; answers the files it wrote.
-    QStringList run(const QString& source, const QString& target, bool hdr32, int format, bool recursive)
+    // afterScan sees the window once its list and previews are made, before the run starts.
+    QStringList run(const QString& source, const QString& target, bool hdr32, int format, bool recursive,
+                    const std::function<void(HDRBatchWindow&)>& afterScan = {})
     {
         if (!window) window = std::make_unique<HDRBatchWindow>();
         HDRBatchWindow& w = *window;
@@ -117,6 +123,7 @@ protected:
         w.m_pSourceEdit->setText(source);
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 60000));
         statusAfterScan = w.m_pStatusLabel->text();
+        if (afterScan) afterScan(w);
         QSignalSpy finished(&w, &HDRBatchWindow::batchFinished);
         // Valid folders: no chooser opens.
         GUI::ScopedModalHook noChooser(
@@ -217,7 +224,8 @@ TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
     job.targetFolder = home.path();
     job.extension = QStringLiteral(".jpg");
     job.cancel = &cancel;
-    TestSupport::ProgressPauseAnswer resume([&] { return QList<HDRProgressWindow*>{progress.window()}; }, 100);
+    TestSupport::ProgressPauseAnswer resume([&] { return QList<HDRProgressWindow*>{progress.window()}; },
+                                            100);
     HDRBatchProcessThread thread(job);
     thread.m_fnElapsedMs = [](double) { return 30000.0; };
     QList<quint32> removed;
@@ -472,5 +480,128 @@ TEST_F(BatchRunTest, ALargeSourceIsWrittenAtItsLoadedSizeNotTheListsSize)
     WorkingLimitSize(6000, 4000, 100, -1.0f, -1, -1, &w, &h);
     EXPECT_GT(w, 2700);
     EXPECT_EQ(ImageSize(written.first()), QSize(w, h));
+}
+// The four quarters of a picture, top left, top right, bottom left, bottom right, each named by its
+// colour: R, G, B, Y, or ? for none of them.
+QString Corners(int w, int h, const std::function<QRgb(int, int)>& pixel)
+{
+    QString corners;
+    for (const auto& [x, y] :
+         {std::pair{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}})
+    {
+        const QRgb c = pixel(x, y);
+        const bool r = qRed(c) > 150, g = qGreen(c) > 150, b = qBlue(c) > 150;
+        corners += r && g && !b ? 'Y' : r && !g && !b ? 'R' : !r && g && !b ? 'G' : !r && !g && b ? 'B' : '?';
+    }
+    return corners;
+}
+
+QString Corners(const QImage& image)
+{
+    return Corners(image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); });
+}
+
+// The corners of a bitmap as the program converts it, and its size.
+QString Corners(FIBITMAP* bitmap)
+{
+    if (!bitmap) return QStringLiteral("no picture");
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    std::vector<std::uint16_t> rgb(std::size_t(w) * h * 3);
+    if (!ConvertFiBitmapToRGB48(bitmap, rgb.data(), false)) return QStringLiteral("not converted");
+    return QStringLiteral("%1x%2 ").arg(w).arg(h) + Corners(w, h,
+                                                            [&](int x, int y)
+                                                            {
+                                                                const std::uint16_t* p =
+                                                                    rgb.data() + (std::size_t(y) * w + x) * 3;
+                                                                return qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+                                                            });
+}
+
+// A card 96 × 64 in four colours, stored as JPEG and TIFF and tagged with each orientation: the main
+// window's loader, both previews of its batch entry and its batch result show the card as its tag
+// says it stands, and the result says it stands upright. Mirrored values are TIFF only: a JPEG's
+// turn is FreeImage's own.
+TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTheResult)
+{
+    QTemporaryDir work;
+    QTemporaryDir source;
+    QTemporaryDir target;
+    const QString card = work.filePath(QStringLiteral("card.png"));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("convert"),
+                          {"-size", "48x32", "xc:red", "xc:lime", "+append", "(", "-size", "48x32", "xc:blue",
+                           "xc:yellow", "+append", ")", "-append", "-type", "TrueColor", card}),
+        0);
+    const struct
+    {
+        const char* name;
+        int orientation;
+        const char* upright; // size and quarters as the photo stands
+    } cases[] = {
+        {"j3.jpg", 3, "96x64 YBGR"}, {"j6.jpg", 6, "64x96 BRYG"}, {"j8.jpg", 8, "64x96 GYRB"},
+        {"t1.tif", 1, "96x64 RGBY"}, {"t2.tif", 2, "96x64 GRYB"}, {"t3.tif", 3, "96x64 YBGR"},
+        {"t4.tif", 4, "96x64 BYRG"}, {"t5.tif", 5, "64x96 RBGY"}, {"t6.tif", 6, "64x96 BRYG"},
+        {"t7.tif", 7, "64x96 YGBR"}, {"t8.tif", 8, "64x96 GYRB"}, {"p6.tif", 6, "64x96 BRYG"},
+    };
+    for (const auto& c : cases)
+    {
+        const QString path = source.filePath(QLatin1String(c.name));
+        // Photographers' TIFFs hold full colour; p6.tif keeps the palette of 4 bits a pixel that
+        // ImageMagick picks for so few colours.
+        const QStringList colour = c.name[0] == 't' ? QStringList{"-type", "TrueColor"} : QStringList{};
+        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                    QStringList{card} + colour + QStringList{"-quality", "95", path}),
+                  0);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                                    {"-q", "-overwrite_original",
+                                     QStringLiteral("-Orientation#=%1").arg(c.orientation), path}),
+                  0);
+        // The main window's loader.
+        CImageLoader loader;
+        loader.AddFile(path, true);
+        loader.Run();
+        FIBITMAP* bitmap = loader.m_vecBitmaps.value(0);
+        EXPECT_EQ(Corners(bitmap).toStdString(), c.upright) << c.name;
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
+
+    // Both previews of each entry: the photo's thumbnail and the look's result.
+    QMap<QString, QStringList> previews;
+    const auto shape = [](const QImage& image)
+    { return image.width() > image.height() ? QStringLiteral("96x64 ") : QStringLiteral("64x96 "); };
+    const QStringList written =
+        run(source.path(), target.path(), false, 0, false,
+            [&](HDRBatchWindow& w)
+            {
+                for (int i = 0; i < w.entryCount(); ++i)
+                {
+                    HDRBatchExposureWidget* entry = w.entry(i);
+                    const QString name = QFileInfo(entry->series()->GetMaster()->GetFilePath()).fileName();
+                    for (QLabel* label : {static_cast<QLabel*>(entry->thumbnail(0)),
+                                          static_cast<QLabel*>(entry->previewLabel())})
+                    {
+                        const QImage image = label->pixmap().toImage();
+                        previews[name] << shape(image) + Corners(image);
+                    }
+                }
+            });
+    EXPECT_EQ(written.size(), int(std::size(cases)));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(previews.value(QLatin1String(c.name)), QStringList(2, QLatin1String(c.upright)));
+        // The result stands upright as written and says so.
+        const QString result = target.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
+        // Written at the size the series works at; its shape and quarters are the photo's.
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
+        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
+        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
+                  QString(c.upright).section(' ', 1).toStdString());
+        EXPECT_EQ(wide, QString(c.upright).startsWith("96x64"));
+        if (bitmap) FreeImage_Unload(bitmap);
+        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
+        EXPECT_TRUE(QRegularExpression("^Orientation\\s*: 1$").match(tags.trimmed()).hasMatch())
+            << tags.toStdString();
+    }
 }
 } // namespace
