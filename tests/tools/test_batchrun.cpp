@@ -5,6 +5,7 @@
 #include "batch_host.h"
 #include "document/imagefile.h"
 #include "document/imagewriter.h"
+#include "document/picturetypes.h"
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
@@ -603,5 +605,104 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
         EXPECT_TRUE(QRegularExpression("^Orientation\\s*: 1$").match(tags.trimmed()).hasMatch())
             << tags.toStdString();
     }
+}
+// A small picture of the file's ending: written by FreeImage where it writes the format, else by
+// ImageMagick, a DNG by the test's writer; bytes of no picture where neither can (the RAW endings)
+// and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures.
+void WriteSmallPicture(const QString& path, const QString& card)
+{
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QLatin1String("dng"))
+    {
+        EXPECT_TRUE(TestSupport::WriteTestDng(path, QStringLiteral("Maker"), QStringLiteral("Model")));
+        return;
+    }
+    const QMap<QString, QString> magick = {{"pcx", "PCX"}, {"sgi", "SGI"}, {"ras", "SUN"},
+                                           {"xbm", "XBM"}, {"dds", "DDS"}, {"pcd", "PCD"}};
+    if (magick.contains(ending))
+    {
+        EXPECT_EQ(
+            QProcess::execute(QStringLiteral("convert"), {card, magick[ending] + QLatin1Char(':') + path}),
+            0);
+        return;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format =
+        ending == QLatin1String("tif32") ? FIF_TIFF : FreeImage_GetFIFFromFilename(name.constData());
+    FIBITMAP* colour = FreeImage_Load(FIF_PNG, QFile::encodeName(card).constData(), 0);
+    FIBITMAP* rgb = colour ? FreeImage_ConvertTo24Bits(colour) : nullptr;
+    FIBITMAP* grey = rgb ? FreeImage_ConvertToGreyscale(rgb) : nullptr;
+    FIBITMAP* candidates[] = {rgb, rgb ? FreeImage_ColorQuantize(rgb, FIQ_WUQUANT) : nullptr, grey,
+                              grey ? FreeImage_Threshold(grey, 128) : nullptr,
+                              rgb ? FreeImage_ConvertToRGBF(rgb) : nullptr};
+    bool saved = false;
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsWriting(format))
+        for (FIBITMAP* bitmap : candidates)
+            if (!saved && bitmap && FreeImage_FIFSupportsExportType(format, FreeImage_GetImageType(bitmap)) &&
+                (FreeImage_GetImageType(bitmap) != FIT_BITMAP ||
+                 FreeImage_FIFSupportsExportBPP(format, int(FreeImage_GetBPP(bitmap)))))
+                saved = FreeImage_Save(format, bitmap, name.constData(), 0) != 0;
+    for (FIBITMAP* bitmap : candidates)
+        if (bitmap) FreeImage_Unload(bitmap);
+    if (colour) FreeImage_Unload(colour);
+    if (!saved)
+    {
+        EXPECT_TRUE(TestSupport::WriteFile(path, "no picture of this kind\n"));
+    }
+}
+
+// "alle Bilder" over a folder with a file of every ending the open dialog offers, a HEIC and a
+// cut-off JPEG: each file is listed or named with its reason, and listed exactly when the main
+// window's loader opens it.
+TEST_F(BatchRunTest, AllPicturesListsEveryPictureTheMainWindowOpensAndNamesTheRest)
+{
+    QTemporaryDir work;
+    QTemporaryDir source;
+    const QString card = work.filePath(QStringLiteral("card.png"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {"-size", "64x48", "gradient:red-blue", "-type", "TrueColor", card}),
+              0);
+    QStringList files;
+    for (const QString& extension : PictureExtensions())
+    {
+        const QString name = QStringLiteral("pic") + extension;
+        WriteSmallPicture(source.filePath(name), card);
+        files << name;
+    }
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {card, "HEIC:" + source.filePath("phone.heic")}),
+              0);
+    QFile photo(SkimagePhoto(QStringLiteral("rocket.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(TestSupport::WriteFile(source.filePath(QStringLiteral("broken.jpg")), photo.read(20000)));
+    files << QStringLiteral("phone.heic") << QStringLiteral("broken.jpg");
+    files.sort();
+    ASSERT_EQ(QDir(source.path()).entryList(QDir::Files, QDir::Name), files);
+
+    window = std::make_unique<HDRBatchWindow>();
+    HDRBatchWindow& w = *window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.m_pTypeComboBox->setCurrentIndex(w.m_pTypeComboBox->findData(kAllBatchTypes));
+    w.m_pSourceEdit->setText(source.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 120000));
+
+    QStringList listed;
+    for (int i = 0; i < w.entryCount(); ++i)
+        listed << QFileInfo(w.entry(i)->series()->GetMaster()->GetFilePath()).fileName();
+    QStringList all = listed + w.leftOutFiles();
+    all.sort();
+    EXPECT_EQ(all, files);
+    for (int i = 0; i < w.leftOutFiles().size(); ++i)
+        EXPECT_FALSE(w.leftOutReasons().value(i).isEmpty()) << w.leftOutFiles()[i].toStdString();
+    for (const QString& name : files)
+        EXPECT_EQ(listed.contains(name), ReadImageFileThrough(source.filePath(name))) << name.toStdString();
+    // The pictures the batch once passed over in silence, each of them opened by the main window.
+    for (const char* name : {"pic.jpg", "pic.webp", "pic.gif", "pic.jpe", "pic.j2k", "pic.pgm"})
+        EXPECT_TRUE(listed.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(w.leftOutFiles().contains(QStringLiteral("phone.heic")));
+    EXPECT_TRUE(w.leftOutFiles().contains(QStringLiteral("broken.jpg")));
+    EXPECT_TRUE(w.m_pStatusLabel->text().contains(BatchLeftOutText(w.leftOutFiles(), w.leftOutReasons())))
+        << w.m_pStatusLabel->text().toStdString();
+    EXPECT_EQ(w.m_pImagesGroupBox->title(), QStringLiteral("Bilder: %1").arg(listed.size()));
 }
 } // namespace
