@@ -591,7 +591,8 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(previews.value(QLatin1String(c.name)), QStringList(2, QLatin1String(c.upright)));
+        EXPECT_EQ(previews.value(QLatin1String(c.name)).join(" | ").toStdString(),
+                  QStringList(2, QLatin1String(c.upright)).join(" | ").toStdString());
         // The result stands upright as written and says so.
         const QString result = target.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
         // Written at the size the series works at; its shape and quarters are the photo's.
@@ -691,7 +692,7 @@ TEST_F(BatchRunTest, AllPicturesListsEveryPictureTheMainWindowOpensAndNamesTheRe
         listed << QFileInfo(w.entry(i)->series()->GetMaster()->GetFilePath()).fileName();
     QStringList all = listed + w.leftOutFiles();
     all.sort();
-    EXPECT_EQ(all, files);
+    EXPECT_EQ(all.join(' ').toStdString(), files.join(' ').toStdString());
     for (int i = 0; i < w.leftOutFiles().size(); ++i)
         EXPECT_FALSE(w.leftOutReasons().value(i).isEmpty()) << w.leftOutFiles()[i].toStdString();
     for (const QString& name : files)
