@@ -606,7 +606,26 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
         EXPECT_TRUE(QRegularExpression("^Orientation\\s*: 1$").match(tags.trimmed()).hasMatch())
             << tags.toStdString();
     }
+
+    // The 32-bit results stand upright too and claim no turn.
+    QTemporaryDir floats;
+    EXPECT_EQ(run(source.path(), floats.path(), true, 2, false).size(), int(std::size(cases)));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString result = floats.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
+        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
+        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
+                  QString(c.upright).section(' ', 1).toStdString());
+        EXPECT_EQ(wide, QString(c.upright).startsWith("96x64"));
+        if (bitmap) FreeImage_Unload(bitmap);
+        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
+        EXPECT_TRUE(QRegularExpression("^(Orientation\\s*: 1)?$").match(tags.trimmed()).hasMatch())
+            << tags.toStdString();
+    }
 }
+
 // A small picture of the file's ending: written by FreeImage where it writes the format, else by
 // ImageMagick, a DNG by the test's writer; bytes of no picture where neither can (the RAW endings)
 // and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures.
