@@ -544,13 +544,20 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
         {"t1.tif", 1, "96x64 RGBY"}, {"t2.tif", 2, "96x64 GRYB"}, {"t3.tif", 3, "96x64 YBGR"},
         {"t4.tif", 4, "96x64 BYRG"}, {"t5.tif", 5, "64x96 RBGY"}, {"t6.tif", 6, "64x96 BRYG"},
         {"t7.tif", 7, "64x96 YGBR"}, {"t8.tif", 8, "64x96 GYRB"}, {"p6.tif", 6, "64x96 BRYG"},
+        {"w6.tif", 6, "64x96 BRYG"},
     };
     for (const auto& c : cases)
     {
         const QString path = source.filePath(QLatin1String(c.name));
-        // Photographers' TIFFs hold full colour; p6.tif keeps the palette of 4 bits a pixel that
-        // ImageMagick picks for so few colours.
-        const QStringList colour = c.name[0] == 't' ? QStringList{"-type", "TrueColor"} : QStringList{};
+        // Photographers' TIFFs hold full colour, w6.tif in 16 bits; p6.tif keeps the palette of 4 bits
+        // a pixel that ImageMagick picks for so few colours.
+        QStringList colour;
+        if (c.name[0] == 't' || c.name[0] == 'w')
+            colour << "-type"
+                   << "TrueColor";
+        if (c.name[0] == 'w')
+            colour << "-depth"
+                   << "16";
         ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
                                     QStringList{card} + colour + QStringList{"-quality", "95", path}),
                   0);
