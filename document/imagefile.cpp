@@ -300,6 +300,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     // FreeImage gets a TIFF's rationals from libtiff as floating-point numbers and makes other
     // fractions of them.
     if (format == FIF_TIFF) SetTiffRationalsAsStored(bitmap, path);
+    if (format == FIF_TIFF) AddTiffOrientation(bitmap, path);
     // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture, grey
     // where the data ended: such a picture is no photo to work on or to write again. Bytes between
     // segments, which a block cut short always leaves, are skipped and cost no pixel; FreeImage
@@ -391,8 +392,20 @@ float PreviewLuminance(const QString& path)
     return luminance;
 }
 
-// FreeImage turns a JPEG by its orientation while loading but keeps the tag: the tag then says
-// "upright", or a later turn by the tag would turn the picture a second time.
+// The EXIF orientation of the bitmap (1 to 8); 1 when it has none that names one.
+int ExifOrientation(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag ||
+        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) != 1 ||
+        !FreeImage_GetTagValue(tag))
+        return 1;
+    const WORD value = *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+    return value >= 1 && value <= 8 ? value : 1;
+}
+
+// The tag says "upright" once the picture stands so, or a later turn by the tag would turn it a
+// second time.
 FIBITMAP* MarkUpright(FIBITMAP* bitmap)
 {
     FITAG* tag = nullptr;
@@ -405,10 +418,63 @@ FIBITMAP* MarkUpright(FIBITMAP* bitmap)
     return bitmap;
 }
 
+// Turns and mirrors the bitmap as its orientation tag says, the way FreeImage turns a JPEG: all
+// eight values, the mirrored ones included. FreeImage turns counter-clockwise for a positive angle.
+FIBITMAP* TurnByOrientation(FIBITMAP* bitmap)
+{
+    const int orientation = ExifOrientation(bitmap);
+    if (orientation == 1 || !FreeImage_HasPixels(bitmap)) return bitmap;
+    const double angles[9] = {0, 0, 0, 180, 0, -90, -90, 90, 90};
+    FIBITMAP* turned = bitmap;
+    if (angles[orientation] != 0.0)
+    {
+        turned = FreeImage_Rotate(bitmap, angles[orientation], nullptr);
+        // FreeImage turns no picture of 2 or 4 bits a pixel: it is turned in full colour.
+        if (!turned && FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) < 8)
+        {
+            if (FIBITMAP* colour = FreeImage_IsTransparent(bitmap) ? FreeImage_ConvertTo32Bits(bitmap)
+                                                                   : FreeImage_ConvertTo24Bits(bitmap))
+            {
+                turned = FreeImage_Rotate(colour, angles[orientation], nullptr);
+                FreeImage_Unload(colour);
+            }
+        }
+        // A picture that cannot be turned (no memory) stays as stored, and says so by its tag.
+        if (!turned) return bitmap;
+        FreeImage_CloneMetadata(turned, bitmap);
+        if (const FIICCPROFILE* profile = FreeImage_GetICCProfile(bitmap);
+            profile && profile->data && profile->size)
+            FreeImage_CreateICCProfile(turned, profile->data, static_cast<long>(profile->size));
+        // A quarter turn swaps the directions the resolutions hold for.
+        const bool quarter = angles[orientation] != 180.0;
+        FreeImage_SetDotsPerMeterX(turned, quarter ? FreeImage_GetDotsPerMeterY(bitmap)
+                                                   : FreeImage_GetDotsPerMeterX(bitmap));
+        FreeImage_SetDotsPerMeterY(turned, quarter ? FreeImage_GetDotsPerMeterX(bitmap)
+                                                   : FreeImage_GetDotsPerMeterY(bitmap));
+        FreeImage_Unload(bitmap);
+    }
+    const bool mirrored = orientation == 2 || orientation == 5 || orientation == 7;
+    const bool flipped = orientation == 4;
+    if ((mirrored && !FreeImage_FlipHorizontal(turned)) || (flipped && !FreeImage_FlipVertical(turned)))
+        return turned;
+    return MarkUpright(turned);
+}
+} // namespace
+
+FIBITMAP* UprightAsTagged(int format, FIBITMAP* bitmap)
+{
+    // FreeImage turns a JPEG by its orientation while loading (JPEG_EXIFROTATE) and keeps the tag.
+    if (format == FIF_JPEG) return MarkUpright(bitmap);
+    if (format == FIF_TIFF) return TurnByOrientation(bitmap);
+    return bitmap;
+}
+
+namespace
+{
 // Loads a file of a known readable format; measures the RAW preview when asked.
 FIBITMAP* LoadKnownFormat(int format, const QString& path, bool measure, float* luminance)
 {
-    if (format == FIF_JPEG) return MarkUpright(LoadFiBitmapU(FIF_JPEG, path, kJpegLoadFlags));
+    if (format == FIF_JPEG) return UprightAsTagged(FIF_JPEG, LoadFiBitmapU(FIF_JPEG, path, kJpegLoadFlags));
     if (format == FIF_RAW)
     {
         if (measure && RawDevelopmentValues().jpgPreviewLuminance)
@@ -421,7 +487,7 @@ FIBITMAP* LoadKnownFormat(int format, const QString& path, bool measure, float* 
         }
         return LoadFiBitmapU(FIF_RAW, path, 0);
     }
-    return LoadFiBitmapU(format, path, 0);
+    return UprightAsTagged(format, LoadFiBitmapU(format, path, 0));
 }
 } // namespace
 

@@ -74,6 +74,12 @@ int FindReadableFormat(const QString& path);
 // (when the RAW development settings ask for it), else -1.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
 
+// A freshly loaded bitmap as its photo is seen: a TIFF turned and mirrored as its EXIF orientation
+// says (all eight values), a JPEG loaded with JPEG_EXIFROTATE (which FreeImage turned) taken as it
+// is; either then tagged upright. Other formats stay as loaded. The same bitmap, or a turned copy
+// after the old one was released.
+FIBITMAP* UprightAsTagged(int format, FIBITMAP* bitmap);
+
 // The bitmap turned upright by its EXIF orientation when the RAW development settings ask for it:
 // the same bitmap, or a turned copy after the old one was released.
 FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);

@@ -19,6 +19,7 @@
 namespace
 {
 constexpr std::uint16_t kExifDirectoryTag = 0x8769;
+constexpr std::uint16_t kOrientationTag = 0x0112;
 // More values than any rational tag holds: a count beyond it is damage, not a value to read.
 constexpr std::uint64_t kMaxRationals = 4096;
 
@@ -260,6 +261,32 @@ void SetTiffRationalsAsStored(FIBITMAP* bitmap, const QString& path)
     const Directory exif = exifAt ? file.Entries(exifAt) : Directory();
     SetGroupAsStored(bitmap, FIMD_EXIF_MAIN, file, main);
     SetGroupAsStored(bitmap, FIMD_EXIF_EXIF, file, exif);
+}
+
+void AddTiffOrientation(FIBITMAP* bitmap, const QString& path)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag)) return;
+    CTiffFile file(path);
+    if (!file.Open()) return;
+    const Directory main = file.Entries(file.FirstDirectory());
+    const auto entry = main.find(kOrientationTag);
+    SRationals value;
+    if (entry == main.end() || entry->second.type != TIFF_SHORT || entry->second.count != 1 ||
+        !file.Rationals(entry->second, value) || value.words.empty())
+        return;
+    const std::uint32_t stored = value.words[0];
+    // Another value names no orientation: the picture stays as stored, as a JPEG's would.
+    if (stored < 1 || stored > 8) return;
+    const WORD orientation = static_cast<WORD>(stored);
+    tag = FreeImage_CreateTag();
+    if (!tag) return;
+    if (FreeImage_SetTagKey(tag, "Orientation") && FreeImage_SetTagID(tag, kOrientationTag) &&
+        FreeImage_SetTagDescription(tag, "Image orientation viewed in terms of rows and columns") &&
+        FreeImage_SetTagType(tag, FIDT_SHORT) && FreeImage_SetTagCount(tag, 1) &&
+        FreeImage_SetTagLength(tag, 2) && FreeImage_SetTagValue(tag, &orientation))
+        FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
 }
 
 void QuietTiffUnknownTagErrors()

@@ -13,6 +13,11 @@ struct FIBITMAP;
 // stored value cannot be read is removed: what FreeImage made of it is not the file's value.
 void SetTiffRationalsAsStored(FIBITMAP* bitmap, const QString& path);
 
+// FreeImage leaves a TIFF's Orientation tag out of the bitmap's metadata. This gives the bitmap's
+// main EXIF group the value (1 to 8) that the file's first directory stores, where a JPEG's
+// orientation stands, so that the picture can be turned upright by it and the tag shown.
+void AddTiffOrientation(FIBITMAP* bitmap, const QString& path);
+
 // FreeImage asks libtiff for every EXIF tag in a TIFF's main directory, and libtiff reports each
 // one that directory does not know as an error ("TIFFFieldWithTag: Internal error, unknown tag
 // 0xa40b"). Such lines say nothing about the file: they are dropped, and libtiff's other errors go

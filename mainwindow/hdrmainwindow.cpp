@@ -10,6 +10,7 @@
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
+#include "document/picturetypes.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
@@ -381,37 +382,7 @@ void HDRMainWindow::createFileDialogFilters()
                                  QStringLiteral("DivX (*.divx)"),
                                  QStringLiteral("Quicktime (*.mov)")}
                          .join(QStringLiteral(";;"));
-    m_sImageOpenFilter = QStringList{all,
-                                     QStringLiteral("JPEG (*.jpeg *.jpg *.jp2 *.jif)"),
-                                     QStringLiteral("TIFF (*.tif *.tiff *.tif32)"),
-                                     QStringLiteral("Jpeg-XR (*.jxr *.hdp *.wdp)"),
-                                     QStringLiteral("BMP (*.bmp)"),
-                                     QStringLiteral("PNG (*.png)"),
-                                     QStringLiteral("PSD (*.psd)"),
-                                     QStringLiteral("PCX (*.pcx)"),
-                                     QStringLiteral("TARGA (*.tga)"),
-                                     QStringLiteral("Open EXR (*.exr)"),
-                                     QStringLiteral("Radiance RGBE (*.hdr)"),
-                                     QStringLiteral("Portable Floatmap (*.pfm)"),
-                                     QStringLiteral("Digital Negative (*.dng)"),
-                                     QStringLiteral("Canon RAW (*.cr2 *.crw)"),
-                                     QStringLiteral("Fuji RAW (*.raf)"),
-                                     QStringLiteral("Hasselblad RAW (*.fff *.3fr)"),
-                                     QStringLiteral("Leica RAW (*.rwl)"),
-                                     QStringLiteral("Kodak RAW (*.kdc *.dcr)"),
-                                     QStringLiteral("Mamiya Leaf RAW (*.iiq)"),
-                                     QStringLiteral("Minolta RAW (*.mrw)"),
-                                     QStringLiteral("Nikon RAW (*.nef *.nrw *.nrf)"),
-                                     QStringLiteral("Olympus RAW (*.orf)"),
-                                     QStringLiteral("Panasonic RAW (*.rw2 *.raw *.rwl)"),
-                                     QStringLiteral("Pentax RAW (*.pef)"),
-                                     QStringLiteral("Sigma RAW (*.x3f)"),
-                                     QStringLiteral("Samsung RAW (*.srw)"),
-                                     QStringLiteral("Sony RAW (*.sr2 *.srf *.arw)"),
-                                     QStringLiteral("Photo CD (*.pcd)"),
-                                     QStringLiteral("Portable Pixmap (*.ppm)"),
-                                     QStringLiteral("others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)")}
-                             .join(QStringLiteral(";;"));
+    m_sImageOpenFilter = PictureOpenFilter(tr("Alle Dateien"), tr("Alle Bilder"));
     m_sImageSaveFilter =
         QStringList{QStringLiteral("TIF 8-Bit (*.tif)"),    QStringLiteral("Jpeg 8-Bit (*.jpg)"),
                     QStringLiteral("TIFF 16-Bit (*.tiff)"), QStringLiteral("PNG 16-Bit (*.png)"),

@@ -3994,6 +3994,10 @@ Replace the photo under this name?</translation>
         <translation>All files</translation>
     </message>
     <message>
+        <source>Alle Bilder</source>
+        <translation>All images</translation>
+    </message>
+    <message>
         <source>Velorin-Dorvanes Projektdatei</source>
         <translation>Velorin Dorvanes project file</translation>
     </message>

@@ -3994,6 +3994,10 @@ Remplacer la photo sous ce nom ?</translation>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
+        <source>Alle Bilder</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
         <source>Velorin-Dorvanes Projektdatei</source>
         <translation>Fichier de projet Velorin Dorvanes</translation>
     </message>

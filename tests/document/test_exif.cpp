@@ -94,6 +94,32 @@ TEST_F(ExifFile, TiffIsReadToo)
     EXPECT_EQ(e.m_sDateTime, "2010:05:06 07:08:09");
 }
 
+// FreeImage leaves a TIFF's Orientation tag out: the window shows it in the same row, with the same
+// words, as a JPEG's.
+TEST_F(ExifFile, ATiffShowsItsOrientationAsAJpegDoes)
+{
+    Directories d = CameraTags();
+    d.main << Short(0x0112, 6);
+    const auto orientationRow = [this](const QString& name, const QByteArray& bytes)
+    {
+        CExposure e;
+        e.SetPath(Write(name, bytes));
+        QMap<int, QString> text, html;
+        e.GetExif(text, html);
+        const QString table = html.value(FIMD_EXIF_MAIN);
+        const qsizetype at = table.indexOf(QStringLiteral(">Orientation</TD>"));
+        return at < 0 ? QString() : table.mid(at, table.indexOf(QStringLiteral("</TR>"), at) - at);
+    };
+    const QString jpeg = orientationRow(QStringLiteral("turned.jpg"), Jpeg(d));
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_TRUE(jpeg.contains(QStringLiteral("<TD>Ausrichtung des Bildes</TD>"))) << jpeg.toStdString();
+    for (const ByteOrder order : {ByteOrder::Little, ByteOrder::Big})
+        EXPECT_EQ(orientationRow(QStringLiteral("turned.tif"), Tiff(d, 8, 8, order)).toStdString(),
+                  jpeg.toStdString());
+    // Without the tag the row stays away, as for a JPEG.
+    EXPECT_TRUE(orientationRow(QStringLiteral("plain.tif"), Tiff(CameraTags())).isEmpty());
+}
+
 // libtiff hands FreeImage a TIFF's rationals as floating-point numbers, which FreeImage turned into
 // other fractions ("124 sec", "F5.8"): the window shows a TIFF's rationals as the file stores
 // them, in either byte order and in a big TIFF, as it shows a JPEG's.

@@ -3,6 +3,7 @@
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "document/picturetypes.h"
 #include "document/seriesmainwindow.h"
 #include "document/test_series_fixture.h"
 #include "engine/core/settings.h"
@@ -163,8 +164,14 @@ TEST(MainWindow, ConstructionCountsTheStartAndRemembersTheStartTime)
     EXPECT_TRUE(window->acceptDrops());
     EXPECT_EQ(window->optionsWindow()->objectName(), "options_window");
     EXPECT_EQ(window->projectFilter(), "Velorin-Dorvanes Projektdatei(*.velorinProject)");
-    EXPECT_TRUE(
-        window->imageOpenFilter().startsWith("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;"));
+    // All files, then every picture of the one list the batch's "alle Bilder" takes too, then each type.
+    const QStringList filters = window->imageOpenFilter().split(";;");
+    ASSERT_GE(filters.size(), 4);
+    EXPECT_EQ(filters[0], "Alle Dateien (*.*)");
+    EXPECT_EQ(filters[1], "Alle Bilder (*" + PictureExtensions().join(" *") + ")");
+    EXPECT_EQ(filters[2], "JPEG (*.jpeg *.jpg *.jpe *.jif)");
+    for (const char* pattern : {"*.webp", "*.gif", "*.j2k", "*.pgm", "*.tif32", "*.nef"})
+        EXPECT_TRUE(filters[1].contains(QLatin1String(pattern))) << pattern;
     EXPECT_EQ(window->imageSaveFilter().count(";;"), 5);
     window.reset();
     EXPECT_EQ(GetMainWindow(), nullptr);

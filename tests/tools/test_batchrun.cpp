@@ -2,7 +2,10 @@
 // a free name, at the size the series loads, and in 32-bit float where asked.
 #include "tools/batch/batchprocess.h"
 
+#include "batch_host.h"
+#include "document/imagefile.h"
 #include "document/imagewriter.h"
+#include "document/picturetypes.h"
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
@@ -11,7 +14,6 @@
 #include "services/options_model.h"
 #include "services/progress.h"
 #include "support/dng_writer.h"
-#include "batch_host.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/batch/batchscan.h"
@@ -27,16 +29,20 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,7 +109,9 @@ protected:
         SetBatchWindowHost(nullptr);
     }
     // Runs the window over source into target in a mode and format; answers the files it wrote.
-    QStringList run(const QString& source, const QString& target, bool hdr32, int format, bool recursive)
+    // afterScan sees the window once its list and previews are made, before the run starts.
+    QStringList run(const QString& source, const QString& target, bool hdr32, int format, bool recursive,
+                    const std::function<void(HDRBatchWindow&)>& afterScan = {})
     {
         if (!window) window = std::make_unique<HDRBatchWindow>();
         HDRBatchWindow& w = *window;
@@ -117,6 +125,7 @@ protected:
         w.m_pSourceEdit->setText(source);
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 60000));
         statusAfterScan = w.m_pStatusLabel->text();
+        if (afterScan) afterScan(w);
         QSignalSpy finished(&w, &HDRBatchWindow::batchFinished);
         // Valid folders: no chooser opens.
         GUI::ScopedModalHook noChooser(
@@ -217,7 +226,8 @@ TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
     job.targetFolder = home.path();
     job.extension = QStringLiteral(".jpg");
     job.cancel = &cancel;
-    TestSupport::ProgressPauseAnswer resume([&] { return QList<HDRProgressWindow*>{progress.window()}; }, 100);
+    TestSupport::ProgressPauseAnswer resume([&] { return QList<HDRProgressWindow*>{progress.window()}; },
+                                            100);
     HDRBatchProcessThread thread(job);
     thread.m_fnElapsedMs = [](double) { return 30000.0; };
     QList<quint32> removed;
@@ -472,5 +482,254 @@ TEST_F(BatchRunTest, ALargeSourceIsWrittenAtItsLoadedSizeNotTheListsSize)
     WorkingLimitSize(6000, 4000, 100, -1.0f, -1, -1, &w, &h);
     EXPECT_GT(w, 2700);
     EXPECT_EQ(ImageSize(written.first()), QSize(w, h));
+}
+// The four quarters of a picture, top left, top right, bottom left, bottom right, each named by its
+// colour: R, G, B, Y, or ? for none of them.
+QString Corners(int w, int h, const std::function<QRgb(int, int)>& pixel)
+{
+    QString corners;
+    for (const auto& [x, y] :
+         {std::pair{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}})
+    {
+        const QRgb c = pixel(x, y);
+        const bool r = qRed(c) > 150, g = qGreen(c) > 150, b = qBlue(c) > 150;
+        corners += r && g && !b ? 'Y' : r && !g && !b ? 'R' : !r && g && !b ? 'G' : !r && !g && b ? 'B' : '?';
+    }
+    return corners;
+}
+
+QString Corners(const QImage& image)
+{
+    return Corners(image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); });
+}
+
+// The corners of a bitmap as the program converts it, and its size.
+QString Corners(FIBITMAP* bitmap)
+{
+    if (!bitmap) return QStringLiteral("no picture");
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    std::vector<std::uint16_t> rgb(std::size_t(w) * h * 3);
+    if (!ConvertFiBitmapToRGB48(bitmap, rgb.data(), false)) return QStringLiteral("not converted");
+    return QStringLiteral("%1x%2 ").arg(w).arg(h) + Corners(w, h,
+                                                            [&](int x, int y)
+                                                            {
+                                                                const std::uint16_t* p =
+                                                                    rgb.data() + (std::size_t(y) * w + x) * 3;
+                                                                return qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+                                                            });
+}
+
+// A card 96 × 64 in four colours, stored as JPEG and TIFF and tagged with each orientation: the main
+// window's loader, both previews of its batch entry and its batch result show the card as its tag
+// says it stands, and the result says it stands upright. Mirrored values are TIFF only: a JPEG's
+// turn is FreeImage's own.
+TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTheResult)
+{
+    QTemporaryDir work;
+    QTemporaryDir source;
+    QTemporaryDir target;
+    const QString card = work.filePath(QStringLiteral("card.png"));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("convert"),
+                          {"-size", "48x32", "xc:red", "xc:lime", "+append", "(", "-size", "48x32", "xc:blue",
+                           "xc:yellow", "+append", ")", "-append", "-type", "TrueColor", card}),
+        0);
+    const struct
+    {
+        const char* name;
+        int orientation;
+        const char* upright; // size and quarters as the photo stands
+    } cases[] = {
+        {"j3.jpg", 3, "96x64 YBGR"}, {"j6.jpg", 6, "64x96 BRYG"}, {"j8.jpg", 8, "64x96 GYRB"},
+        {"t1.tif", 1, "96x64 RGBY"}, {"t2.tif", 2, "96x64 GRYB"}, {"t3.tif", 3, "96x64 YBGR"},
+        {"t4.tif", 4, "96x64 BYRG"}, {"t5.tif", 5, "64x96 RBGY"}, {"t6.tif", 6, "64x96 BRYG"},
+        {"t7.tif", 7, "64x96 YGBR"}, {"t8.tif", 8, "64x96 GYRB"}, {"p6.tif", 6, "64x96 BRYG"},
+        {"w6.tif", 6, "64x96 BRYG"},
+    };
+    for (const auto& c : cases)
+    {
+        const QString path = source.filePath(QLatin1String(c.name));
+        // Photographers' TIFFs hold full colour, w6.tif in 16 bits; p6.tif keeps the palette of 4 bits
+        // a pixel that ImageMagick picks for so few colours.
+        QStringList colour;
+        if (c.name[0] == 't' || c.name[0] == 'w')
+            colour << "-type"
+                   << "TrueColor";
+        if (c.name[0] == 'w')
+            colour << "-depth"
+                   << "16";
+        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                    QStringList{card} + colour + QStringList{"-quality", "95", path}),
+                  0);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                                    {"-q", "-overwrite_original",
+                                     QStringLiteral("-Orientation#=%1").arg(c.orientation), path}),
+                  0);
+        // The main window's loader.
+        CImageLoader loader;
+        loader.AddFile(path, true);
+        loader.Run();
+        FIBITMAP* bitmap = loader.m_vecBitmaps.value(0);
+        EXPECT_EQ(Corners(bitmap).toStdString(), c.upright) << c.name;
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
+
+    // Both previews of each entry: the photo's thumbnail and the look's result.
+    QMap<QString, QStringList> previews;
+    const auto shape = [](const QImage& image)
+    { return image.width() > image.height() ? QStringLiteral("96x64 ") : QStringLiteral("64x96 "); };
+    const QStringList written =
+        run(source.path(), target.path(), false, 0, false,
+            [&](HDRBatchWindow& w)
+            {
+                for (int i = 0; i < w.entryCount(); ++i)
+                {
+                    HDRBatchExposureWidget* entry = w.entry(i);
+                    const QString name = QFileInfo(entry->series()->GetMaster()->GetFilePath()).fileName();
+                    for (QLabel* label : {static_cast<QLabel*>(entry->thumbnail(0)),
+                                          static_cast<QLabel*>(entry->previewLabel())})
+                    {
+                        const QImage image = label->pixmap().toImage();
+                        previews[name] << shape(image) + Corners(image);
+                    }
+                }
+            });
+    EXPECT_EQ(written.size(), int(std::size(cases)));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(previews.value(QLatin1String(c.name)).join(" | ").toStdString(),
+                  QStringList(2, QLatin1String(c.upright)).join(" | ").toStdString());
+        // The result stands upright as written and says so.
+        const QString result = target.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
+        // Written at the size the series works at; its shape and quarters are the photo's.
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
+        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
+        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
+                  QString(c.upright).section(' ', 1).toStdString());
+        EXPECT_EQ(wide, QString(c.upright).startsWith("96x64"));
+        if (bitmap) FreeImage_Unload(bitmap);
+        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
+        EXPECT_TRUE(QRegularExpression("^Orientation\\s*: 1$").match(tags.trimmed()).hasMatch())
+            << tags.toStdString();
+    }
+
+    // The 32-bit results stand upright too and claim no turn.
+    QTemporaryDir floats;
+    EXPECT_EQ(run(source.path(), floats.path(), true, 2, false).size(), int(std::size(cases)));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString result = floats.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
+        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
+        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
+                  QString(c.upright).section(' ', 1).toStdString());
+        EXPECT_EQ(wide, QString(c.upright).startsWith("96x64"));
+        if (bitmap) FreeImage_Unload(bitmap);
+        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
+        EXPECT_TRUE(QRegularExpression("^(Orientation\\s*: 1)?$").match(tags.trimmed()).hasMatch())
+            << tags.toStdString();
+    }
+}
+
+// A small picture of the file's ending: written by FreeImage where it writes the format, else by
+// ImageMagick, a DNG by the test's writer; bytes of no picture where neither can (the RAW endings)
+// and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures.
+void WriteSmallPicture(const QString& path, const QString& card)
+{
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QLatin1String("dng"))
+    {
+        EXPECT_TRUE(TestSupport::WriteTestDng(path, QStringLiteral("Maker"), QStringLiteral("Model")));
+        return;
+    }
+    const QMap<QString, QString> magick = {{"pcx", "PCX"}, {"sgi", "SGI"}, {"ras", "SUN"},
+                                           {"xbm", "XBM"}, {"dds", "DDS"}, {"pcd", "PCD"}};
+    if (magick.contains(ending))
+    {
+        EXPECT_EQ(
+            QProcess::execute(QStringLiteral("convert"), {card, magick[ending] + QLatin1Char(':') + path}),
+            0);
+        return;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format =
+        ending == QLatin1String("tif32") ? FIF_TIFF : FreeImage_GetFIFFromFilename(name.constData());
+    FIBITMAP* colour = FreeImage_Load(FIF_PNG, QFile::encodeName(card).constData(), 0);
+    FIBITMAP* rgb = colour ? FreeImage_ConvertTo24Bits(colour) : nullptr;
+    FIBITMAP* grey = rgb ? FreeImage_ConvertToGreyscale(rgb) : nullptr;
+    FIBITMAP* candidates[] = {rgb, rgb ? FreeImage_ColorQuantize(rgb, FIQ_WUQUANT) : nullptr, grey,
+                              grey ? FreeImage_Threshold(grey, 128) : nullptr,
+                              rgb ? FreeImage_ConvertToRGBF(rgb) : nullptr};
+    bool saved = false;
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsWriting(format))
+        for (FIBITMAP* bitmap : candidates)
+            if (!saved && bitmap && FreeImage_FIFSupportsExportType(format, FreeImage_GetImageType(bitmap)) &&
+                (FreeImage_GetImageType(bitmap) != FIT_BITMAP ||
+                 FreeImage_FIFSupportsExportBPP(format, int(FreeImage_GetBPP(bitmap)))))
+                saved = FreeImage_Save(format, bitmap, name.constData(), 0) != 0;
+    for (FIBITMAP* bitmap : candidates)
+        if (bitmap) FreeImage_Unload(bitmap);
+    if (colour) FreeImage_Unload(colour);
+    if (!saved)
+    {
+        EXPECT_TRUE(TestSupport::WriteFile(path, "no picture of this kind\n"));
+    }
+}
+
+// "alle Bilder" over a folder with a file of every ending the open dialog offers, a HEIC and a
+// cut-off JPEG: each file is listed or named with its reason, and listed exactly when the main
+// window's loader opens it.
+TEST_F(BatchRunTest, AllPicturesListsEveryPictureTheMainWindowOpensAndNamesTheRest)
+{
+    QTemporaryDir work;
+    QTemporaryDir source;
+    const QString card = work.filePath(QStringLiteral("card.png"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {"-size", "64x48", "gradient:red-blue", "-type", "TrueColor", card}),
+              0);
+    QStringList files;
+    for (const QString& extension : PictureExtensions())
+    {
+        const QString name = QStringLiteral("pic") + extension;
+        WriteSmallPicture(source.filePath(name), card);
+        files << name;
+    }
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {card, "HEIC:" + source.filePath("phone.heic")}),
+              0);
+    QFile photo(SkimagePhoto(QStringLiteral("rocket.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(TestSupport::WriteFile(source.filePath(QStringLiteral("broken.jpg")), photo.read(20000)));
+    files << QStringLiteral("phone.heic") << QStringLiteral("broken.jpg");
+    files.sort();
+    ASSERT_EQ(QDir(source.path()).entryList(QDir::Files, QDir::Name), files);
+
+    window = std::make_unique<HDRBatchWindow>();
+    HDRBatchWindow& w = *window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.m_pTypeComboBox->setCurrentIndex(w.m_pTypeComboBox->findData(kAllBatchTypes));
+    w.m_pSourceEdit->setText(source.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 120000));
+
+    QStringList listed;
+    for (int i = 0; i < w.entryCount(); ++i)
+        listed << QFileInfo(w.entry(i)->series()->GetMaster()->GetFilePath()).fileName();
+    QStringList all = listed + w.leftOutFiles();
+    all.sort();
+    EXPECT_EQ(all.join(' ').toStdString(), files.join(' ').toStdString());
+    for (int i = 0; i < w.leftOutFiles().size(); ++i)
+        EXPECT_FALSE(w.leftOutReasons().value(i).isEmpty()) << w.leftOutFiles()[i].toStdString();
+    for (const QString& name : files)
+        EXPECT_EQ(listed.contains(name), ReadImageFileThrough(source.filePath(name))) << name.toStdString();
+    // The pictures the batch once passed over in silence, each of them opened by the main window.
+    for (const char* name : {"pic.jpg", "pic.webp", "pic.gif", "pic.jpe", "pic.j2k", "pic.pgm"})
+        EXPECT_TRUE(listed.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(w.leftOutFiles().contains(QStringLiteral("phone.heic")));
+    EXPECT_TRUE(w.leftOutFiles().contains(QStringLiteral("broken.jpg")));
+    EXPECT_TRUE(w.m_pStatusLabel->text().contains(BatchLeftOutText(w.leftOutFiles(), w.leftOutReasons())))
+        << w.m_pStatusLabel->text().toStdString();
+    EXPECT_EQ(w.m_pImagesGroupBox->title(), QStringLiteral("Bilder: %1").arg(listed.size()));
 }
 } // namespace

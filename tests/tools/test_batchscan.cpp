@@ -1,5 +1,7 @@
 #include "tools/batch/batchscan.h"
 
+#include "document/picturetypes.h"
+
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,20 @@ TEST(BatchScan, FilesAreSortedDescendingAndMatchedByTheirEnd)
     const QStringList deep = FilterBatchFiles(ListBatchCandidates(dir.path(), true), 1, QString());
     EXPECT_EQ(Names(deep), (QStringList{"x.png.jpg", "d.jpg", "c.Jpeg", "B.JPG", "a.jpg"}));
     EXPECT_TRUE(deep[1].endsWith(QStringLiteral("/sub/d.jpg")));
+}
+
+// "alle Bilder" takes every ending of the main window's open dialog, the phone formats to name them;
+// each type keeps its own list.
+TEST(BatchScan, AllPicturesTakesEveryEndingOfTheOpenDialog)
+{
+    const QStringList all = BatchExtensions(kAllBatchTypes);
+    for (const QString& extension : PictureExtensions())
+        EXPECT_TRUE(all.contains(extension)) << extension.toStdString();
+    for (const char* extension : {".heic", ".avif", ".webp", ".jpe", ".j2k", ".pgm", ".gif"})
+        EXPECT_TRUE(all.contains(QLatin1String(extension))) << extension;
+    EXPECT_EQ(BatchExtensions(1), (QStringList{".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp"}));
+    EXPECT_EQ(BatchExtensions(2), (QStringList{".tif", ".tiff", ".tif32"}));
+    EXPECT_FALSE(BatchExtensions(kAllBatchTypes & ~1).contains(".jpe"));
 }
 
 TEST(BatchScan, TheTextFilterLooksAtTheNameFromTheLastSlash)

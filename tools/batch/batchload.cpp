@@ -13,8 +13,12 @@ FIBITMAP* LoadBatchBitmap(const QString& path)
 {
     const int format = FindReadableFormat(path);
     if (format == FIF_UNKNOWN) return nullptr;
-    const int flags = format == FIF_RAW || format == FIF_JPEG ? 1 : 0;
-    FIBITMAP* bitmap = RotateByExifOrientation(LoadFiBitmapU(format, path, flags));
+    // The fast decoders: a RAW file's embedded preview, a JPEG's quick decode. A JPEG and a TIFF stand
+    // as their results will, turned by their orientation.
+    int flags = 0;
+    if (format == FIF_RAW) flags = RAW_PREVIEW;
+    if (format == FIF_JPEG) flags = JPEG_FAST | JPEG_EXIFROTATE;
+    FIBITMAP* bitmap = RotateByExifOrientation(UprightAsTagged(format, LoadFiBitmapU(format, path, flags)));
     if (!bitmap) return nullptr;
     const int width = int(FreeImage_GetWidth(bitmap));
     const int height = int(FreeImage_GetHeight(bitmap));

@@ -27,7 +27,8 @@ protected:
 };
 
 // Loads a file as the batch list keeps it: the format by content, then by name; the fast decoders of
-// RAW (its embedded preview) and JPEG; turned by its EXIF orientation when the RAW window asks; above
+// RAW (its embedded preview) and JPEG; a JPEG or a TIFF turned by its EXIF orientation as the result
+// will be, a RAW file when the RAW window asks; above
 // 12,000,000 pixels shrunk to BatchLoadSize with its metadata kept. Null when it cannot be read
 // (LastImageLoadProblem says why).
 FIBITMAP* LoadBatchBitmap(const QString& path);

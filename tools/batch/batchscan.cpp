@@ -1,5 +1,6 @@
 #include "tools/batch/batchscan.h"
 
+#include "document/picturetypes.h"
 #include "helper/inputfiles.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ QStringList BatchExtensions(int typeBits)
     QStringList extensions;
     for (const SSet& set : sets)
         if (typeBits & set.bit) extensions << QString::fromLatin1(set.extensions).split(QLatin1Char(' '));
+    // All types take every picture the open dialog offers, from its own list.
+    if ((typeBits & kAllBatchTypes) == kAllBatchTypes) extensions << PictureExtensions();
+    extensions.removeDuplicates();
     return extensions;
 }
 

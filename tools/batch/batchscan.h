@@ -11,8 +11,10 @@
 
 // The extensions (lower case, with the dot) that the file-type bits of the batch window select:
 // 1 JPEG, 2 TIFF, 4 HDR formats, 8 camera RAW, 16 PNG, 32 further formats (with HEIF and AVIF, which
-// are not read but named as left out).
+// are not read but named as left out). All bits together also take every ending of the main
+// window's open dialog (PictureExtensions).
 QStringList BatchExtensions(int typeBits);
+constexpr int kAllBatchTypes = 63;
 
 // Every file of the folder (with recursion also of its subfolders), full paths. Stops early and
 // returns what it had when cancel becomes true; the caller then drops the result.

@@ -78,7 +78,7 @@ struct STypeFilter
     int bits;
 };
 constexpr STypeFilter kTypeFilters[] = {
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Bilder"), 63},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Bilder"), kAllBatchTypes},
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Kamera RAW"), 8},
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg"), 1},
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Tif"), 2},
@@ -613,14 +613,22 @@ void HDRBatchWindow::loadThreadFinished()
         leaveOut(thread->m_Exp.m_sPath, ImageLoadProblemText(thread->m_eProblem));
     else if (auto* exposure = new CExposureBatch(); !exposure->Load(thread->m_Exp.m_sPath, bitmap))
     {
+        // A picture that loaded and still cannot be listed: its pixels are of no kind the program
+        // works on, or it is larger than the program can hold.
+        const QString reason =
+            CanConvertFiBitmapToRGB48(bitmap)
+                ? ImageLoadProblemText(ImageLoadProblem::TooLarge)
+                : QCoreApplication::translate("IExposure",
+                                              "Das Pixelformat der Bilddatei wird nicht unterstützt.");
         FreeImage_Unload(bitmap);
         delete exposure;
-        leaveOut(thread->m_Exp.m_sPath, QString());
+        leaveOut(thread->m_Exp.m_sPath, reason);
     }
     else if (!exposure->Prepare(bitmap, thread->m_Exp.m_fExposureValue)) // takes the bitmap in any case
     {
         delete exposure;
-        leaveOut(thread->m_Exp.m_sPath, QString());
+        leaveOut(thread->m_Exp.m_sPath,
+                 QCoreApplication::translate("HDRBatchProcessThread", "Zu wenig Arbeitsspeicher"));
     }
     else
         addBatchEntry(exposure);

@@ -124,6 +124,9 @@ public:
     QString sourcePath() const { return m_sSourcePath; }
     // The files the last finished listing accepted, in list order.
     const QStringList& acceptedFiles() const { return m_slAcceptedFiles; }
+    // The names of the accepted files the scan left out, in list order, and why, at the same place.
+    const QStringList& leftOutFiles() const { return m_slLeftOutFiles; }
+    const QStringList& leftOutReasons() const { return m_slLeftOutReasons; }
     // True while a listing of the source folder runs on its worker.
     bool isListing() const { return m_pListThread != nullptr; }
     // The files an entry asked to open as a project; read by the main window after exec().
