@@ -304,6 +304,10 @@ QWidget* HDROptionsWindow::buildProgramPage()
         m_pPathEdit[i]->setFixedSize(400, 24);
         m_pPathEdit[i]->setToolTip(Tip(pathTips[i]));
         m_pPathButton[i] = DotsButton(QT_TR_NOOP("Pfad auswählen"));
+        // A screen reader names the row's field and button by the row's label, not by the group.
+        m_pPathLabel[i]->setBuddy(m_pPathEdit[i]);
+        m_pPathEdit[i]->setAccessibleName(Tr(pathLabels[i]));
+        m_pPathButton[i]->setAccessibleName(tr("%1: Ordner wählen").arg(Tr(pathLabels[i])));
         connect(m_pPathButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
         auto* row = new QHBoxLayout;
         row->addWidget(m_pPathLabel[i]);
@@ -967,6 +971,7 @@ void HDROptionsWindow::buildButtonRow(QLayout* layout)
     m_pDefaultButton = button(QString(), QT_TR_NOOP("Einstellungen auf Standardwerte zurücksetzen"), 34);
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
+    m_pDefaultButton->setAccessibleName(tr("Auf Standardwerte zurücksetzen"));
     m_pOkButton = button(tr("OK"), QT_TR_NOOP("Einstellungen Bestätigen"), 76);
     m_pCancelButton = button(tr("Abbrechen"), QT_TR_NOOP("Einstellungen Abbrechen"), 76);
     m_pApplyButton = button(tr("Übernehmen"), QT_TR_NOOP("Einstellungen Übernehmen"), 76);

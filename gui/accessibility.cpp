@@ -1,0 +1,87 @@
+#include "gui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QWidget>
+
+namespace GUI
+{
+namespace
+{
+// Marks a description that came from the tool tip, which a later tip may replace.
+constexpr char kFromToolTip[] = "velorin_description_from_tooltip";
+
+void DescribeByToolTip(QWidget* widget)
+{
+    const bool ours = widget->property(kFromToolTip).toBool();
+    if (!ours && !widget->accessibleDescription().isEmpty()) return;
+    const QString tip = widget->toolTip();
+    if (!Qt::mightBeRichText(tip))
+    {
+        // A plain tip is read as it stands.
+        if (ours)
+        {
+            widget->setAccessibleDescription(QString());
+            widget->setProperty(kFromToolTip, QVariant());
+        }
+        return;
+    }
+    widget->setAccessibleDescription(PlainToolTip(tip));
+    widget->setProperty(kFromToolTip, true);
+}
+
+class PlainDescriptions : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange && watched->isWidgetType())
+            DescribeByToolTip(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+QAccessibleInterface* SliderAsGroup(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("HDRSlider") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+} // namespace
+
+QString PlainToolTip(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip)) return toolTip.simplified();
+    // Most tips are a few tags around text; Qt's HTML reader is needed only for entities.
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QString text = toolTip;
+    text.replace(tags, QStringLiteral(" "));
+    if (text.contains(QLatin1Char('&'))) text = QTextDocumentFragment::fromHtml(toolTip).toPlainText();
+    return text.simplified();
+}
+
+void KeepAccessibleDescriptionsPlain()
+{
+    static PlainDescriptions* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new PlainDescriptions(qApp);
+    qApp->installEventFilter(filter);
+    for (QWidget* widget : QApplication::allWidgets())
+        DescribeByToolTip(widget);
+}
+
+void ShowSlidersAsGroups()
+{
+    static const bool installed = []
+    {
+        QAccessible::installFactory(SliderAsGroup);
+        return true;
+    }();
+    (void)installed;
+}
+} // namespace GUI
