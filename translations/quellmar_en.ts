@@ -2632,6 +2632,22 @@
         <source>Auf Standardwerte zurücksetzen</source>
         <translation>Reset to the defaults</translation>
     </message>
+    <message>
+        <source>Externes Programm %1 umbenennen</source>
+        <translation>Rename external program %1</translation>
+    </message>
+    <message>
+        <source>Pfad des externen Programms %1</source>
+        <translation>Path of external program %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1 wählen</source>
+        <translation>Choose external program %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1: %2</source>
+        <translation>External program %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -2632,6 +2632,22 @@
         <source>Auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
+    <message>
+        <source>Externes Programm %1 umbenennen</source>
+        <translation>Renommer le programme externe %1</translation>
+    </message>
+    <message>
+        <source>Pfad des externen Programms %1</source>
+        <translation>Chemin du programme externe %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1 wählen</source>
+        <translation>Choisir le programme externe %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1: %2</source>
+        <translation>Programme externe %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -10,25 +10,28 @@
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/maskcontrols.h"
+#include "tools/selectivepainter/maskdescription.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <QTranslator>
-#include <cstring>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -85,11 +88,26 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         window->show();
         std::map<QString, TestSupport::ScreenReading> readings;
         QString chosen = photo;
-        const auto judge = [&](QWidget* shown)
+        // A window is read as it opens, and once more on every other page of its tabs.
+        const auto judge = [&](QWidget* shown, QString name = QString())
         {
+            if (name.isEmpty()) name = QString::fromLatin1(shown->metaObject()->className());
             QApplication::processEvents();
-            readings[QString::fromLatin1(shown->metaObject()->className())] =
-                TestSupport::ReadAsScreenReader(shown);
+            readings[name] = TestSupport::ReadAsScreenReader(shown);
+            for (QTabWidget* tabs : shown->findChildren<QTabWidget*>())
+            {
+                if (!tabs->isVisible()) continue;
+                const int first = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (i != first && tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+                    {
+                        tabs->setCurrentIndex(i);
+                        QApplication::processEvents();
+                        readings[name + QStringLiteral(", page ") + tabs->tabText(i)] =
+                            TestSupport::ReadAsScreenReader(shown);
+                    }
+                tabs->setCurrentIndex(first);
+            }
         };
         GUI::ScopedModalHook inspect(
             [&](QDialog& d)
@@ -104,6 +122,15 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                     d.show();
                     judge(&d);
                 }
+                // The painter once more on each kind of mask it offers, each with controls of its own.
+                if (auto* painter = qobject_cast<CSelectivePainter*>(&d))
+                    for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
+                        if (QPushButton* kind = painter->GetMaskControls()->GetTypeButton(type);
+                            kind && kind->isVisible())
+                        {
+                            kind->click();
+                            judge(painter, QStringLiteral("CSelectivePainter, mask kind %1").arg(type));
+                        }
                 d.reject();
                 return d.result();
             });
@@ -142,11 +169,14 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             mode->click();
             for (HDRCollapsible* section : dock->findChildren<HDRCollapsible*>())
                 if (section->IsCollapsible() && !section->IsOpened()) section->SetOpened(true);
-            judge(window.get());
-            readings[QString::fromLatin1(name)] = readings.extract(QStringLiteral("HDRMainWindow")).mapped();
+            judge(window.get(), QString::fromLatin1(name));
         };
         judgeMode(dock->expertModeButton(), "main window, expert mode");
         judgeMode(dock->finishModeButton(), "main window, finishing mode");
+        // Both grain generators on show their shapes, ranges and sliders.
+        for (QPushButton* button : dock->grainGroupBox()->findChildren<QPushButton*>())
+            if (button->isCheckable() && !button->text().isEmpty() && !button->isChecked()) button->click();
+        judge(window.get(), QStringLiteral("main window, grain on"));
         window->cropWindow()->Show(0);
         window->propertiesAct->trigger();
         dock->selectivePainterOpenButton()->click();
@@ -165,6 +195,8 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                  ? QStringList{"Vorherige Bildstimmung", "Nächste Zufallsnummer", "Bildstimmung verstärken",
                                "Originalgröße"}
                  : QStringList{"Previous mood", "Next random number", "Strengthen the mood", "Actual size"}},
+            {"main window, grain on", german ? QStringList{"Kornform 1", "Fraktales Filmkorn: ISO"}
+                                             : QStringList{"Grain shape 1", "Fractal film grain: ISO"}},
             {"main window, expert mode",
              german ? QStringList{"Effekte suchen"} : QStringList{"Search the effects"}},
             {"HDRProgressWindow", german ? QStringList{"Fortfahren"} : QStringList{"Continue"}},
@@ -176,6 +208,10 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             {"HDROptionsWindow",
              german ? QStringList{"Auf Standardwerte zurücksetzen"} : QStringList{"Reset to the defaults"}},
         };
+        EXPECT_GE(std::count_if(readings.begin(), readings.end(),
+                                [](const auto& r)
+                                { return r.first.startsWith("CSelectivePainter, mask kind"); }),
+                  2);
         for (const auto& [name, expected] : heard)
         {
             ASSERT_TRUE(readings.count(QLatin1String(name))) << name;
