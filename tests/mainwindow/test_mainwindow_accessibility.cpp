@@ -4,11 +4,13 @@
 
 #include "docks/hdrpostprocessingdock.h"
 #include "gui/hdrcollapsible.h"
+#include "gui/lineedit.h"
 #include "gui/modalseam.h"
 #include "services/programsettings.h"
 #include "support/accessibility_walk.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/maskdescription.h"
@@ -19,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -122,6 +127,19 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                     d.show();
                     judge(&d);
                 }
+                // The batch window once more with the entries of a folder of photos.
+                if (auto* batch = qobject_cast<HDRBatchWindow*>(&d))
+                {
+                    QTemporaryDir folder;
+                    for (const char* name : {"chelsea.png", "coffee.png"})
+                        QFile::copy(QFileInfo(photo).dir().filePath(QLatin1String(name)),
+                                    folder.filePath(QLatin1String(name)));
+                    batch->m_pSourceEdit->setText(folder.path());
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] { return batch->previewsDone() && batch->entryCount() == 2; }, 60000));
+                    judge(batch, QStringLiteral("HDRBatchWindow with photos"));
+                    batch->m_pSourceEdit->clear();
+                }
                 // The painter once more on each kind of mask it offers, each with controls of its own.
                 if (auto* painter = qobject_cast<CSelectivePainter*>(&d))
                     for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
@@ -204,6 +222,7 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                                          : QStringList{"Paint", "Paint up to a limit", "Erase"}},
             {"HDRBatchWindow", german ? QStringList{"Quellordner", "Zielordner"}
                                       : QStringList{"Source folder", "Target folder"}},
+            {"HDRBatchWindow with photos", QStringList{"chelsea_png", "coffee_png"}},
             {"CCropWindow", german ? QStringList{"Goldene Spirale"} : QStringList{"Golden spiral"}},
             {"HDROptionsWindow",
              german ? QStringList{"Auf Standardwerte zurücksetzen"} : QStringList{"Reset to the defaults"}},
