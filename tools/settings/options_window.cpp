@@ -621,7 +621,7 @@ QWidget* HDROptionsWindow::buildExportPage()
             {
                 m_pExternalCheckBox[k]->setText(v.externalNames[k]);
                 m_pExternalCheckBox[k]->setAccessibleName(
-                    tr("Externes Programm %1: %2").arg(k + 1).arg(v.externalNames[k]));
+                    tr("Externes Programm %1: %2").arg(QString::number(k + 1), v.externalNames[k]));
                 m_pExternalCheckBox[k]->setChecked(k == v.externalIndex);
             }
         });
