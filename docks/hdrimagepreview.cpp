@@ -123,7 +123,7 @@ QPushButton* HDRImagePreview::toolButton(QToolBar* toolBar, const char* icon, co
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     button->setToolTip(ToolTip(tip));
     // The button shows only its icon; its tip says what it does in a few words.
-    button->setAccessibleName(GUI::PlainToolTip(tip));
+    button->setAccessibleName(GUI::ToolTipAsName(tip));
     QAction* added = toolBar ? toolBar->addWidget(button) : nullptr;
     if (action) *action = added;
     return button;

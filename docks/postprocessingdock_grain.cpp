@@ -160,7 +160,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     for (int i = 0; i < 4; ++i)
     {
         m_apGrainAnalogMaskButtons[i] = exclusive(kMaskIcons[i], tr(kMaskTips[i]), 25);
-        m_apGrainAnalogMaskButtons[i]->setAccessibleName(GUI::PlainToolTip(tr(kMaskTips[i])));
+        m_apGrainAnalogMaskButtons[i]->setAccessibleName(GUI::ToolTipAsName(tr(kMaskTips[i])));
         maskRow->addWidget(m_apGrainAnalogMaskButtons[i]);
         connect(m_apGrainAnalogMaskButtons[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked);

@@ -65,6 +65,13 @@ QString PlainToolTip(const QString& toolTip)
     return text.simplified();
 }
 
+QString ToolTipAsName(const QString& toolTip)
+{
+    QString name = PlainToolTip(toolTip);
+    if (name.endsWith(QLatin1Char('.')) && !name.endsWith(QStringLiteral("..."))) name.chop(1);
+    return name;
+}
+
 void KeepAccessibleDescriptionsPlain()
 {
     static PlainDescriptions* filter = nullptr;

@@ -9,6 +9,9 @@ namespace GUI
 // The text of a tool tip without its markup: tags dropped, entities resolved, white space simplified.
 // Plain text comes back simplified.
 QString PlainToolTip(const QString& toolTip);
+// A short tool tip as the name of a control that shows only an icon: its plain text without the
+// closing full stop.
+QString ToolTipAsName(const QString& toolTip);
 
 // Screen readers read a widget's tool tip as its description, and the program's tool tips are rich
 // text (a heading and paragraphs) that a reader would spell out tag by tag. Once called, every widget

@@ -20022,6 +20022,10 @@ Replace the photo under this name?</translation>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
         <translation>Really overwrite your own settings of this section?</translation>
     </message>
+    <message>
+        <source>%1 zurücksetzen</source>
+        <translation>Reset %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleColorPicker</name>

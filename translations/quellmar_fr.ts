@@ -20022,6 +20022,10 @@ Remplacer la photo sous ce nom ?</translation>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
         <translation>Voulez-vous vraiment écraser vos propres réglages de cette section ?</translation>
     </message>
+    <message>
+        <source>%1 zurücksetzen</source>
+        <translation>Réinitialiser %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleColorPicker</name>

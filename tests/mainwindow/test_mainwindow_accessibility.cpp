@@ -1,5 +1,6 @@
 // The windows as a screen reader reads them, in German and English: the main window with a photo and
-// its docks, the load's error pause, the selective painter, the crop, batch and options windows.
+// its docks, the load's error pause, the selective painter, the crop, batch and options windows, and
+// the other tool windows a photographer opens on a photo.
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrpostprocessingdock.h"
@@ -198,6 +199,10 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         window->cropWindow()->Show(0);
         window->propertiesAct->trigger();
         dock->selectivePainterOpenButton()->click();
+        dock->stencilOpenButton()->click();
+        window->rawDevelopmentAct->trigger();
+        window->rawModuleAct->trigger();
+        window->benchmarkAct->trigger();
         QApplication::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window.get() && !readings.count(top->metaObject()->className()))
@@ -231,6 +236,9 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                                 [](const auto& r)
                                 { return r.first.startsWith("CSelectivePainter, mask kind"); }),
                   2);
+        for (const char* other :
+             {"CStencilPainter", "HDRRAWDevelopmentWindow", "CRawModule", "HDRBenchmarkWindow"})
+            EXPECT_TRUE(readings.count(QLatin1String(other))) << other;
         for (const auto& [name, expected] : heard)
         {
             ASSERT_TRUE(readings.count(QLatin1String(name))) << name;
