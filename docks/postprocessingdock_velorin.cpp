@@ -303,8 +303,7 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
         slider->setObjectName(QString::fromLatin1(kValueKeys[k]));
         const QString pair = QStringLiteral("%1 / %2").arg(tr(row.left), tr(row.right));
         const QString name = title.isEmpty() ? pair : tr("%1: %2").arg(title, pair);
-        slider->setAccessibleName(name);
-        slider->innerSlider()->setAccessibleName(name);
+        slider->setSpokenName(name);
         slider->setToolTip(DockTooltip(tr(row.tooltip)));
         slider->setGradient(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
         slider->setDefaultValueRel(0.5f);
