@@ -12,12 +12,13 @@ namespace GUI
 {
 namespace
 {
-// Marks a description that came from the tool tip, which a later tip may replace.
+// Holds the description the tool tip gave, which a later tip may replace; one the code set since stays.
 constexpr char kFromToolTip[] = "velorin_description_from_tooltip";
 
 void DescribeByToolTip(QWidget* widget)
 {
-    const bool ours = widget->property(kFromToolTip).toBool();
+    const QString given = widget->property(kFromToolTip).toString();
+    const bool ours = !given.isEmpty() && widget->accessibleDescription() == given;
     if (!ours && !widget->accessibleDescription().isEmpty()) return;
     const QString tip = widget->toolTip();
     if (!Qt::mightBeRichText(tip))
@@ -30,8 +31,9 @@ void DescribeByToolTip(QWidget* widget)
         }
         return;
     }
-    widget->setAccessibleDescription(PlainToolTip(tip));
-    widget->setProperty(kFromToolTip, true);
+    const QString plain = PlainToolTip(tip);
+    widget->setAccessibleDescription(plain);
+    widget->setProperty(kFromToolTip, plain);
 }
 
 class PlainDescriptions : public QObject
