@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/cursors.h"
 #include "gui/hdrslider.h"
 #include "gui/styletokens.h"
@@ -121,6 +122,8 @@ QPushButton* HDRImagePreview::toolButton(QToolBar* toolBar, const char* icon, co
     button->setFixedSize(40, 40);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     button->setToolTip(ToolTip(tip));
+    // The button shows only its icon; its tip says what it does in a few words.
+    button->setAccessibleName(GUI::ToolTipAsName(tip));
     QAction* added = toolBar ? toolBar->addWidget(button) : nullptr;
     if (action) *action = added;
     return button;

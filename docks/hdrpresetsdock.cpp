@@ -278,6 +278,7 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     searchRow->setContentsMargins(0, 0, 0, 0);
     m_pSearchLine = new GUI::CLineEdit(1, QStringLiteral("LineeditSearch"), header);
     m_pSearchLine->setToolTip(Tooltip(tr("Tooltip PP Preset Suchfilter")));
+    m_pSearchLine->setAccessibleName(tr("Voreinstellungen suchen"));
     m_pSearchLine->setMaxLength(100);
     // The tag box gets the larger share: its texts ("Kein Suchfilter") are longer than a typed word.
     m_pSearchLine->setFixedSize(110, 24);
@@ -849,6 +850,8 @@ QPushButton* HDRPresetsDockWidget::createHeaderButton(QWidget* parent, const cha
     auto* button = new QPushButton(parent);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     button->setToolTip(Tooltip(tooltip));
+    // The button shows only its icon; its tip says what it does in a few words.
+    button->setAccessibleName(tooltip);
     button->setFixedSize(26, 26);
     return button;
 }

@@ -1,6 +1,7 @@
 #include "docks/docksupport.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/hdrslider.h"
 
 #include <QGroupBox>
@@ -98,6 +99,9 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         reset->setEnabled(false);
         on = onOff(text, icon, tip);
         random = plain("GrainRandom", tr("Tooltip AnalogGrain Random"), 24, 24);
+        // Both generators have these buttons; a screen reader tells them apart by the generator.
+        reset->setAccessibleName(tr("%1 zurücksetzen").arg(text));
+        random->setAccessibleName(tr("%1: andere Variante").arg(text));
         row->addWidget(reset);
         row->addWidget(on, 1);
         row->addWidget(random);
@@ -121,6 +125,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     {
         m_apGrainAnalogFormButtons[i] =
             exclusive(kFormIcons[i], tr("Tooltip AnalogGrain Formbutton"), i == 0 ? 25 : 24);
+        m_apGrainAnalogFormButtons[i]->setAccessibleName(tr("Kornform %1").arg(i + 1));
         formRow->addWidget(m_apGrainAnalogFormButtons[i]);
         connect(m_apGrainAnalogFormButtons[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::GrainAnalogFormButtonClicked);
@@ -135,6 +140,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
                               "stop:0.68 #5f5f5f, stop:0.82 #9f9f9f, stop:1 #5b5b5b"),
                tr("tooltip AnalogGrain Size Slider"), 0.1f);
     layout->addWidget(m_pGrainAnalogISOSlider);
+    m_pGrainAnalogISOSlider->setSpokenName(tr("%1: %2").arg(tr("Natürliches Filmkorn"), tr("ISO")));
+    m_pGrainAnalogSizeSlider->setSpokenName(tr("%1: %2").arg(tr("Natürliches Filmkorn"), tr("Größe")));
     layout->addWidget(m_pGrainAnalogSizeSlider);
     connect(m_pGrainAnalogISOSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainAnalogISOSliderChanged);
@@ -153,6 +160,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     for (int i = 0; i < 4; ++i)
     {
         m_apGrainAnalogMaskButtons[i] = exclusive(kMaskIcons[i], tr(kMaskTips[i]), 25);
+        m_apGrainAnalogMaskButtons[i]->setAccessibleName(GUI::ToolTipAsName(tr(kMaskTips[i])));
         maskRow->addWidget(m_apGrainAnalogMaskButtons[i]);
         connect(m_apGrainAnalogMaskButtons[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
@@ -172,6 +180,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         slider(tr("Qualität"), QStringLiteral("%"), 100, QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"),
                tr("tooltip FraktalGrain Iteration Slider"), 0.5f);
     layout->addWidget(m_pGrainFraktalISOSlider);
+    m_pGrainFraktalISOSlider->setSpokenName(tr("%1: %2").arg(tr("Fraktales Filmkorn"), tr("ISO")));
+    m_pGrainFraktalIterationSlider->setSpokenName(tr("%1: %2").arg(tr("Fraktales Filmkorn"), tr("Qualität")));
     layout->addWidget(m_pGrainFraktalIterationSlider);
     connect(m_pGrainFraktalISOSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainFraktalISOSliderChanged);

@@ -73,6 +73,8 @@ QPushButton* HDRPostProcessingDockWidget::makeFilterButton(const char* icon, con
                                                 colour->red(), colour->green(), colour->blue(),
                                                 colour->alpha()));
     if (!tooltip.isEmpty()) button->setToolTip(DockTooltip(tooltip));
+    // The button shows only an icon or a colour; its tip says what it does in a few words.
+    button->setAccessibleName(tooltip);
     button->setCheckable(checkable);
     button->setFixedSize(18, 18);
     m_pFilterButtonLayout->addWidget(button);
@@ -92,6 +94,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     m_pTonemappingCollapsible->setToolTip(DockTooltip(tr("tooltip Tonemapping groupBox")));
     m_pTonemappingCollapsible->MoveToolTipToHeader();
     m_pTonemappingListWidget = new HDRTonemappingListWidget(this);
+    m_pTonemappingListWidget->setAccessibleName(tr("Tonemapping"));
     m_pTonemappingCollapsible->AddWidget(m_pTonemappingListWidget, true, true);
     ListWithoutScrollMenus(m_pTonemappingListWidget);
     m_pTonemappingCollapsible->hide();
@@ -129,11 +132,13 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     m_pSearchLineEdit = new GUI::CLineEdit(1, QStringLiteral("LineeditSearch"), this);
     m_pPostProcessCollapsible->AddWidget(m_pSearchLineEdit, true, true);
     m_pSearchLineEdit->setToolTip(DockTooltip(tr("Tooltip PP Effekt Suchfilter")));
+    m_pSearchLineEdit->setAccessibleName(tr("Effekte suchen"));
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedHeight(24);
     m_pSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
 
     m_pPostProcessListWidget = new HDRPostProcessListWidget(this);
+    m_pPostProcessListWidget->setAccessibleName(tr("Post-Processing Filter"));
     m_pPostProcessCollapsible->AddWidget(m_pPostProcessListWidget, true, true);
     ListWithoutScrollMenus(m_pPostProcessListWidget);
     m_pPostProcessListWidget->setFixedHeight(207);
@@ -144,6 +149,7 @@ QPushButton* HDRPostProcessingDockWidget::makeStackButton(const char* icon, cons
     auto* button = new QPushButton(m_pOperatorGroupBox);
     button->setIcon(DockThemeIcon(icon));
     button->setToolTip(DockTooltip(tooltip));
+    button->setAccessibleName(tooltip);
     button->setFixedSize(18, 18);
     button->setCheckable(false);
     connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
@@ -180,6 +186,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     }
 
     m_pOperatorListWidget = new _QListWidget(m_pOperatorGroupBox);
+    m_pOperatorListWidget->setAccessibleName(tr("gewählte Filter"));
     box->addWidget(m_pOperatorListWidget);
     m_iMaxOperatorRows = 30;
     m_pOperatorListWidget->setFixedHeight(538);

@@ -68,12 +68,14 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeTypBrowserButton->setFlat(false);
     m_pOptimizeTypBrowserButton->setIcon(DockThemeIcon("HDRBrowser"));
     m_pOptimizeTypBrowserButton->setToolTip(DockTooltip(tr("Tooltip OptimizerVarianten Browser Button")));
+    m_pOptimizeTypBrowserButton->setAccessibleName(tr("Varianten der Optimierung"));
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
     typeRow->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox(box, false);
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setToolTip(DockTooltip(tr("Tooltip OptimizeType Combobox")));
+    m_pOptimizeTypComboBox->setAccessibleName(tr("Optimierungstyp"));
     static const char* const kTypes[12] = {
         QT_TR_NOOP("Optimierungstyp: natürlich"),      QT_TR_NOOP("Optimierungstyp: natürlich kühl"),
         QT_TR_NOOP("Optimierungstyp: natürlich warm"), QT_TR_NOOP("Optimierungstyp: weich"),
@@ -100,6 +102,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeResetButton->setEnabled(false);
     m_pOptimizeResetButton->setIcon(DockThemeIcon("ResetOptimizer"));
     m_pOptimizeResetButton->setToolTip(DockTooltip(tr("Tooltip Optimizer Reset")));
+    m_pOptimizeResetButton->setAccessibleName(tr("Gelernte Trends löschen"));
     connect(m_pOptimizeResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeResetButtonClicked);
     masterRow->addWidget(m_pOptimizeResetButton);

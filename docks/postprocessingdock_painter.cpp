@@ -70,6 +70,7 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     m_pStencilOpenButton->setFixedHeight(32);
     m_pStencilOpenButton->setToolTip(DockTooltip(tr("tooltip Korrekturfenster Öffnen")));
     m_pStencilActiveButton = Toggle(box, "StencilView", tr("tooltip Stencil an/aus"), true);
+    m_pStencilActiveButton->setAccessibleName(tr("Korrekturen ein/aus"));
     row->addWidget(m_pStencilOpenButton);
     row->addWidget(m_pStencilActiveButton);
     connect(m_pStencilOpenButton, &QPushButton::clicked, this,
@@ -91,6 +92,8 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
     m_pSelectivePainterOpenButton->setFixedHeight(32);
     m_pSelectivePainterOpenButton->setToolTip(DockTooltip(tr("tooltip SelectivePainter Öffnen")));
     m_pSelectivePainterActiveButton = Toggle(box, "StencilView", tr("tooltip SelectivePainter an/aus"), true);
+    m_pSelectivePainterOptimizerButton->setAccessibleName(tr("Lokale Anpassungen vor dem Optimierer"));
+    m_pSelectivePainterActiveButton->setAccessibleName(tr("Lokale Anpassungen ein/aus"));
     row->addWidget(m_pSelectivePainterOptimizerButton);
     row->addWidget(m_pSelectivePainterOpenButton);
     row->addWidget(m_pSelectivePainterActiveButton);

@@ -303,8 +303,7 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
         slider->setObjectName(QString::fromLatin1(kValueKeys[k]));
         const QString pair = QStringLiteral("%1 / %2").arg(tr(row.left), tr(row.right));
         const QString name = title.isEmpty() ? pair : tr("%1: %2").arg(title, pair);
-        slider->setAccessibleName(name);
-        slider->innerSlider()->setAccessibleName(name);
+        slider->setSpokenName(name);
         slider->setToolTip(DockTooltip(tr(row.tooltip)));
         slider->setGradient(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
         slider->setDefaultValueRel(0.5f);
@@ -335,11 +334,13 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
     m_pVelorinBrowserButton = MakeButton(box, "m_pVelorinBrowserButton", "HDRBrowser",
                                          tr("Tooltip VelorinVarianten Browser Button"), 32, 26);
     m_pVelorinBrowserButton->setFlat(false);
+    m_pVelorinBrowserButton->setAccessibleName(tr("Varianten der Bildstimmung"));
     connect(m_pVelorinBrowserButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::velorinBrowserButtonClicked);
     m_pVelorinComboBox = new GUI::CComboBox(box, false);
     m_pVelorinComboBox->setObjectName(QStringLiteral("m_pVelorinComboBox"));
     m_pVelorinComboBox->setFixedHeight(26);
+    m_pVelorinComboBox->setAccessibleName(tr("Vorlage der Bildstimmung"));
     m_pVelorinComboBox->setToolTip(DockTooltip(tr("Tooltip Velorin Combobox")));
     for (const SVelorinPreset& preset : kPresets)
     {
@@ -385,6 +386,8 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
     PostProcessingDockHost().styleAcceptButton(m_pVelorinRandomButton);
     m_pVelorinRedoButton =
         MakeButton(box, "m_pVelorinRedoButton", "VelorinRedo", tr("tooltip VelorinRedoButton"), 28, 32);
+    m_pVelorinUndoButton->setAccessibleName(tr("Vorherige Bildstimmung"));
+    m_pVelorinRedoButton->setAccessibleName(tr("Nächste Bildstimmung"));
     connect(m_pVelorinUndoButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::velorinUndoButtonClicked);
     connect(m_pVelorinRandomButton, &QPushButton::clicked, this,
@@ -404,6 +407,7 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
                    tr("tooltip RandomVelorinNumberButton Minus"), 28, 32);
     m_pVelorinRandomSpinBox = new GUI::CSpinBox(box);
     m_pVelorinRandomSpinBox->setObjectName(QStringLiteral("m_pVelorinRandomSpinBox"));
+    m_pVelorinRandomSpinBox->setAccessibleName(tr("Velorin Title Random Index"));
     m_pVelorinRandomSpinBox->setFixedSize(130, 24);
     m_pVelorinRandomSpinBox->setRange(1, 1000000000);
     m_pVelorinRandomSpinBox->SetValue(1, true);
@@ -418,6 +422,8 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
     m_pVelorinRandomIncreaseButton =
         MakeButton(box, "m_pVelorinRandomIncreaseButton", "VelorinRandomIncrease",
                    tr("tooltip RandomVelorinNumberButton Plus"), 28, 32);
+    m_pVelorinRandomDecreaseButton->setAccessibleName(tr("Vorherige Zufallsnummer"));
+    m_pVelorinRandomIncreaseButton->setAccessibleName(tr("Nächste Zufallsnummer"));
     connect(m_pVelorinRandomDecreaseButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::velorinRandomDecreaseButtonClicked);
     connect(m_pVelorinRandomSpinBox, &QSpinBox::valueChanged, this,
@@ -451,6 +457,10 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
         MakeButton(box, "m_pVelorinImportButton", "VelorinImport", tr("tooltip Velorin Import"), 32, 32);
     m_pVelorinIncreaseButton = MakeButton(box, "m_pVelorinIncreaseButton", "Velorin_Increase",
                                           tr("tooltip Velorin Increase"), 32, 32);
+    m_pVelorinDecreaseButton->setAccessibleName(tr("Bildstimmung abschwächen"));
+    m_pVelorinExportButton->setAccessibleName(tr("Bildstimmung speichern"));
+    m_pVelorinImportButton->setAccessibleName(tr("Bildstimmung laden"));
+    m_pVelorinIncreaseButton->setAccessibleName(tr("Bildstimmung verstärken"));
     connect(m_pVelorinDecreaseButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::decreaseVelorinButtonClicked);
     connect(m_pVelorinExportButton, &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "gui/cslider.h"
 
+#include "gui/accessibility.h"
 #include "gui/guiservices.h"
 #include "gui/opacitywidgets.h"
 #include "gui/spinbox.h"
@@ -115,6 +116,12 @@ void CSlider::Init(const QString& title, const QString& minText, const QString& 
 
     m_pSlider->setSingleStep(std::clamp(SingleStepForRange(m_iMaximum - m_iMinimum), 1, 1000));
     SetOpacity(1.0f);
+
+    // A screen reader meets the slider and the value box, not the caption above them.
+    const QString name = title.trimmed();
+    setAccessibleName(name);
+    m_pSlider->setAccessibleName(name);
+    if (m_pSpinBox && !name.isEmpty()) m_pSpinBox->setAccessibleName(tr("%1: Wert").arg(name));
 }
 
 bool CSlider::UpdateValue(int v)
@@ -246,6 +253,9 @@ void CSlider::SingleStepPlus()
 
 bool CSlider::event(QEvent* event)
 {
+    // The slider inside tells the tip of the whole control.
+    if (event->type() == QEvent::ToolTipChange && m_pSlider)
+        m_pSlider->setAccessibleDescription(PlainToolTip(toolTip()));
     if (event->type() == QEvent::KeyPress)
     {
         const int key = static_cast<QKeyEvent*>(event)->key();

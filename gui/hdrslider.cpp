@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/guiservices.h"
 #include "gui/spinbox.h"
 #include "helper/helpers.h"
@@ -231,6 +232,9 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     }
     setGradient(gradient);
 
+    GUI::ShowSlidersAsGroups();
+    nameForScreenReaders();
+
     connect(m_pSpinBox, &QSpinBox::valueChanged, this, &HDRSlider::spinboxUpdated);
     connect(m_pSlider, &QSlider::valueChanged, this, &HDRSlider::updateSpinBoxValue);
     connect(m_pSlider, &QSlider::valueChanged, this, &HDRSlider::sliderUpdated);
@@ -321,6 +325,39 @@ void HDRSlider::setCaption(const QString& text)
 {
     m_sCaption = text;
     m_pCaptionLabel->setText(text);
+    nameForScreenReaders();
+}
+
+void HDRSlider::setSpokenName(const QString& name)
+{
+    m_sSpokenName = name.trimmed();
+    nameForScreenReaders();
+}
+
+void HDRSlider::nameForScreenReaders()
+{
+    // The name the owner gave, else the caption where one shows, else the ends' texts: the bare
+    // forms show only those.
+    QString name = m_sSpokenName;
+    if (name.isEmpty() && !m_pCaptionLabel->isHidden()) name = m_sCaption.trimmed();
+    if (name.isEmpty())
+    {
+        QStringList ends;
+        for (const QLabel* end : {m_pLeftLabel, m_pRightLabel})
+            if (!end->text().trimmed().isEmpty()) ends << end->text().trimmed();
+        name = ends.join(QStringLiteral(" / "));
+    }
+    setAccessibleName(name);
+    m_pSlider->setAccessibleName(name);
+    m_pSpinBox->setAccessibleName(name.isEmpty() ? QString() : tr("%1: Wert").arg(name));
+}
+
+bool HDRSlider::event(QEvent* event)
+{
+    // The slider inside is what a screen reader meets; it tells the tip of the whole control.
+    if (event->type() == QEvent::ToolTipChange && m_pSlider)
+        m_pSlider->setAccessibleDescription(GUI::PlainToolTip(toolTip()));
+    return QAbstractSlider::event(event);
 }
 
 void HDRSlider::setGradient(const QString& gradient)

@@ -75,6 +75,9 @@ public:
     float defaultValueRel() const;
     void resetToDefault();
     void setCaption(const QString& text);
+    // The name a screen reader gives the slider where its caption alone is not enough to tell it from
+    // another of the window (two "ISO" sliders); empty: the caption again.
+    void setSpokenName(const QString& name);
     QString caption() const { return m_sCaption; }
     QString unit() const { return m_sUnit; }
     void setGradient(const QString& gradient);
@@ -108,6 +111,7 @@ public slots:
     void updateSpinBoxValue(int value);
 
 protected:
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -119,6 +123,8 @@ private:
               const QString& unitText, int minimum, int maximum, int stepMode, unsigned int roundingStep,
               bool liveUpdate, const QString& gradient, bool compact, int scale, bool valueShown);
     int shownValue(int value) const;
+    // The names the slider, its value box and the group of both have on the accessibility bus.
+    void nameForScreenReaders();
     void announceIfChanged();
 
     GUI::CSpinBox* m_pSpinBox = nullptr;
@@ -133,6 +139,7 @@ private:
     QLabel* m_pUnitLabel = nullptr;
     QString m_sCaption;
     QString m_sUnit;
+    QString m_sSpokenName;
     QSpacerItem* m_pSpacerLeft = nullptr;
     QSpacerItem* m_pSpacerRight = nullptr;
     int m_iBaseMinimum = 0;

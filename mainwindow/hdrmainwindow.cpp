@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
+#include "gui/accessibility.h"
 #include "gui/cursors.h"
 #include "gui/hdrdialogs.h"
 #include "gui/icontheme.h"
@@ -103,6 +104,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     start = MP_GetTimerCount();
     GUI::UseProgramIconTheme();
+    // Every window of the program comes after this one; a screen reader reads their tips plain.
+    GUI::KeepAccessibleDescriptionsPlain();
     m_iStyleCode = StyleCodeFromFolderSettings();
     m_iStyleColor = StyleColorFromFolderSettings();
     m_bStyleBorder = StyleBorderFromFolderSettings();

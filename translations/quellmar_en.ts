@@ -2624,6 +2624,30 @@
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Caution: sampling density level 6 makes the calculation very much longer.</translation>
     </message>
+    <message>
+        <source>%1: Ordner wählen</source>
+        <translation>%1: choose the folder</translation>
+    </message>
+    <message>
+        <source>Auf Standardwerte zurücksetzen</source>
+        <translation>Reset to the defaults</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1 umbenennen</source>
+        <translation>Rename external program %1</translation>
+    </message>
+    <message>
+        <source>Pfad des externen Programms %1</source>
+        <translation>Path of external program %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1 wählen</source>
+        <translation>Choose external program %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1: %2</source>
+        <translation>External program %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2646,12 +2670,20 @@
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error occurred: read the log or continue</translation>
     </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Log</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>%1: Wert</source>
+        <translation>%1: value</translation>
     </message>
 </context>
 <context>
@@ -6823,6 +6855,86 @@ Replace the photo under this name?</translation>
     <message>
         <source>%1: Richtung %2</source>
         <translation>%1: towards %2</translation>
+    </message>
+    <message>
+        <source>Varianten der Bildstimmung</source>
+        <translation>Mood variants</translation>
+    </message>
+    <message>
+        <source>Vorlage der Bildstimmung</source>
+        <translation>Mood preset</translation>
+    </message>
+    <message>
+        <source>Vorherige Bildstimmung</source>
+        <translation>Previous mood</translation>
+    </message>
+    <message>
+        <source>Nächste Bildstimmung</source>
+        <translation>Next mood</translation>
+    </message>
+    <message>
+        <source>Vorherige Zufallsnummer</source>
+        <translation>Previous random number</translation>
+    </message>
+    <message>
+        <source>Nächste Zufallsnummer</source>
+        <translation>Next random number</translation>
+    </message>
+    <message>
+        <source>Bildstimmung abschwächen</source>
+        <translation>Weaken the mood</translation>
+    </message>
+    <message>
+        <source>Bildstimmung speichern</source>
+        <translation>Save the mood</translation>
+    </message>
+    <message>
+        <source>Bildstimmung laden</source>
+        <translation>Load a mood</translation>
+    </message>
+    <message>
+        <source>Bildstimmung verstärken</source>
+        <translation>Strengthen the mood</translation>
+    </message>
+    <message>
+        <source>Effekte suchen</source>
+        <translation>Search the effects</translation>
+    </message>
+    <message>
+        <source>%1 zurücksetzen</source>
+        <translation>Reset %1</translation>
+    </message>
+    <message>
+        <source>%1: andere Variante</source>
+        <translation>%1: another variant</translation>
+    </message>
+    <message>
+        <source>Kornform %1</source>
+        <translation>Grain shape %1</translation>
+    </message>
+    <message>
+        <source>Varianten der Optimierung</source>
+        <translation>Optimisation variants</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp</source>
+        <translation>Optimisation type</translation>
+    </message>
+    <message>
+        <source>Gelernte Trends löschen</source>
+        <translation>Clear the learnt trends</translation>
+    </message>
+    <message>
+        <source>Korrekturen ein/aus</source>
+        <translation>Corrections on/off</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen vor dem Optimierer</source>
+        <translation>Local adjustments before the optimiser</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen ein/aus</source>
+        <translation>Local adjustments on/off</translation>
     </message>
 </context>
 <context>
@@ -16005,6 +16117,10 @@ Replace the photo under this name?</translation>
         <source>Preset Import Messagetitle</source>
         <translation>Preset import</translation>
     </message>
+    <message>
+        <source>Voreinstellungen suchen</source>
+        <translation>Search the presets</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -18178,6 +18294,18 @@ Replace the photo under this name?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Quellordner wählen</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>Zielordner wählen</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>Auf Standardwerte zurücksetzen</source>
+        <translation>Reset to the defaults</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -18367,6 +18495,54 @@ Replace the photo under this name?</translation>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Mirrors the spiral top to bottom.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis zurücksetzen</source>
+        <translation>Reset the aspect ratio</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Breite des Seitenverhältnisses</source>
+        <translation>Width part of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>Höhe des Seitenverhältnisses</source>
+        <translation>Height part of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>Symmetrisch um die Mitte</source>
+        <translation>Symmetric about the centre</translation>
+    </message>
+    <message>
+        <source>Keine Hilfslinien</source>
+        <translation>No guide lines</translation>
+    </message>
+    <message>
+        <source>Goldener Schnitt</source>
+        <translation>Golden section</translation>
+    </message>
+    <message>
+        <source>Drittel</source>
+        <translation>Thirds</translation>
+    </message>
+    <message>
+        <source>Goldene Spirale</source>
+        <translation>Golden spiral</translation>
+    </message>
+    <message>
+        <source>Mitte markieren</source>
+        <translation>Mark the centre</translation>
+    </message>
+    <message>
+        <source>Spirale waagerecht spiegeln</source>
+        <translation>Mirror the spiral left to right</translation>
+    </message>
+    <message>
+        <source>Spirale senkrecht spiegeln</source>
+        <translation>Mirror the spiral top to bottom</translation>
     </message>
 </context>
 <context>
@@ -18653,6 +18829,30 @@ Replace the photo under this name?</translation>
     <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Text at the top.</translation>
+    </message>
+    <message>
+        <source>Kasten hinter dem Text</source>
+        <translation>Box behind the text</translation>
+    </message>
+    <message>
+        <source>Kleine Schrift</source>
+        <translation>Small text</translation>
+    </message>
+    <message>
+        <source>Mittlere Schrift</source>
+        <translation>Medium text</translation>
+    </message>
+    <message>
+        <source>Große Schrift</source>
+        <translation>Large text</translation>
+    </message>
+    <message>
+        <source>Text unten</source>
+        <translation>Text at the bottom</translation>
+    </message>
+    <message>
+        <source>Text oben</source>
+        <translation>Text at the top</translation>
     </message>
 </context>
 <context>
@@ -19826,6 +20026,10 @@ Replace the photo under this name?</translation>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
         <translation>Really overwrite your own settings of this section?</translation>
     </message>
+    <message>
+        <source>%1 zurücksetzen</source>
+        <translation>Reset %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleColorPicker</name>
@@ -20035,6 +20239,50 @@ Replace the photo under this name?</translation>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Softness of the brush edge</translation>
     </message>
+    <message>
+        <source>Malen</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Malen bis zur Grenze</source>
+        <translation>Paint up to a limit</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Radieren bis zur Grenze</source>
+        <translation>Erase down to a limit</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Maske aus einer Farbe</source>
+        <translation>Mask from a colour</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Pinselform Fläche</source>
+        <translation>Brush shape area</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Pick by colour</translation>
+    </message>
+    <message>
+        <source>Pinselform Strahlen</source>
+        <translation>Brush shape rays</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Pick by luminance</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -20065,6 +20313,10 @@ Replace the photo under this name?</translation>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Magnification of the picture view</translation>
+    </message>
+    <message>
+        <source>Bild in Originalgröße (1:1)</source>
+        <translation>Picture at actual size (1:1)</translation>
     </message>
 </context>
 <context>
@@ -20099,6 +20351,38 @@ Replace the photo under this name?</translation>
     <message>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Colour in which the mask shows over the picture</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Weiß</source>
+        <translation>Mask colour white</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Rot</source>
+        <translation>Mask colour red</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Orange</source>
+        <translation>Mask colour orange</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Gelb</source>
+        <translation>Mask colour yellow</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Grün</source>
+        <translation>Mask colour green</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Cyan</source>
+        <translation>Mask colour cyan</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Blau</source>
+        <translation>Mask colour blue</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Violett</source>
+        <translation>Mask colour violet</translation>
     </message>
 </context>
 <context>
@@ -21175,6 +21459,13 @@ Replace the photo under this name?</translation>
     <message>
         <source>Post Processing</source>
         <translation>Post processing</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CSlider</name>
+    <message>
+        <source>%1: Wert</source>
+        <translation>%1: value</translation>
     </message>
 </context>
 </TS>

@@ -2624,6 +2624,30 @@
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : la densité d&apos;échantillonnage 6 allonge très fortement le calcul.</translation>
     </message>
+    <message>
+        <source>%1: Ordner wählen</source>
+        <translation>%1 : choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1 umbenennen</source>
+        <translation>Renommer le programme externe %1</translation>
+    </message>
+    <message>
+        <source>Pfad des externen Programms %1</source>
+        <translation>Chemin du programme externe %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1 wählen</source>
+        <translation>Choisir le programme externe %1</translation>
+    </message>
+    <message>
+        <source>Externes Programm %1: %2</source>
+        <translation>Programme externe %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2646,12 +2670,20 @@
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur est survenue : consultez le journal ou continuez</translation>
     </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Journal</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>%1: Wert</source>
+        <translation>%1 : valeur</translation>
     </message>
 </context>
 <context>
@@ -6823,6 +6855,86 @@ Remplacer la photo sous ce nom ?</translation>
     <message>
         <source>%1: Richtung %2</source>
         <translation>%1 : vers %2</translation>
+    </message>
+    <message>
+        <source>Varianten der Bildstimmung</source>
+        <translation>Variantes d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Vorlage der Bildstimmung</source>
+        <translation>Préréglage d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Vorherige Bildstimmung</source>
+        <translation>Ambiance précédente</translation>
+    </message>
+    <message>
+        <source>Nächste Bildstimmung</source>
+        <translation>Ambiance suivante</translation>
+    </message>
+    <message>
+        <source>Vorherige Zufallsnummer</source>
+        <translation>Numéro aléatoire précédent</translation>
+    </message>
+    <message>
+        <source>Nächste Zufallsnummer</source>
+        <translation>Numéro aléatoire suivant</translation>
+    </message>
+    <message>
+        <source>Bildstimmung abschwächen</source>
+        <translation>Atténuer l&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Bildstimmung speichern</source>
+        <translation>Enregistrer l&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Bildstimmung laden</source>
+        <translation>Charger une ambiance</translation>
+    </message>
+    <message>
+        <source>Bildstimmung verstärken</source>
+        <translation>Renforcer l&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Effekte suchen</source>
+        <translation>Rechercher des effets</translation>
+    </message>
+    <message>
+        <source>%1 zurücksetzen</source>
+        <translation>Réinitialiser %1</translation>
+    </message>
+    <message>
+        <source>%1: andere Variante</source>
+        <translation>%1 : autre variante</translation>
+    </message>
+    <message>
+        <source>Kornform %1</source>
+        <translation>Forme du grain %1</translation>
+    </message>
+    <message>
+        <source>Varianten der Optimierung</source>
+        <translation>Variantes d&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp</source>
+        <translation>Type d&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>Gelernte Trends löschen</source>
+        <translation>Effacer les tendances apprises</translation>
+    </message>
+    <message>
+        <source>Korrekturen ein/aus</source>
+        <translation>Corrections activées/désactivées</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen vor dem Optimierer</source>
+        <translation>Ajustements locaux avant l&apos;optimiseur</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen ein/aus</source>
+        <translation>Ajustements locaux activés/désactivés</translation>
     </message>
 </context>
 <context>
@@ -16005,6 +16117,10 @@ Remplacer la photo sous ce nom ?</translation>
         <source>Preset Import Messagetitle</source>
         <translation>Importation de préréglages</translation>
     </message>
+    <message>
+        <source>Voreinstellungen suchen</source>
+        <translation>Rechercher des préréglages</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -18178,6 +18294,18 @@ Remplacer la photo sous ce nom ?</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Quellordner wählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielordner wählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -18367,6 +18495,54 @@ Remplacer la photo sous ce nom ?</translation>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Retourne la spirale verticalement.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis zurücksetzen</source>
+        <translation>Réinitialiser les proportions</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Breite des Seitenverhältnisses</source>
+        <translation>Largeur des proportions</translation>
+    </message>
+    <message>
+        <source>Höhe des Seitenverhältnisses</source>
+        <translation>Hauteur des proportions</translation>
+    </message>
+    <message>
+        <source>Symmetrisch um die Mitte</source>
+        <translation>Symétrique autour du centre</translation>
+    </message>
+    <message>
+        <source>Keine Hilfslinien</source>
+        <translation>Aucune ligne d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Goldener Schnitt</source>
+        <translation>Nombre d&apos;or</translation>
+    </message>
+    <message>
+        <source>Drittel</source>
+        <translation>Tiers</translation>
+    </message>
+    <message>
+        <source>Goldene Spirale</source>
+        <translation>Spirale dorée</translation>
+    </message>
+    <message>
+        <source>Mitte markieren</source>
+        <translation>Marquer le centre</translation>
+    </message>
+    <message>
+        <source>Spirale waagerecht spiegeln</source>
+        <translation>Retourner la spirale horizontalement</translation>
+    </message>
+    <message>
+        <source>Spirale senkrecht spiegeln</source>
+        <translation>Retourner la spirale verticalement</translation>
     </message>
 </context>
 <context>
@@ -18653,6 +18829,30 @@ Remplacer la photo sous ce nom ?</translation>
     <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Texte en haut.</translation>
+    </message>
+    <message>
+        <source>Kasten hinter dem Text</source>
+        <translation>Cadre derrière le texte</translation>
+    </message>
+    <message>
+        <source>Kleine Schrift</source>
+        <translation>Petit texte</translation>
+    </message>
+    <message>
+        <source>Mittlere Schrift</source>
+        <translation>Texte moyen</translation>
+    </message>
+    <message>
+        <source>Große Schrift</source>
+        <translation>Grand texte</translation>
+    </message>
+    <message>
+        <source>Text unten</source>
+        <translation>Texte en bas</translation>
+    </message>
+    <message>
+        <source>Text oben</source>
+        <translation>Texte en haut</translation>
     </message>
 </context>
 <context>
@@ -19826,6 +20026,10 @@ Remplacer la photo sous ce nom ?</translation>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
         <translation>Voulez-vous vraiment écraser vos propres réglages de cette section ?</translation>
     </message>
+    <message>
+        <source>%1 zurücksetzen</source>
+        <translation>Réinitialiser %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleColorPicker</name>
@@ -20035,6 +20239,50 @@ Remplacer la photo sous ce nom ?</translation>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Douceur du bord du pinceau</translation>
     </message>
+    <message>
+        <source>Malen</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>Malen bis zur Grenze</source>
+        <translation>Peindre jusqu&apos;à une limite</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Gommer</translation>
+    </message>
+    <message>
+        <source>Radieren bis zur Grenze</source>
+        <translation>Gommer jusqu&apos;à une limite</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Maske aus einer Farbe</source>
+        <translation>Masque à partir d&apos;une couleur</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Pinselform Fläche</source>
+        <translation>Forme de pinceau surface</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Sélection par couleur</translation>
+    </message>
+    <message>
+        <source>Pinselform Strahlen</source>
+        <translation>Forme de pinceau rayons</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Sélection par luminance</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -20065,6 +20313,10 @@ Remplacer la photo sous ce nom ?</translation>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Agrandissement de la vue de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild in Originalgröße (1:1)</source>
+        <translation>Image en taille réelle (1:1)</translation>
     </message>
 </context>
 <context>
@@ -20099,6 +20351,38 @@ Remplacer la photo sous ce nom ?</translation>
     <message>
         <source>tooltip Selective Painter Window Mask Color</source>
         <translation>Couleur dans laquelle le masque apparaît sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Weiß</source>
+        <translation>Couleur du masque blanc</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Rot</source>
+        <translation>Couleur du masque rouge</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Orange</source>
+        <translation>Couleur du masque orange</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Gelb</source>
+        <translation>Couleur du masque jaune</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Grün</source>
+        <translation>Couleur du masque vert</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Cyan</source>
+        <translation>Couleur du masque cyan</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Blau</source>
+        <translation>Couleur du masque bleu</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe Violett</source>
+        <translation>Couleur du masque violet</translation>
     </message>
 </context>
 <context>
@@ -21175,6 +21459,13 @@ Remplacer la photo sous ce nom ?</translation>
     <message>
         <source>Post Processing</source>
         <translation>Post-traitement</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CSlider</name>
+    <message>
+        <source>%1: Wert</source>
+        <translation>%1 : valeur</translation>
     </message>
 </context>
 </TS>

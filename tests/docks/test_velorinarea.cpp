@@ -605,6 +605,10 @@ TEST(VelorinArea, EverySliderAndSideButtonHasANameOfItsOwn)
                 EXPECT_NE(spoken(w), "Bildstimmungs-Assistent");
             }
             EXPECT_EQ(spoken(slider->innerSlider()), spoken(slider));
+            // The slider is on the bus once: the outer control is the group of its parts.
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(slider)->role(), QAccessible::Grouping);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(slider->innerSlider())->role(),
+                      QAccessible::Slider);
             for (QWidget* w : {static_cast<QWidget*>(slider), static_cast<QWidget*>(f.button(key + "Left")),
                                static_cast<QWidget*>(f.button(key + "Right"))})
                 names.insert(spoken(w));

@@ -66,6 +66,15 @@ QLabel* FixedLabel(const QString& text, int width, QWidget* parent)
     return label;
 }
 
+// A screen reader names a field by its label, without the colon, and not by the group around it.
+void NameByLabel(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    QString name = label->text().trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    field->setAccessibleName(name.trimmed());
+}
+
 QString SaveFormatFile()
 {
     return Platform::UserFolder() + QStringLiteral("/batchsaveformat.ini");
@@ -120,14 +129,17 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pSourceGroupBox = new QGroupBox(tr("Quelldaten"), this);
     auto* sourceLayout = new QVBoxLayout(m_pSourceGroupBox);
     auto* sourceRow = new QHBoxLayout();
-    sourceRow->addWidget(FixedLabel(tr("Quellordner:"), 100, m_pSourceGroupBox));
+    QLabel* sourceLabel = FixedLabel(tr("Quellordner:"), 100, m_pSourceGroupBox);
+    sourceRow->addWidget(sourceLabel);
     m_pSourceEdit = new GUI::CLineEdit(0, QString(), m_pSourceGroupBox);
+    NameByLabel(sourceLabel, m_pSourceEdit);
     m_pSourceEdit->setFixedSize(200, 24);
     connect(m_pSourceEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     sourceRow->addWidget(m_pSourceEdit);
     m_pSourceButton = new QPushButton(QStringLiteral("..."), m_pSourceGroupBox);
     m_pSourceButton->setFixedSize(64, 24);
     m_pSourceButton->setToolTip(Tooltip(tr("Tooltip Quellpfad auswählen")));
+    m_pSourceButton->setAccessibleName(tr("Quellordner wählen"));
     connect(m_pSourceButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
     sourceRow->addWidget(m_pSourceButton);
     sourceLayout->addLayout(sourceRow);
@@ -143,14 +155,17 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pTargetGroupBox = new QGroupBox(tr("Ausgabedaten"), this);
     auto* targetLayout = new QVBoxLayout(m_pTargetGroupBox);
     auto* targetRow = new QHBoxLayout();
-    targetRow->addWidget(FixedLabel(tr("Zielordner:"), 100, m_pTargetGroupBox));
+    QLabel* targetLabel = FixedLabel(tr("Zielordner:"), 100, m_pTargetGroupBox);
+    targetRow->addWidget(targetLabel);
     m_pTargetEdit = new GUI::CLineEdit(0, QString(), m_pTargetGroupBox);
+    NameByLabel(targetLabel, m_pTargetEdit);
     m_pTargetEdit->setFixedSize(200, 24);
     connect(m_pTargetEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     targetRow->addWidget(m_pTargetEdit);
     m_pTargetButton = new QPushButton(QStringLiteral("..."), m_pTargetGroupBox);
     m_pTargetButton->setFixedSize(64, 24);
     m_pTargetButton->setToolTip(Tooltip(tr("Tooltip Ausgabepfad auswählen")));
+    m_pTargetButton->setAccessibleName(tr("Zielordner wählen"));
     connect(m_pTargetButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
     targetRow->addWidget(m_pTargetButton);
     targetLayout->addLayout(targetRow);
@@ -159,6 +174,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     formatRow->addWidget(m_pFormatLabel);
     m_pFormatComboBox = new GUI::CComboBox(m_pTargetGroupBox, true);
     m_pFormatComboBox->setFixedWidth(200);
+    NameByLabel(m_pFormatLabel, m_pFormatComboBox);
     m_pFormatComboBox->setToolTip(Tooltip(tr("Speicherformat wählen")));
     connect(m_pFormatComboBox, &QComboBox::currentIndexChanged, this,
             &HDRBatchWindow::formatComboBoxIndexChanged);
@@ -169,8 +185,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     // 2: file filter.
     m_pFilterGroupBox = new QGroupBox(tr("Dateifilter"), this);
     auto* filterRow = new QHBoxLayout(m_pFilterGroupBox);
-    filterRow->addWidget(FixedLabel(tr("Dateityp:"), 100, m_pFilterGroupBox));
+    QLabel* typeLabel = FixedLabel(tr("Dateityp:"), 100, m_pFilterGroupBox);
+    filterRow->addWidget(typeLabel);
     m_pTypeComboBox = new GUI::CComboBox(m_pFilterGroupBox, true);
+    NameByLabel(typeLabel, m_pTypeComboBox);
     m_pTypeComboBox->setFixedSize(200, 22);
     m_pTypeComboBox->setToolTip(Tooltip(tr("tooltip Dateiextension Filter wählen")));
     for (const STypeFilter& filter : kTypeFilters)
@@ -178,8 +196,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     connect(m_pTypeComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
     filterRow->addWidget(m_pTypeComboBox);
     filterRow->addWidget(FixedLabel(QString(), 97, m_pFilterGroupBox));
-    filterRow->addWidget(FixedLabel(tr("Textfilter:"), 100, m_pFilterGroupBox));
+    QLabel* textFilterLabel = FixedLabel(tr("Textfilter:"), 100, m_pFilterGroupBox);
+    filterRow->addWidget(textFilterLabel);
     m_pFilterEdit = new GUI::CLineEdit(0, QString(), m_pFilterGroupBox);
+    NameByLabel(textFilterLabel, m_pFilterEdit);
     m_pFilterEdit->setFixedSize(200, 22);
     m_pFilterEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_pFilterEdit->setToolTip(Tooltip(tr("tooltip Textfilter eingeben")));
@@ -191,8 +211,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
     auto* processingLayout = new QVBoxLayout(m_pProcessingGroupBox);
     auto* lookRow = new QHBoxLayout();
-    lookRow->addWidget(FixedLabel(tr("HDR Vorbereitung velorin:"), 100, m_pProcessingGroupBox));
+    QLabel* prepareLabel = FixedLabel(tr("HDR Vorbereitung velorin:"), 100, m_pProcessingGroupBox);
+    lookRow->addWidget(prepareLabel);
     m_pRawButton = new QPushButton(ThemeIcon("rawdevelopmentSmall"), QString(), m_pProcessingGroupBox);
+    NameByLabel(prepareLabel, m_pRawButton);
     m_pRawButton->setFixedSize(64, 24);
     m_pRawButton->setToolTip(Tooltip(tr("Tooltip HDR Vorbereiten velorin")));
     connect(m_pRawButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
@@ -203,6 +225,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     lookRow->addWidget(moodLabel);
     m_pMoodComboBox = new GUI::CComboBox(m_pProcessingGroupBox, true);
     m_pMoodComboBox->setFixedWidth(200);
+    NameByLabel(moodLabel, m_pMoodComboBox);
     m_pMoodComboBox->setMaxVisibleItems(30);
     m_pMoodComboBox->setToolTip(host.moodToolTip());
     m_pMoodComboBox->addItems(host.moodItems());
@@ -214,6 +237,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     lookRow->addWidget(m_pPresetLabel);
     m_pPresetComboBox = new GUI::CComboBox(m_pProcessingGroupBox, true);
     m_pPresetComboBox->setFixedWidth(200);
+    NameByLabel(m_pPresetLabel, m_pPresetComboBox);
     m_pPresetComboBox->setMaxVisibleItems(15);
     m_pPresetComboBox->setToolTip(Tooltip(tr("Batch PostProcessing Preset")));
     connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::presetSelected);
@@ -270,6 +294,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pDefaultButton = new QPushButton(ThemeIcon("SetDefault"), QString(), this);
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setToolTip(Tooltip(tr("Stapelverarbeitung auf Standardwerte zurücksetzen")));
+    m_pDefaultButton->setAccessibleName(tr("Auf Standardwerte zurücksetzen"));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
     buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     buttons->addStretch();

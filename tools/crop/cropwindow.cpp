@@ -58,14 +58,16 @@ QSpacerItem* Spacer()
     return new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
-// A checkable icon button of the rows.
+// A checkable icon button of the rows; `name` is what a screen reader calls it, as it shows no text.
 template <typename Button>
-Button* IconButton(Button* button, int w, int h, const char* icon, const QString& toolTip)
+Button* IconButton(Button* button, int w, int h, const char* icon, const QString& toolTip,
+                   const QString& name)
 {
     button->setFixedSize(w, h);
     button->setCheckable(true);
     button->setIcon(Icon(icon));
     button->setToolTip(ToolTip(toolTip));
+    button->setAccessibleName(name);
     return button;
 }
 } // namespace
@@ -83,6 +85,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     m_pResetButton->setFixedSize(22, 22);
     m_pResetButton->setIcon(Icon("CropFormatReset"));
     m_pResetButton->setToolTip(ToolTip(tr("tooltip Crop Window Reset Aspect Ratio")));
+    m_pResetButton->setAccessibleName(tr("Seitenverhältnis zurücksetzen"));
     connect(m_pResetButton, &QPushButton::clicked, this, &CCropTopControls::OnAspectReset);
     layout->addWidget(m_pResetButton);
 
@@ -91,11 +94,13 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     m_pAspectComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectComboBox->setMaxVisibleItems(30);
     m_pAspectComboBox->setToolTip(ToolTip(tr("tooltip Crop Window Aspect Ratio")));
+    m_pAspectComboBox->setAccessibleName(tr("Seitenverhältnis"));
     connect(m_pAspectComboBox, &QComboBox::currentIndexChanged, this, &CCropTopControls::OnAspectSelected);
     layout->addWidget(m_pAspectComboBox);
 
     const QString toolTips[2] = {tr("tooltip Crop Window Aspect Ratio Value A"),
                                  tr("tooltip Crop Window Aspect Ratio Value B")};
+    const QString fieldNames[2] = {tr("Breite des Seitenverhältnisses"), tr("Höhe des Seitenverhältnisses")};
     m_pColonLabel = new QLabel(QStringLiteral(":"), this);
     for (int i = 0; i < 2; ++i)
     {
@@ -108,6 +113,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
         field->setStyleSheet(QStringLiteral("QDoubleSpinBox::up-button { width: 0px; height: 0px; } "
                                             "QDoubleSpinBox::down-button { width: 0px; height: 0px; }"));
         field->setToolTip(ToolTip(toolTips[i]));
+        field->setAccessibleName(fieldNames[i]);
         connect(field, &QDoubleSpinBox::valueChanged, this, [this, i] { OnAspectValueChanged(i); });
         m_pValueSpinBox[i] = field;
         layout->addWidget(field);
@@ -116,7 +122,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     layout->addSpacing(20);
 
     m_pCenterCropButton = IconButton(new GUI::CPushButton(this, false), 26, 26, "CropMode_Center",
-                                     tr("tooltip Crop Window Center Crop"));
+                                     tr("tooltip Crop Window Center Crop"), tr("Symmetrisch um die Mitte"));
     connect(m_pCenterCropButton, &QPushButton::toggled, this, &CCropTopControls::OnCenterCrop);
     layout->addWidget(m_pCenterCropButton);
     layout->addSpacing(75);
@@ -126,12 +132,14 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     const QString helpTips[4] = {
         tr("tooltip Crop Window Helplines None"), tr("tooltip Crop Window Helplines GoldenerSchnitt"),
         tr("tooltip Crop Window Helplines Drittel"), tr("tooltip Crop Window Helplines GoldenSpiral")};
+    const QString helpNames[4] = {tr("Keine Hilfslinien"), tr("Goldener Schnitt"), tr("Drittel"),
+                                  tr("Goldene Spirale")};
     m_pHelpLineGroup = new QButtonGroup(this);
     m_pHelpLineGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i)
     {
-        m_pHelpLineButtons[i] =
-            IconButton(new QPushButton(this), RoundToInt(35.36f), 26, helpIcons[i], helpTips[i]);
+        m_pHelpLineButtons[i] = IconButton(new QPushButton(this), RoundToInt(35.36f), 26, helpIcons[i],
+                                           helpTips[i], helpNames[i]);
         m_pHelpLineGroup->addButton(m_pHelpLineButtons[i], i);
         layout->addWidget(m_pHelpLineButtons[i]);
     }
@@ -139,13 +147,15 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     layout->addSpacing(20);
 
     m_pCenterMarkButton = IconButton(new GUI::CPushButton(this, false), 26, 26, "CropHelpLines_Center",
-                                     tr("tooltip Crop Window Center Marking"));
+                                     tr("tooltip Crop Window Center Marking"), tr("Mitte markieren"));
     connect(m_pCenterMarkButton, &QPushButton::toggled, this, &CCropTopControls::OnEnableCenter);
-    m_pFlipXButton = IconButton(new GUI::CPushButton(this, false), 26, 26, "CropHelplines_flipX",
-                                tr("tooltip Crop Window Helplines GoldenSpiral FlipX"));
+    m_pFlipXButton =
+        IconButton(new GUI::CPushButton(this, false), 26, 26, "CropHelplines_flipX",
+                   tr("tooltip Crop Window Helplines GoldenSpiral FlipX"), tr("Spirale waagerecht spiegeln"));
     connect(m_pFlipXButton, &QPushButton::toggled, this, &CCropTopControls::OnHelperFlipX);
-    m_pFlipYButton = IconButton(new GUI::CPushButton(this, false), 26, 26, "CropHelplines_flipY",
-                                tr("tooltip Crop Window Helplines GoldenSpiral FlipY"));
+    m_pFlipYButton =
+        IconButton(new GUI::CPushButton(this, false), 26, 26, "CropHelplines_flipY",
+                   tr("tooltip Crop Window Helplines GoldenSpiral FlipY"), tr("Spirale senkrecht spiegeln"));
     connect(m_pFlipYButton, &QPushButton::toggled, this, &CCropTopControls::OnHelperFlipY);
     layout->addWidget(m_pCenterMarkButton);
     layout->addWidget(m_pFlipXButton);
@@ -342,12 +352,14 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
     m_pTextEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pTextEdit->setMaxLength(1000);
     m_pTextEdit->setToolTip(ToolTip(tr("tooltip Crop Window SubTitle")));
+    m_pTextEdit->setAccessibleName(label->text());
+    label->setBuddy(m_pTextEdit);
     connect(m_pTextEdit, &QLineEdit::textChanged, this, &CCropSubtitleControls::OnSubTitleChanged);
     layout->addWidget(m_pTextEdit);
     layout->addStretch();
 
     m_pBackgroundButton = IconButton(new GUI::CPushButton(this, false), 26, 26, "CropTextBackground",
-                                     tr("tooltip Crop Window Background"));
+                                     tr("tooltip Crop Window Background"), tr("Kasten hinter dem Text"));
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropSubtitleControls::OnBackgroundChanged);
     layout->addWidget(m_pBackgroundButton);
     layout->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
@@ -355,10 +367,12 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
     static const char* const sizeIcons[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
     const QString sizeTips[3] = {tr("tooltip Crop Window Font Small"), tr("tooltip Crop Window Font Normal"),
                                  tr("tooltip Crop Window Font Large")};
+    const QString sizeNames[3] = {tr("Kleine Schrift"), tr("Mittlere Schrift"), tr("Große Schrift")};
     auto* sizes = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
     {
-        m_pSizeButtons[i] = IconButton(new QPushButton(this), 26, 26, sizeIcons[i], sizeTips[i]);
+        m_pSizeButtons[i] =
+            IconButton(new QPushButton(this), 26, 26, sizeIcons[i], sizeTips[i], sizeNames[i]);
         sizes->addButton(m_pSizeButtons[i], i);
         layout->addWidget(m_pSizeButtons[i]);
     }
@@ -368,10 +382,12 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
     static const char* const positionIcons[2] = {"CropTextBottom", "CropTextTop"};
     const QString positionTips[2] = {tr("tooltip Crop Window Position Bottom"),
                                      tr("tooltip Crop Window Position Top")};
+    const QString positionNames[2] = {tr("Text unten"), tr("Text oben")};
     auto* positions = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i)
     {
-        m_pPositionButtons[i] = IconButton(new QPushButton(this), 26, 26, positionIcons[i], positionTips[i]);
+        m_pPositionButtons[i] =
+            IconButton(new QPushButton(this), 26, 26, positionIcons[i], positionTips[i], positionNames[i]);
         positions->addButton(m_pPositionButtons[i], i);
         layout->addWidget(m_pPositionButtons[i]);
     }

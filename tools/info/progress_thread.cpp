@@ -132,6 +132,8 @@ QPushButton* IconButton(const char* icon, const QString& toolTip)
     button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
     button->setFixedSize(34, 34);
     button->setToolTip(ToolTip(toolTip));
+    // The button shows only its icon; a screen reader says what the tip says.
+    button->setAccessibleName(toolTip);
     SetStyle(button, ButtonStyle());
     button->hide();
     return button;
@@ -159,6 +161,7 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr)
 
     m_pLog = new QTextEdit;
     m_pLog->setReadOnly(true);
+    m_pLog->setAccessibleName(tr("Protokoll"));
     m_pLog->setFixedHeight(200);
     m_pLog->hide();
     SetStyle(m_pLog, QLatin1String(kLogStyle));

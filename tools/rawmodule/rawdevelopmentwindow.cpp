@@ -4,6 +4,7 @@
 #include "engine/core/settings.h"
 #include "engine/image/measure.h"
 #include "engine/views/uidraw.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/spinbox.h"
@@ -318,6 +319,7 @@ void HDRRAWDevelopmentWindow::buildImageTypeGroup(QVBoxLayout* column)
         button->setCheckable(true);
         button->setFixedSize(44, 34);
         button->setToolTip(Tooltip(types[i].tooltip));
+        button->setAccessibleName(GUI::ToolTipAsName(types[i].tooltip));
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::imageTypeClicked);
         watch(button);
         layout->addWidget(button);
@@ -403,6 +405,8 @@ void HDRRAWDevelopmentWindow::buildWhiteBalanceGroup(QVBoxLayout* column)
     m_pWhiteBalanceListWidget = new QListWidget(m_pWhiteBalanceGroupBox);
     m_pWhiteBalanceListWidget->setFixedHeight(250);
     m_pWhiteBalanceListWidget->setToolTip(Tooltip(tr("RAW WhiteBalance Listbox")));
+    // A screen reader would name these after their group, which holds more than one of them.
+    m_pWhiteBalanceListWidget->setAccessibleName(GUI::ToolTipAsName(tr("RAW WhiteBalance Listbox")));
     const int rows = int(std::size(kLightSources));
     for (int row = 0; row < rows; ++row)
     {
@@ -436,6 +440,7 @@ void HDRRAWDevelopmentWindow::buildWhiteBalanceGroup(QVBoxLayout* column)
     m_pWhiteBalanceSpinBox->setFixedWidth(40);
     m_pWhiteBalanceSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pWhiteBalanceSpinBox->setToolTip(Tooltip(tr("RAW WhiteBalance Temperatur Slider")));
+    m_pWhiteBalanceSpinBox->setAccessibleName(GUI::ToolTipAsName(tr("RAW WhiteBalance Temperatur Slider")));
     m_pWhiteBalanceSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
     grid->addWidget(m_pWhiteBalanceSpinBox, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
     m_pWhiteBalanceMaxLabel = new QLabel(QStringLiteral("%1K").arg(16500, 0, 10, QLatin1Char(' ')), strip);
@@ -681,6 +686,8 @@ void HDRRAWDevelopmentWindow::buildButtonRow(QVBoxLayout* column)
     m_pDefaultButton = new QPushButton(ThemeIcon("SetDefault"), QString(), this);
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setToolTip(Tooltip(tr("RAW auf Standardwerte zurücksetzen")));
+    // The buttons show only their icons; a screen reader says what their tips say.
+    m_pDefaultButton->setAccessibleName(GUI::ToolTipAsName(tr("RAW auf Standardwerte zurücksetzen")));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::defaultClicked);
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     m_pShowAgainCheckBox = CheckBox(this, tr("Fenster immer anzeigen"), tr("Tooltip Fenster immer anzeigen"));
@@ -689,6 +696,7 @@ void HDRRAWDevelopmentWindow::buildButtonRow(QVBoxLayout* column)
     m_pConfirmButton = new QPushButton(ThemeIcon("Continue"), QString(), this);
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setToolTip(Tooltip(tr("RAW Bestätigen")));
+    m_pConfirmButton->setAccessibleName(GUI::ToolTipAsName(tr("RAW Bestätigen")));
     RawDevelopmentWindowHost().styleAcceptButton(m_pConfirmButton);
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::confirmClicked);
     row->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);

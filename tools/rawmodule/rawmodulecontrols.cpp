@@ -1,6 +1,7 @@
 #include "tools/rawmodule/rawmodulecontrols.h"
 
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/dialog.h"
 #include "gui/pushbuttons.h"
@@ -197,6 +198,8 @@ void CRawModuleControls::AddGroupPresetRow(int group)
     defaults->setFlat(true);
     defaults->setIcon(QIcon::fromTheme(QStringLiteral("RAWToDefault"), QIcon()));
     defaults->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window Group Defaults")));
+    // Every group has one; a screen reader tells them apart by the group.
+    defaults->setAccessibleName(tr("%1 zurücksetzen").arg(RawModuleCategoryCaption(group)));
     defaults->SetId(group);
     row->addWidget(defaults, 0, Qt::AlignLeft);
     m_defaultsButtons.append(defaults);

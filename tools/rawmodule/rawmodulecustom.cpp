@@ -1,5 +1,6 @@
 #include "tools/rawmodule/rawmodulecustom.h"
 
+#include "gui/accessibility.h"
 #include "gui/pushbuttons.h"
 #include "gui/styletokens.h"
 #include "tools/rawmodule/rawmoduledesc.h"
@@ -26,6 +27,8 @@ GUI::CPushButton* IconButton(QWidget* parent, const char* icon, const QString& t
     b->setCheckable(checkable);
     b->setChecked(false);
     b->setToolTip(RawModuleToolTip(toolTip));
+    // The button shows only its icon; a screen reader says what its tip says.
+    b->setAccessibleName(GUI::ToolTipAsName(toolTip));
     return b;
 }
 

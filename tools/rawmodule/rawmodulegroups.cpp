@@ -1,6 +1,7 @@
 #include "tools/rawmodule/rawmodulegroups.h"
 
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "tools/rawmodule/rawmoduledesc.h"
 
 #include <QButtonGroup>
@@ -223,6 +224,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent)
         button->setCheckable(true);
         button->SetColor(QColor::fromRgb(static_cast<QRgb>(accent)));
         button->setToolTip(RawModuleToolTip(toolTip));
+        button->setAccessibleName(GUI::ToolTipAsName(toolTip));
         button->iGroup = group;
         m_buttons.append(button);
         m_group->addButton(button, group == -1 ? 100 : group);

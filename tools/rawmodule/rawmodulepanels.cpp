@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/views/uidraw.h"
+#include "gui/accessibility.h"
 #include "gui/clearlabelpixmap.h"
 #include "gui/colorelement.h"
 #include "gui/cslider.h"
@@ -377,6 +378,8 @@ QToolButton* MakeToggle(QWidget* parent, const QString& tip)
     button->setFixedSize(26, 26);
     button->setCheckable(true);
     button->setToolTip(RawModuleToolTip(tip));
+    // The button shows only its icon; a screen reader says what its tip says.
+    button->setAccessibleName(GUI::ToolTipAsName(tip));
     return button;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/rawmodule/rawmoduleprofile.h"
 
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/dialog.h"
 #include "gui/hdrdialogs.h"
@@ -44,6 +45,8 @@ GUI::CPushButton* MakeButton(QWidget* parent, const char* icon, const QString& t
     button->setFixedSize(26, 26);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
     button->setToolTip(RawModuleToolTip(toolTip));
+    // The button shows only its icon; a screen reader says what its tip says.
+    button->setAccessibleName(GUI::ToolTipAsName(toolTip));
     return button;
 }
 

@@ -56,6 +56,7 @@ CSePa_MainControls::CSePa_MainControls(ISelectivePainterDialog* owner, QWidget* 
     m_p1To1->setFixedSize(26, 26);
     m_p1To1->setIcon(QIcon::fromTheme(QStringLiteral("SP_1zu1")));
     m_p1To1->setToolTip(SePaToolTip("CSePa_MainControls", "tooltip Selective Painter Window 1-Zu-1 Zoom"));
+    m_p1To1->setAccessibleName(tr("Bild in Originalgröße (1:1)"));
     row2->addWidget(m_p1To1, 0, Qt::AlignLeft);
     m_pCollapsible->RegisterWidget(m_p1To1);
     m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), tr("-"), tr("+"));

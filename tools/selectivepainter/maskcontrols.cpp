@@ -204,6 +204,8 @@ GUI::CPushButton* CSePa_MaskControls::MakeIconButton(const char* icon, const cha
     const QString name = QString::fromLatin1(icon);
     button->SetIcons(QIcon::fromTheme(name), QIcon::fromTheme(name + QStringLiteral("_disabled")));
     button->setToolTip(SePaToolTip("CSePa_MaskControls", tooltip));
+    // The button shows only its icon; a screen reader reads what it does.
+    button->setAccessibleName(Translate(tooltip));
     return button;
 }
 
@@ -215,6 +217,7 @@ void CSePa_MaskControls::CreateHeaderControls(QGroupBox* box)
     m_pActivate->setFixedSize(26, 26);
     m_pActivate->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Activate Mask"));
+    m_pActivate->setAccessibleName(Translate("tooltip Selective Painter Window Activate Mask"));
     m_pActivate->setCheckable(true);
     m_pActivate->setChecked(false);
     row->addWidget(m_pActivate, 0, Qt::AlignLeft);
@@ -225,6 +228,7 @@ void CSePa_MaskControls::CreateHeaderControls(QGroupBox* box)
     m_pSubTypeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pSubTypeSelector->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Subtype Selector"));
+    m_pSubTypeSelector->setAccessibleName(Translate("tooltip Selective Painter Window Subtype Selector"));
     row->addWidget(m_pSubTypeSelector);
     connect(m_pSubTypeSelector, &QComboBox::currentIndexChanged, this,
             &CSePa_MaskControls::OnSubTypeSelected);
@@ -233,6 +237,7 @@ void CSePa_MaskControls::CreateHeaderControls(QGroupBox* box)
     m_pRemove->setFixedSize(26, 26);
     m_pRemove->setIcon(QIcon::fromTheme(QStringLiteral("SP_RemoveMask")));
     m_pRemove->setToolTip(SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Remove Mask"));
+    m_pRemove->setAccessibleName(Translate("tooltip Selective Painter Window Remove Mask"));
     row->addWidget(m_pRemove, 0, Qt::AlignRight);
     connect(m_pRemove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
 }
@@ -255,6 +260,7 @@ void CSePa_MaskControls::CreateIntensityControls(QGroupBox* box)
     m_pLayerFX->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pLayerFX->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Layer FX Selector"));
+    m_pLayerFX->setAccessibleName(Translate("tooltip Selective Painter Window Layer FX Selector"));
     // The blend-mode list is the program's own table, so it is filled whether or not the main window
     // has built its post-processing dock.
     GUI::FillBlendModeCombo(m_pLayerFX);
@@ -350,6 +356,7 @@ void CSePa_MaskControls::AddDefaultsButton(QVBoxLayout* layout, GUI::CPushButton
     defaults->setFixedSize(26, 26);
     defaults->setIcon(QIcon::fromTheme(QStringLiteral("SP_ToDefault")));
     defaults->setToolTip(SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Defaults"));
+    defaults->setAccessibleName(Translate("tooltip Selective Painter Window Defaults"));
     row->addWidget(defaults, 0, Qt::AlignLeft);
     *button = defaults;
     connect(defaults, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
@@ -439,6 +446,7 @@ void CSePa_MaskControls::CreateTypeButtons(QGroupBox* box)
         button->setChecked(false);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(kTypes[type].icon)));
         button->setToolTip(SePaToolTip("CSePa_MaskControls", kTypes[type].tooltip));
+        button->setAccessibleName(Translate(kTypes[type].tooltip));
         button->hide();
         m_pTypeGroup->addButton(button, type);
         m_TypeButtons[std::size_t(type)] = button;
@@ -943,6 +951,7 @@ GUI::CPushButton* CSePa_MaskControls::MakePanelButton(const char* icon, const ch
     button->setFixedSize(26, 26);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     button->setToolTip(SePaToolTip("CSePa_MaskControls", tooltip));
+    button->setAccessibleName(Translate(tooltip));
     button->setCheckable(checkable);
     button->setChecked(false);
     return button;

@@ -8,6 +8,7 @@
 #include "tools/settings/shortcutmanager.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -21,13 +22,20 @@ struct SMaskColor
 {
     const char* icon;
     int r, g, b;
+    // What a screen reader calls the button, which shows only its colour.
+    const char* name;
 };
 
 const SMaskColor kMaskColors[CSePa_MaskDisplayControls::kColorCount] = {
-    {"Farbfilter_weiss", 255, 255, 255}, {"Farbfilter_rot", 255, 32, 32},
-    {"Farbfilter_orange", 255, 165, 32}, {"Farbfilter_gelb", 224, 224, 32},
-    {"Farbfilter_grun", 32, 192, 32},    {"Farbfilter_cyan", 48, 224, 224},
-    {"Farbfilter_blau", 64, 64, 255},    {"Farbfilter_violett", 192, 32, 192},
+    {"Farbfilter_weiss", 255, 255, 255, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Weiß")},
+    {"Farbfilter_rot", 255, 32, 32, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Rot")},
+    {"Farbfilter_orange", 255, 165, 32, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Orange")},
+    {"Farbfilter_gelb", 224, 224, 32, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Gelb")},
+    {"Farbfilter_grun", 32, 192, 32, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Grün")},
+    {"Farbfilter_cyan", 48, 224, 224, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Cyan")},
+    {"Farbfilter_blau", 64, 64, 255, QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Blau")},
+    {"Farbfilter_violett", 192, 32, 192,
+     QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Maskenfarbe Violett")},
 };
 constexpr int kStartColor = 3;
 } // namespace
@@ -74,6 +82,8 @@ void CSePa_MaskDisplayControls::CreateColorButtons(QVBoxLayout* layout)
         button->setCheckable(true);
         button->setToolTip(
             SePaToolTip("CSePa_MaskDisplayControls", "tooltip Selective Painter Window Mask Color"));
+        button->setAccessibleName(
+            QCoreApplication::translate("CSePa_MaskDisplayControls", kMaskColors[i].name));
         m_pColorGroup->addButton(button, i);
         m_ColorButtons.append(button);
         row->addWidget(button, 0, Qt::AlignCenter);

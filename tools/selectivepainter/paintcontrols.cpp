@@ -16,6 +16,7 @@
 #include "engine/masks/maskops.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSettings>
@@ -31,6 +32,8 @@ struct SModeButton
 {
     const char* icon;
     const char* tooltip;
+    // What a screen reader calls the button, which shows only its icon.
+    const char* name;
     int mode;
     quint32 flags;
     int spacerAfter;
@@ -38,23 +41,26 @@ struct SModeButton
 
 const SModeButton kModeButtons[CSePa_PaintControls::kModeButtonCount] = {
     {"SP_paint_add",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add"), 1, 4, 0},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Malen"), 1, 4, 0},
     {"SP_paint_add_clip",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add Clip"), 2, 4,
-     10},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add Clip"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Malen bis zur Grenze"), 2, 4, 10},
     {"SP_paint_sub",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract"), 3, 4,
-     0},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Radieren"), 3, 4, 0},
     {"SP_paint_sub_clip",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract Clip"), 4,
-     4, 10},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract Clip"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Radieren bis zur Grenze"), 4, 4, 10},
     {"SP_paint_smooth",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Smooth"), 5, 4,
-     10},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Smooth"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Glätten"), 5, 4, 10},
     {"SP_create_mask",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Pick"), 6, 8, 0},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Pick"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Maske aus einer Farbe"), 6, 8, 0},
     {"SP_fill_mask",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Fill"), 8, 0, 0},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Fill"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Füllen"), 8, 0, 0},
 };
 
 // Default brush set of a mask: red eyes and beauty for standard masks 12 and 13, the composite set
@@ -74,17 +80,21 @@ const struct
 {
     const char* brushIcon;
     const char* brushTooltip;
+    const char* brushName;
     const char* pickIcon;
     const char* pickTooltip;
+    const char* pickName;
 } kModeCapsules[2] = {
     {"SP_mode_fill",
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Mode Fill"),
-     "SP_create_fromcolor",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Color")},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Pinselform Fläche"), "SP_create_fromcolor",
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Color"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Auswahl nach Farbe")},
     {"SP_mode_raycast",
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Mode Raycast"),
-     "SP_create_fromluminance",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Luminanz")},
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Pinselform Strahlen"), "SP_create_fromluminance",
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Luminanz"),
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "Auswahl nach Helligkeit")},
 };
 } // namespace
 
@@ -130,6 +140,7 @@ void CSePa_PaintControls::CreateModeButtons(QHBoxLayout* layout)
         button->setFixedSize(26, 26);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(entry.icon)));
         button->setToolTip(SePaToolTip("CSePa_PaintControls", entry.tooltip));
+        button->setAccessibleName(QCoreApplication::translate("CSePa_PaintControls", entry.name));
         button->setCheckable(true);
         button->setChecked(false);
         m_pModeGroup->AddButton(button, id);
@@ -149,12 +160,13 @@ void CSePa_PaintControls::CreateBrushControls(QHBoxLayout* layout, int spacing)
     m_pPickGroup->setExclusive(true);
     connect(m_pBrushGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnBrushMode);
     connect(m_pPickGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnPickMode);
-    auto makeButton = [this](const char* icon, const char* tooltip)
+    auto makeButton = [this](const char* icon, const char* tooltip, const char* name)
     {
         auto* button = new GUI::CPushButton(this, false);
         button->setFixedSize(26, 26);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
         button->setToolTip(SePaToolTip("CSePa_PaintControls", tooltip));
+        button->setAccessibleName(QCoreApplication::translate("CSePa_PaintControls", name));
         button->setCheckable(true);
         button->setChecked(false);
         return button;
@@ -162,10 +174,12 @@ void CSePa_PaintControls::CreateBrushControls(QHBoxLayout* layout, int spacing)
     for (int i = 0; i < 2; ++i)
     {
         m_pModeCapsule[i] = new GUI::CPushButtonHideCapsule(this);
-        GUI::CPushButton* brush = makeButton(kModeCapsules[i].brushIcon, kModeCapsules[i].brushTooltip);
+        GUI::CPushButton* brush =
+            makeButton(kModeCapsules[i].brushIcon, kModeCapsules[i].brushTooltip, kModeCapsules[i].brushName);
         m_pBrushGroup->addButton(brush, i);
         m_iBrushModeIndex = m_pModeCapsule[i]->AddWidget(brush);
-        GUI::CPushButton* pick = makeButton(kModeCapsules[i].pickIcon, kModeCapsules[i].pickTooltip);
+        GUI::CPushButton* pick =
+            makeButton(kModeCapsules[i].pickIcon, kModeCapsules[i].pickTooltip, kModeCapsules[i].pickName);
         m_pPickGroup->addButton(pick, i);
         m_iPickModeIndex = m_pModeCapsule[i]->AddWidget(pick);
         layout->addWidget(m_pModeCapsule[i]);

@@ -76,6 +76,15 @@ QLabel* Label(const char* text, int width = 160)
     return label;
 }
 
+// A screen reader names a field by its label, without the colon, and not by the group around it.
+void NameByLabel(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    QString name = label->text().trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    field->setAccessibleName(name.trimmed());
+}
+
 QLabel* Spacer(int width)
 {
     auto* label = new QLabel;
@@ -304,6 +313,10 @@ QWidget* HDROptionsWindow::buildProgramPage()
         m_pPathEdit[i]->setFixedSize(400, 24);
         m_pPathEdit[i]->setToolTip(Tip(pathTips[i]));
         m_pPathButton[i] = DotsButton(QT_TR_NOOP("Pfad auswählen"));
+        // A screen reader names the row's field and button by the row's label, not by the group.
+        m_pPathLabel[i]->setBuddy(m_pPathEdit[i]);
+        m_pPathEdit[i]->setAccessibleName(Tr(pathLabels[i]));
+        m_pPathButton[i]->setAccessibleName(tr("%1: Ordner wählen").arg(Tr(pathLabels[i])));
         connect(m_pPathButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
         auto* row = new QHBoxLayout;
         row->addWidget(m_pPathLabel[i]);
@@ -540,6 +553,8 @@ QWidget* HDROptionsWindow::buildExportPage()
     m_pSuffixEdit = optionLineEdit([](OptionValues& v) -> QString& { return v.exportSuffix; });
     m_pSuffixEdit->setFixedSize(110, 24);
     m_pSuffixEdit->setToolTip(Tip(QT_TR_NOOP("Suffix eingeben")));
+    NameByLabel(m_pPrefixLabel, m_pPrefixEdit);
+    NameByLabel(m_pSuffixLabel, m_pSuffixEdit);
     m_pExampleNameLabel = new QLabel;
     m_pExampleNameLabel->setFixedWidth(210);
     m_pExampleNameLabel->setToolTip(Tip(QT_TR_NOOP("Suffix Extend on FileExist")));
@@ -588,6 +603,10 @@ QWidget* HDROptionsWindow::buildExportPage()
         m_pExternalSelectButton[k] = DotsButton(QT_TR_NOOP("Programm auswählen"));
         connect(m_pExternalSelectButton[k], &QPushButton::clicked, this,
                 &HDROptionsWindow::selectExternalClicked);
+        // The rows differ only by their number where their programs have no name yet.
+        m_pExternalRenameButton[k]->setAccessibleName(tr("Externes Programm %1 umbenennen").arg(k + 1));
+        m_pExternalPathEdit[k]->setAccessibleName(tr("Pfad des externen Programms %1").arg(k + 1));
+        m_pExternalSelectButton[k]->setAccessibleName(tr("Externes Programm %1 wählen").arg(k + 1));
         auto* row = new QHBoxLayout;
         row->addWidget(m_pExternalCheckBox[k]);
         row->addWidget(m_pExternalRenameButton[k], 0, kRowAlignment);
@@ -601,6 +620,8 @@ QWidget* HDROptionsWindow::buildExportPage()
             for (int k = 0; k < OptionValues::ExternalCount; ++k)
             {
                 m_pExternalCheckBox[k]->setText(v.externalNames[k]);
+                m_pExternalCheckBox[k]->setAccessibleName(
+                    tr("Externes Programm %1: %2").arg(QString::number(k + 1), v.externalNames[k]));
                 m_pExternalCheckBox[k]->setChecked(k == v.externalIndex);
             }
         });
@@ -967,6 +988,7 @@ void HDROptionsWindow::buildButtonRow(QLayout* layout)
     m_pDefaultButton = button(QString(), QT_TR_NOOP("Einstellungen auf Standardwerte zurücksetzen"), 34);
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
+    m_pDefaultButton->setAccessibleName(tr("Auf Standardwerte zurücksetzen"));
     m_pOkButton = button(tr("OK"), QT_TR_NOOP("Einstellungen Bestätigen"), 76);
     m_pCancelButton = button(tr("Abbrechen"), QT_TR_NOOP("Einstellungen Abbrechen"), 76);
     m_pApplyButton = button(tr("Übernehmen"), QT_TR_NOOP("Einstellungen Übernehmen"), 76);

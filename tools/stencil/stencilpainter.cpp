@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/image/display.h"
 #include "engine/stencil/stencil.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/cslider.h"
 #include "gui/frames.h"
@@ -55,6 +56,8 @@ Button* MakeButton(QWidget* parent, const char* icon, int w, const QString& tip,
     b->setFixedSize(w, 34);
     b->setCheckable(checkable);
     b->setToolTip(Tip(tip));
+    // The button shows only its icon; a screen reader says what its tip says.
+    b->setAccessibleName(GUI::ToolTipAsName(tip));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -171,6 +174,9 @@ void CStencilPainter::BuildWindow()
     m_pNewSizeSlider->setFixedWidth(180);
     m_pNewSizeSlider->SetResetValueRel(PositionFromRadius(kDefaultRadius));
     m_pNewSizeSlider->setToolTip(Tip(tr("tooltip Stencil Window New Stencil Size")));
+    // Both size sliders are captioned "Größe"; a screen reader tells them apart by their tips.
+    m_pNewSizeSlider->Slider()->setAccessibleName(
+        GUI::ToolTipAsName(tr("tooltip Stencil Window New Stencil Size")));
     newRow->addWidget(m_pNewButton);
     newRow->addWidget(m_pNewSizeSlider);
     c->addLayout(newRow);
@@ -196,6 +202,7 @@ void CStencilPainter::BuildWindow()
     m_pSizeSlider->setFixedWidth(248);
     m_pSizeSlider->SetResetValueRel(PositionFromRadius(kDefaultRadius));
     m_pSizeSlider->setToolTip(Tip(tr("tooltip Stencil Window Stencil Size")));
+    m_pSizeSlider->Slider()->setAccessibleName(GUI::ToolTipAsName(tr("tooltip Stencil Window Stencil Size")));
     s->addWidget(m_pSizeSlider);
     auto* selectedRow = new QHBoxLayout();
     m_pBestMatchButton = MakeButton<GUI::COpacityPushButton>(m_pSelectedGroup, "StencilBestMatch", 76,

@@ -1,0 +1,250 @@
+// The windows as a screen reader reads them, in German and English: the main window with a photo and
+// its docks, the load's error pause, the selective painter, the crop, batch and options windows, and
+// the other tool windows a photographer opens on a photo.
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdrpostprocessingdock.h"
+#include "gui/hdrcollapsible.h"
+#include "gui/lineedit.h"
+#include "gui/modalseam.h"
+#include "services/programsettings.h"
+#include "support/accessibility_walk.h"
+#include "support/progress_pause.h"
+#include "support/test_support.h"
+#include "tools/batch/batchwindow.h"
+#include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/maskcontrols.h"
+#include "tools/selectivepainter/maskdescription.h"
+#include "tools/selectivepainter/selectivepainter.h"
+#include "tools/settings/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace
+{
+// Qt's catalogue and the program's of one language, installed as the program installs them, and the
+// program's locale, for the scope's life.
+class InLanguage
+{
+public:
+    explicit InLanguage(const char* language)
+    {
+        const QLocale locale(QString::fromLatin1(language));
+        (void)m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&m_qt);
+        m_loaded = m_catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm");
+        QCoreApplication::installTranslator(&m_catalogue);
+        ProgramSettings::instance()->saveLocale(locale.name());
+        QLocale::setDefault(locale);
+    }
+    ~InLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::removeTranslator(&m_catalogue);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    TestSupport::FreshHome m_home;
+    QTranslator m_qt;
+    QTranslator m_catalogue;
+    bool m_loaded = false;
+};
+} // namespace
+
+// Every control that shows has a name of its own and a plain description: the walk reads each window
+// as it comes up, with a photo in the program (the batch window opens on an empty one).
+TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
+{
+    const QString photo = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png");
+    if (!QFileInfo::exists(photo)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    for (const char* language : {"de", "en"})
+    {
+        SCOPED_TRACE(language);
+        const InLanguage scope(language);
+        ASSERT_TRUE(scope.loaded());
+        auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        window->resize(1400, 900);
+        window->show();
+        std::map<QString, TestSupport::ScreenReading> readings;
+        QString chosen = photo;
+        // A window is read as it opens, and once more on every other page of its tabs.
+        const auto judge = [&](QWidget* shown, QString name = QString())
+        {
+            if (name.isEmpty()) name = QString::fromLatin1(shown->metaObject()->className());
+            QApplication::processEvents();
+            readings[name] = TestSupport::ReadAsScreenReader(shown);
+            for (QTabWidget* tabs : shown->findChildren<QTabWidget*>())
+            {
+                if (!tabs->isVisible()) continue;
+                const int first = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (i != first && tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+                    {
+                        tabs->setCurrentIndex(i);
+                        QApplication::processEvents();
+                        readings[name + QStringLiteral(", page ") + tabs->tabText(i)] =
+                            TestSupport::ReadAsScreenReader(shown);
+                    }
+                tabs->setCurrentIndex(first);
+            }
+        };
+        GUI::ScopedModalHook inspect(
+            [&](QDialog& d)
+            {
+                if (auto* files = qobject_cast<QFileDialog*>(&d))
+                {
+                    files->selectFile(chosen);
+                    return int(QDialog::Accepted);
+                }
+                if (!qobject_cast<QMessageBox*>(&d))
+                {
+                    d.show();
+                    judge(&d);
+                }
+                // The batch window once more with the entries of a folder of photos.
+                if (auto* batch = qobject_cast<HDRBatchWindow*>(&d))
+                {
+                    QTemporaryDir folder;
+                    for (const char* name : {"chelsea.png", "coffee.png"})
+                        QFile::copy(QFileInfo(photo).dir().filePath(QLatin1String(name)),
+                                    folder.filePath(QLatin1String(name)));
+                    batch->m_pSourceEdit->setText(folder.path());
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] { return batch->previewsDone() && batch->entryCount() == 2; }, 60000));
+                    judge(batch, QStringLiteral("HDRBatchWindow with photos"));
+                    batch->m_pSourceEdit->clear();
+                }
+                // The painter once more on each kind of mask it offers, each with controls of its own.
+                if (auto* painter = qobject_cast<CSelectivePainter*>(&d))
+                    for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
+                        if (QPushButton* kind = painter->GetMaskControls()->GetTypeButton(type);
+                            kind && kind->isVisible())
+                        {
+                            kind->click();
+                            judge(painter, QStringLiteral("CSelectivePainter, mask kind %1").arg(type));
+                        }
+                d.reject();
+                return d.result();
+            });
+        window->batchProcessingAct->trigger();
+        {
+            // The load's error pause, read before its only button takes the run on.
+            QTemporaryDir dir;
+            const QString empty = dir.filePath(QStringLiteral("empty.jpg"));
+            ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
+            window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout,
+                             [&]
+                             {
+                                 for (HDRProgressWindow* p : TestSupport::TopLevelProgressWindows())
+                                     if (p->continueButton()->isVisible())
+                                     {
+                                         judge(p);
+                                         p->continueButton()->click();
+                                     }
+                             });
+            poll.start(20);
+            chosen = empty;
+            window->loadImageAct->trigger();
+            chosen = photo;
+            window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        }
+        window->loadImageAct->trigger();
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+        ASSERT_NE(dock, nullptr);
+        ASSERT_TRUE(dock->isVisible());
+        // Both modes of the finishing dock, every section open: what a user can come to.
+        const auto judgeMode = [&](QPushButton* mode, const char* name)
+        {
+            mode->click();
+            for (HDRCollapsible* section : dock->findChildren<HDRCollapsible*>())
+                if (section->IsCollapsible() && !section->IsOpened()) section->SetOpened(true);
+            judge(window.get(), QString::fromLatin1(name));
+        };
+        judgeMode(dock->expertModeButton(), "main window, expert mode");
+        judgeMode(dock->finishModeButton(), "main window, finishing mode");
+        // Both grain generators on show their shapes, ranges and sliders.
+        for (QPushButton* button : dock->grainGroupBox()->findChildren<QPushButton*>())
+            if (button->isCheckable() && !button->text().isEmpty() && !button->isChecked()) button->click();
+        judge(window.get(), QStringLiteral("main window, grain on"));
+        window->cropWindow()->Show(0);
+        window->propertiesAct->trigger();
+        dock->selectivePainterOpenButton()->click();
+        dock->stencilOpenButton()->click();
+        window->rawDevelopmentAct->trigger();
+        window->rawModuleAct->trigger();
+        window->benchmarkAct->trigger();
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != window.get() && !readings.count(top->metaObject()->className()))
+                judge(top);
+        for (const auto& [name, reading] : readings)
+            EXPECT_TRUE(reading.faults.isEmpty()) << name.toStdString() << ":\n"
+                                                  << reading.faults.join('\n').toStdString();
+        // Each window was read, with the names a user hears for the controls that had none.
+        const bool german = std::strcmp(language, "de") == 0;
+        const std::pair<const char*, QStringList> heard[] = {
+            {"main window, finishing mode",
+             german
+                 ? QStringList{"Vorherige Bildstimmung", "Nächste Zufallsnummer", "Bildstimmung verstärken",
+                               "Originalgröße"}
+                 : QStringList{"Previous mood", "Next random number", "Strengthen the mood", "Actual size"}},
+            {"main window, grain on", german ? QStringList{"Kornform 1", "Fraktales Filmkorn: ISO"}
+                                             : QStringList{"Grain shape 1", "Fractal film grain: ISO"}},
+            {"main window, expert mode",
+             german ? QStringList{"Effekte suchen"} : QStringList{"Search the effects"}},
+            {"HDRProgressWindow", german ? QStringList{"Fortfahren"} : QStringList{"Continue"}},
+            {"CSelectivePainter", german ? QStringList{"Malen", "Malen bis zur Grenze", "Radieren"}
+                                         : QStringList{"Paint", "Paint up to a limit", "Erase"}},
+            {"HDRBatchWindow", german ? QStringList{"Quellordner", "Zielordner"}
+                                      : QStringList{"Source folder", "Target folder"}},
+            {"HDRBatchWindow with photos", QStringList{"chelsea_png", "coffee_png"}},
+            {"CCropWindow", german ? QStringList{"Goldene Spirale"} : QStringList{"Golden spiral"}},
+            {"HDROptionsWindow",
+             german ? QStringList{"Auf Standardwerte zurücksetzen"} : QStringList{"Reset to the defaults"}},
+        };
+        EXPECT_GE(std::count_if(readings.begin(), readings.end(),
+                                [](const auto& r)
+                                { return r.first.startsWith("CSelectivePainter, mask kind"); }),
+                  2);
+        for (const char* other :
+             {"CStencilPainter", "HDRRAWDevelopmentWindow", "CRawModule", "HDRBenchmarkWindow"})
+            EXPECT_TRUE(readings.count(QLatin1String(other))) << other;
+        for (const auto& [name, expected] : heard)
+        {
+            ASSERT_TRUE(readings.count(QLatin1String(name))) << name;
+            for (const QString& control : expected)
+                EXPECT_TRUE(readings[QLatin1String(name)].names.contains(control))
+                    << name << ": " << control.toStdString();
+        }
+    }
+}
