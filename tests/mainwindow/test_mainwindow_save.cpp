@@ -482,8 +482,12 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
                     boxes << box->text();
                     defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
                     if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                    {
+                        box->show(); // laid out as the user sees it
+                        QApplication::processEvents();
                         box->grab().save(QStringLiteral("%1/%2-%3.png")
                                              .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
+                    }
                     for (QAbstractButton* button : box->buttons())
                         if (button->text() == c.answer) button->click();
                     return box->result();
@@ -520,12 +524,16 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
 
 namespace
 {
-// Every file of the folder with its bytes.
+// Every file of the folder with its bytes, a link with what it leads to.
 std::map<QString, QByteArray> FolderBytes(const QString& folder)
 {
     std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        files[name] = TestSupport::ReadFile(folder + "/" + name);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    {
+        const QFileInfo entry(folder + "/" + name);
+        files[name] = entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                                        : TestSupport::ReadFile(entry.filePath());
+    }
     return files;
 }
 
@@ -549,8 +557,9 @@ void WriteTiffPhoto(const QString& path, int width, int height)
 } // namespace
 
 // The questions are about the file the writer creates: a name typed with ".tif32", in any case, is
-// written as ".tif", so the open photo own.tif and the files victim.tif and OWN.tif beside it are
-// asked about as such, as a plain taken name is. No leaves every file of the folder as it was and brings the
+// written as ".tif", so the open photo own.tif, the files victim.tif and OWN.tif beside it and links
+// to them are asked about as such, as a plain taken name is. VELORIN_SCREENSHOT names a folder for
+// the questions' pictures. No leaves every file of the folder as it was and brings the
 // dialog back; yes writes the 32-bit picture under the ".tif" name and nothing under the typed one.
 TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
 {
@@ -559,11 +568,18 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
     WriteTiffPhoto(photo, 120, 80);
     WriteTiffPhoto(dir.filePath("victim.tif"), 30, 20);
     WriteTiffPhoto(dir.filePath("OWN.tif"), 20, 30);
+    ASSERT_TRUE(QFile::link(photo, dir.filePath("link.tif")));
+    ASSERT_TRUE(QFile::link(dir.filePath("victim.tif"), dir.filePath("vlink.tif")));
     window->processArguments(JoinArgumentText({photo}), false);
     ASSERT_NE(window->exposureSeries(), nullptr);
     ApplyLook(*window);
     const QString photoQuestion = " ist das geöffnete Foto. Das Ergebnis ersetzt es";
     const QString takenQuestion = " gibt es bereits. Das Ergebnis ersetzt die Datei";
+    const QString photoLinkQuestion = " ist eine Verknüpfung auf das geöffnete Foto " +
+                                      QDir::toNativeSeparators(QFileInfo(photo).canonicalFilePath());
+    const QString linkQuestion =
+        " ist eine Verknüpfung auf " +
+        QDir::toNativeSeparators(QFileInfo(dir.filePath("victim.tif")).canonicalFilePath());
     const struct
     {
         const char* typed;
@@ -576,6 +592,8 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
         {"OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
         {"victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
         {"victim.tif", "Nein", "victim.tif", &takenQuestion, ""},
+        {"link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
+        {"vlink.TIF32", "Nein", "vlink.tif", &linkQuestion, ""},
         {"victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
         {"fresh.tif32", "", "", nullptr, "fresh.tif"},
     };
@@ -591,6 +609,13 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
                 {
                     boxes << box->text();
                     EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text().toStdString() : "", "Nein");
+                    if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                    {
+                        box->show(); // laid out as the user sees it
+                        QApplication::processEvents();
+                        box->grab().save(QStringLiteral("%1/%2-%3.png")
+                                             .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
+                    }
                     for (QAbstractButton* button : box->buttons())
                         if (button->text() == c.answer) button->click();
                     return box->result();
