@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/savequestions.h"
 #include "tools/crop/cropwindow.h"
 
 #include "docks/hdrpostprocessingdock.h"
@@ -83,7 +84,7 @@ QString ProposedSaveName(const QString& path, const QString& filter, const QStri
 
 // Asks before the result takes the place of a photo of the open series, saying what becomes of the
 // photo; no is the default.
-bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
+bool ReplacePhotoConfirmed(QWidget* parent, const QString& title, const QString& file)
 {
     const QString name = QDir::toNativeSeparators(file);
     QString text;
@@ -107,15 +108,16 @@ bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
                                  "verloren.\n\nSoll das Foto ersetzt werden?")
                    .arg(name);
     }
-    HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"), text,
-                      HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
+    HDRMessageBox box(parent, QMessageBox::Warning, title, text, HDRMainWindow::tr("Ersetzen"),
+                      HDRMainWindow::tr("Nein"));
     box.exec();
     return box.isYes();
 }
 
 // Asks before the result takes the place of another file of that name, saying what becomes of it; no
 // is the default.
-bool ReplaceTakenNameConfirmed(QWidget* parent, const QString& file, EReplacedEntry entry)
+bool ReplaceTakenNameConfirmed(QWidget* parent, const QString& title, const QString& file,
+                               EReplacedEntry entry)
 {
     const QString name = QDir::toNativeSeparators(file);
     QString text;
@@ -142,19 +144,10 @@ bool ReplaceTakenNameConfirmed(QWidget* parent, const QString& file, EReplacedEn
                                  "verloren.\n\nSoll die Datei ersetzt werden?")
                    .arg(name);
     }
-    HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"), text,
-                      HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
+    HDRMessageBox box(parent, QMessageBox::Warning, title, text, HDRMainWindow::tr("Ersetzen"),
+                      HDRMainWindow::tr("Nein"));
     box.exec();
     return box.isYes();
-}
-
-// Whether the result may be written as `written`, the file the writer creates: a photo of the open
-// series and any other file of that name are asked about first.
-bool WriteConfirmed(QWidget* parent, const QString& written, const QStringList& photos)
-{
-    if (IsOneOf(written, photos)) return ReplacePhotoConfirmed(parent, written);
-    const EReplacedEntry entry = ReplacedEntry(written);
-    return entry == EReplacedEntry::Nothing || ReplaceTakenNameConfirmed(parent, written, entry);
 }
 
 QString TimeStamp()
@@ -166,6 +159,14 @@ QString TimeStamp()
                              t.second());
 }
 } // namespace
+
+bool ResultWriteConfirmed(QWidget* parent, const QString& title, const QString& written,
+                          const QStringList& photos)
+{
+    if (IsOneOf(written, photos)) return ReplacePhotoConfirmed(parent, title, written);
+    const EReplacedEntry entry = ReplacedEntry(written);
+    return entry == EReplacedEntry::Nothing || ReplaceTakenNameConfirmed(parent, title, written, entry);
+}
 
 QString HDRMainWindow::SaveFormatFilter(int index)
 {
@@ -257,7 +258,7 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
             if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
                 fileName = GUI::WithFilterExtension(fileName, filter);
             const QString written = ImageWriting::WrittenFileName(fileName);
-            if (WriteConfirmed(this, written, photos)) break;
+            if (ResultWriteConfirmed(this, tr("Ergebnisbild speichern"), written, photos)) break;
             const QFileInfo declined(fileName);
             proposed = FreeNameBeside(
                 declined.path() + QLatin1Char('/') + declined.completeBaseName(),
