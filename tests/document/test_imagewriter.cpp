@@ -3,6 +3,7 @@
 #include "document/cropdata.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "document/filemetadata.h"
 #include "document/imagewriter.h"
 #include "document/imagewriter_fixture.h"
 #include "engine/core/defs.h"
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -809,5 +811,60 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
             const QString verbose = RunTool("exiftool", {"-v3", written});
             EXPECT_FALSE(verbose.contains("(0 bytes, string)")) << verbose.toStdString();
         }
+    }
+}
+
+namespace
+{
+QByteArray Png(const QByteArray& chunks)
+{
+    const auto be32 = [](std::uint32_t v) {
+        return QByteArray(1, char(v >> 24)) + char((v >> 16) & 0xFF) + char((v >> 8) & 0xFF) + char(v & 0xFF);
+    };
+    QByteArray header = QByteArray("IHDR") + be32(1) + be32(1) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + be32(13) + header + be32(0);
+    return png + chunks + be32(0) + "IEND" + be32(0);
+}
+
+QByteArray Phys(std::uint32_t x, std::uint32_t y, char unit, std::uint32_t length = 9)
+{
+    const auto be32 = [](std::uint32_t v) {
+        return QByteArray(1, char(v >> 24)) + char((v >> 16) & 0xFF) + char((v >> 8) & 0xFF) + char(v & 0xFF);
+    };
+    return be32(length) + "pHYs" + be32(x) + be32(y) + QByteArray(1, unit) + be32(0);
+}
+} // namespace
+
+// The resolution is read from outside files: a field cut short, a length past the end or a unit no
+// format has states nothing, and a PNG's dots per metre are whole dots per inch where they are that.
+TEST_F(ImageWriter, ResolutionFieldsAreReadWithinTheFile)
+{
+    using EUnit = FileMetadata::SResolution::EUnit;
+    const QByteArray jpeg = SmallJpeg();
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        std::optional<FileMetadata::SResolution> says;
+    } cases[] = {
+        {"aspect.jpg", WithDensity(jpeg, 0, 2, 1), FileMetadata::SResolution{EUnit::Aspect, 2, 1}},
+        {"cut.jpg", WithDensity(jpeg, 1, 300, 300).left(15), std::nullopt},
+        {"unit.jpg", WithDensity(jpeg, 7, 300, 300), std::nullopt},
+        {"zero.jpg", WithDensity(jpeg, 1, 0, 300), std::nullopt},
+        {"short.jpg", QByteArray(jpeg).replace(4, 2, QByteArray("\x00\x08", 2)), std::nullopt},
+        {"dpi.png", Png(Phys(11811, 11811, 1)), FileMetadata::SResolution{EUnit::Inch, 300, 300}},
+        {"cm.png", Png(Phys(11800, 11800, 1)), FileMetadata::SResolution{EUnit::Centimetre, 118, 118}},
+        {"ratio.png", Png(Phys(3, 2, 0)), FileMetadata::SResolution{EUnit::Aspect, 3, 2}},
+        {"short.png", Png(Phys(11811, 11811, 1, 8)), std::nullopt},
+        {"huge.png", Png(Phys(11811, 11811, 1, 0x7FFFFFF0)).left(60), std::nullopt},
+        {"none.png", Png(QByteArray()), std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestSupport::WriteFile(Path(c.name), c.bytes));
+        const auto read = FileMetadata::ReadResolution(Path(c.name));
+        ASSERT_EQ(read.has_value(), c.says.has_value());
+        if (read) EXPECT_TRUE(*read == *c.says) << int(read->unit) << " " << read->x << " " << read->y;
     }
 }
