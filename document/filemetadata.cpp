@@ -1,6 +1,7 @@
 #include "document/filemetadata.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <QFile>
 
@@ -10,11 +11,16 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <numeric>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -89,13 +95,32 @@ bool IsPictureLayoutTag(std::uint16_t tag)
     }
 }
 
+// A text tag without any text: a reader shows it as a blank camera or caption.
+bool IsEmptyText(const Exiv2::Exifdatum& datum)
+{
+    if (datum.count() == 0 || datum.size() == 0) return true;
+    if (datum.typeId() != Exiv2::asciiString) return false;
+    const std::string text = datum.toString();
+    return text.find_first_not_of(std::string(" \t\0", 3)) == std::string::npos;
+}
+
 bool IsCopied(const Exiv2::Exifdatum& datum, bool withMakerNote)
 {
+    if (IsEmptyText(datum)) return false;
     const std::string group = datum.groupName();
     if (group == "Image") return !IsPictureLayoutTag(datum.tag());
     if (group == "Photo") return datum.tag() != 0xa005 && (withMakerNote || datum.tag() != 0x927c);
     if (group == "GPSInfo" || group == "Iop") return true;
     return withMakerNote && (group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group));
+}
+
+Exiv2::URational AsRational(double value)
+{
+    const double whole = std::round(value);
+    if (std::abs(value - whole) < 1e-6) return {std::uint32_t(whole), 1};
+    const auto numerator = std::uint32_t(std::lround(value * 10000.0));
+    const std::uint32_t divisor = std::gcd(numerator, std::uint32_t(10000));
+    return {numerator / divisor, 10000 / divisor};
 }
 
 Exiv2::ExifData MergedExif(const Exiv2::ExifData& target, const Exiv2::ExifData& source,
@@ -113,11 +138,15 @@ Exiv2::ExifData MergedExif(const Exiv2::ExifData& target, const Exiv2::ExifData&
     if (merged.empty()) return merged;
     // The loader turns photos upright, so the written picture needs no turning.
     merged["Exif.Image.Orientation"] = std::uint16_t(1);
-    if (facts.dpi > 0)
+    if (facts.resolution)
     {
-        merged["Exif.Image.XResolution"] = Exiv2::URational(std::uint32_t(facts.dpi), 1);
-        merged["Exif.Image.YResolution"] = Exiv2::URational(std::uint32_t(facts.dpi), 1);
-        merged["Exif.Image.ResolutionUnit"] = std::uint16_t(2);
+        using EUnit = FileMetadata::SResolution::EUnit;
+        const FileMetadata::SResolution& r = *facts.resolution;
+        merged["Exif.Image.XResolution"] = AsRational(r.x);
+        merged["Exif.Image.YResolution"] = AsRational(r.y);
+        merged["Exif.Image.ResolutionUnit"] = std::uint16_t(r.unit == EUnit::Aspect ? 1
+                                                            : r.unit == EUnit::Inch ? 2
+                                                                                    : 3);
     }
     if (facts.width > 0 && facts.height > 0)
     {
@@ -205,10 +234,242 @@ Exiv2::DataBuf WrittenBytes(Exiv2::Image& image)
     io.close();
     return bytes;
 }
+using FileMetadata::SResolution;
+
+std::optional<SResolution> Sane(const SResolution& r)
+{
+    const auto fits = [](double v) { return std::isfinite(v) && v > 0.0 && v < 1e6; };
+    if (!fits(r.x) || !fits(r.y)) return std::nullopt;
+    return r;
+}
+
+std::uint32_t BigEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | std::uint8_t(bytes.at(at + i));
+    return value;
+}
+
+void PutBigEndian(QByteArray& bytes, qsizetype at, int size, std::uint32_t value)
+{
+    for (int i = size - 1; i >= 0; --i, value >>= 8)
+        bytes[at + i] = char(value & 0xFF);
+}
+
+// Where a JPEG's JFIF segment starts (its 0xFF 0xE0), walking the segments before the scan; -1
+// when there is none. Every length is checked against the file.
+qint64 JfifSegmentAt(QFile& file)
+{
+    qint64 at = 2;
+    for (int segment = 0; segment < 64; ++segment)
+    {
+        if (!file.seek(at)) return -1;
+        const QByteArray head = file.read(11);
+        if (head.size() < 4 || std::uint8_t(head[0]) != 0xFF) return -1;
+        const std::uint8_t marker = std::uint8_t(head[1]);
+        if (marker == 0xDA || marker == 0xD9) return -1;
+        const std::uint32_t length = BigEndian(head, 2, 2);
+        if (length < 2) return -1;
+        if (marker == 0xE0 && length >= 16 && head.size() == 11 && head.mid(4, 5) == QByteArray("JFIF\0", 5))
+            return at;
+        at += 2 + qint64(length);
+        if (at >= file.size()) return -1;
+    }
+    return -1;
+}
+
+std::optional<SResolution> JfifResolution(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const qint64 at = JfifSegmentAt(file);
+    if (at < 0 || !file.seek(at + 11)) return std::nullopt;
+    const QByteArray density = file.read(5); // unit, x density, y density
+    if (density.size() < 5) return std::nullopt;
+    static const SResolution::EUnit units[] = {SResolution::EUnit::Aspect, SResolution::EUnit::Inch,
+                                               SResolution::EUnit::Centimetre};
+    const std::uint8_t unit = std::uint8_t(density[0]);
+    if (unit > 2) return std::nullopt;
+    return Sane({units[unit], double(BigEndian(density, 1, 2)), double(BigEndian(density, 3, 2))});
+}
+
+// Where a PNG's pHYs chunk starts (its length field), walking the chunks before the picture data;
+// -1 when there is none.
+qint64 PhysChunkAt(QFile& file)
+{
+    qint64 at = 8;
+    for (int chunk = 0; chunk < 4096 && at + 8 <= file.size(); ++chunk)
+    {
+        if (!file.seek(at)) return -1;
+        const QByteArray head = file.read(8);
+        if (head.size() < 8) return -1;
+        const std::uint32_t length = BigEndian(head, 0, 4);
+        const QByteArray type = head.mid(4, 4);
+        if (type == "IDAT" || type == "IEND" || length > 0x7FFFFFFFu) return -1;
+        if (type == "pHYs") return length == 9 && at + 21 <= file.size() ? at : -1;
+        at += 12 + qint64(length);
+    }
+    return -1;
+}
+
+std::optional<SResolution> PhysResolution(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const qint64 at = PhysChunkAt(file);
+    if (at < 0 || !file.seek(at + 8)) return std::nullopt;
+    const QByteArray data = file.read(9);
+    if (data.size() < 9) return std::nullopt;
+    const double x = BigEndian(data, 0, 4), y = BigEndian(data, 4, 4);
+    if (data[8] == 0) return Sane({SResolution::EUnit::Aspect, x, y});
+    if (data[8] != 1) return std::nullopt;
+    // Dots per metre: whole dots per inch when they are that (300 dpi are 11811 per metre), else
+    // per centimetre.
+    const double dpiX = x * 0.0254, dpiY = y * 0.0254;
+    if (std::abs(dpiX - std::round(dpiX)) < 0.05 && std::abs(dpiY - std::round(dpiY)) < 0.05)
+        return Sane({SResolution::EUnit::Inch, std::round(dpiX), std::round(dpiY)});
+    return Sane({SResolution::EUnit::Centimetre, x / 100.0, y / 100.0});
+}
+
+std::optional<SResolution> ExifResolution(const QString& path)
+{
+    PrepareLibrary();
+    try
+    {
+        auto image = Exiv2::ImageFactory::open(NativePath(path));
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const auto x = exif.findKey(Exiv2::ExifKey("Exif.Image.XResolution"));
+        const auto y = exif.findKey(Exiv2::ExifKey("Exif.Image.YResolution"));
+        if (x == exif.end() || y == exif.end() || x->count() < 1 || y->count() < 1) return std::nullopt;
+        const Exiv2::Rational rx = x->toRational(0), ry = y->toRational(0);
+        if (rx.second == 0 || ry.second == 0) return std::nullopt;
+        const auto u = exif.findKey(Exiv2::ExifKey("Exif.Image.ResolutionUnit"));
+        // Without the tag the unit is the inch, as TIFF defines it.
+        const long unit = u != exif.end() && u->count() > 0 ? u->toLong(0) : 2;
+        if (unit < 1 || unit > 3) return std::nullopt;
+        static const SResolution::EUnit units[] = {SResolution::EUnit::Aspect, SResolution::EUnit::Inch,
+                                                   SResolution::EUnit::Centimetre};
+        return Sane(
+            {units[unit - 1], double(rx.first) / double(rx.second), double(ry.first) / double(ry.second)});
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt;
+    }
+}
+
+// Two whole numbers of at most `limit` in the ratio of x to y.
+std::pair<std::uint32_t, std::uint32_t> WholeRatio(double x, double y, double limit)
+{
+    const bool whole = std::abs(x - std::round(x)) < 1e-6 && std::abs(y - std::round(y)) < 1e-6;
+    const double scale = whole && std::max(x, y) <= limit ? 1.0 : limit / std::max(x, y);
+    return {std::uint32_t(std::max(1.0, std::round(x * scale))),
+            std::uint32_t(std::max(1.0, std::round(y * scale)))};
+}
+
+std::uint32_t Clamped(double value, double limit)
+{
+    return std::uint32_t(std::clamp(std::round(value), 1.0, limit));
+}
+
+std::uint32_t Crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes)
+    {
+        crc ^= std::uint8_t(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+bool WriteAt(QFile& file, qint64 at, const QByteArray& bytes)
+{
+    return file.seek(at) && file.write(bytes) == bytes.size();
+}
+
+bool WriteJfifDensity(const QString& path, const SResolution& r)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const qint64 at = JfifSegmentAt(file);
+    if (at < 0) return true;
+    QByteArray density(5, '\0');
+    std::pair<std::uint32_t, std::uint32_t> values;
+    if (r.unit == SResolution::EUnit::Aspect)
+        values = WholeRatio(r.x, r.y, 65535.0);
+    else
+        values = {Clamped(r.x, 65535.0), Clamped(r.y, 65535.0)};
+    density[0] = char(r.unit == SResolution::EUnit::Aspect ? 0 : r.unit == SResolution::EUnit::Inch ? 1 : 2);
+    PutBigEndian(density, 1, 2, values.first);
+    PutBigEndian(density, 3, 2, values.second);
+    return WriteAt(file, at + 11, density) && file.flush();
+}
+
+bool WritePhys(const QString& path, const SResolution& r)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const qint64 at = PhysChunkAt(file);
+    if (at < 0) return true;
+    constexpr double kLimit = 2147483647.0;
+    std::pair<std::uint32_t, std::uint32_t> values;
+    if (r.unit == SResolution::EUnit::Aspect)
+        values = WholeRatio(r.x, r.y, kLimit);
+    else if (r.unit == SResolution::EUnit::Inch)
+        values = {Clamped(r.x / 0.0254, kLimit), Clamped(r.y / 0.0254, kLimit)};
+    else
+        values = {Clamped(r.x * 100.0, kLimit), Clamped(r.y * 100.0, kLimit)};
+    QByteArray chunk = QByteArray("pHYs") + QByteArray(9, '\0');
+    PutBigEndian(chunk, 4, 4, values.first);
+    PutBigEndian(chunk, 8, 4, values.second);
+    chunk[12] = char(r.unit == SResolution::EUnit::Aspect ? 0 : 1);
+    QByteArray crc(4, '\0');
+    PutBigEndian(crc, 0, 4, Crc32(chunk));
+    return WriteAt(file, at + 4, chunk + crc) && file.flush();
+}
+// exiv2 keeps a TIFF's own resolution tags as the file has them, so libtiff writes them.
+bool WriteTiffResolution(const QString& path, const SResolution& r)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r+");
+    if (!tiff) return false;
+    const std::uint16_t unit = r.unit == SResolution::EUnit::Aspect ? RESUNIT_NONE
+                               : r.unit == SResolution::EUnit::Inch ? RESUNIT_INCH
+                                                                    : RESUNIT_CENTIMETER;
+    const bool written = TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(r.x)) == 1 &&
+                         TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(r.y)) == 1 &&
+                         TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, unit) == 1 &&
+                         TIFFRewriteDirectory(tiff) == 1;
+    TIFFClose(tiff);
+    return written;
+}
 } // namespace
 
 namespace FileMetadata
 {
+std::optional<SResolution> ReadResolution(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray magic = file.read(8);
+    file.close();
+    if (magic.startsWith("\x89PNG")) return PhysResolution(path);
+    if (auto exif = ExifResolution(path)) return exif;
+    if (magic.startsWith("\xFF\xD8")) return JfifResolution(path);
+    return std::nullopt;
+}
+
+bool WriteResolution(const QString& path, int freeImageFormat, const SResolution& resolution)
+{
+    if (freeImageFormat == FIF_JPEG) return WriteJfifDensity(path, resolution);
+    if (freeImageFormat == FIF_PNG) return WritePhys(path, resolution);
+    if (freeImageFormat == FIF_TIFF) return WriteTiffResolution(path, resolution);
+    return true;
+}
+
 bool CanWriteInto(int freeImageFormat)
 {
     return freeImageFormat == FIF_JPEG || freeImageFormat == FIF_TIFF || freeImageFormat == FIF_PNG ||
@@ -240,6 +501,8 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
     {
         // A source exiv2 cannot read still gives the program tags.
     }
+    // What exiv2 makes of a block the loader found damaged would be the shells of its tags.
+    if (facts.sourceExifDropped) sourceExif.clear();
 
     // Some maker notes cannot be written into another format; the rest of the EXIF still can.
     for (const bool withMakerNote : {true, false})

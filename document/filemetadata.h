@@ -8,14 +8,47 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace FileMetadata
 {
+// A picture's print resolution as a file states it: dots per inch or per centimetre, or only the
+// ratio of a pixel's width to its height (a JFIF density or TIFF resolution unit of "none").
+struct SResolution
+{
+    enum class EUnit
+    {
+        Aspect,
+        Inch,
+        Centimetre,
+    };
+    EUnit unit = EUnit::Inch;
+    double x = 72.0;
+    double y = 72.0;
+    bool operator==(const SResolution&) const = default;
+};
+
+// What the writer states for a picture whose photo states no resolution, as for a new picture.
+constexpr double kNewPictureDpi = 72.0;
+
+// The resolution the file states: its EXIF (or a TIFF's own) resolution tags, else a JPEG's JFIF
+// density or a PNG's pHYs chunk. Nothing when it states none or a value no picture has.
+std::optional<SResolution> ReadResolution(const QString& path);
+
+// Writes the resolution into the fields of a written picture file that its encoder filled with dots
+// per inch: a JPEG's JFIF density and a PNG's pHYs chunk (TIFF and EXIF tags are written by the copy
+// of the metadata). The file is changed in place; true when it has no such field or it was written.
+bool WriteResolution(const QString& path, int freeImageFormat, const SResolution& resolution);
+
 // What the copy puts into the target besides the source's metadata.
 struct STargetFacts
 {
     int width = 0; // the written picture's size, for the EXIF pixel dimensions
     int height = 0;
-    int dpi = 0;                // resolution written into the EXIF; 0 leaves the source's
+    // resolution written into the EXIF and a TIFF's tags; none leaves the source's
+    std::optional<SResolution> resolution;
+    // the source's EXIF was left out when it was opened (damaged): none of it is copied
+    bool sourceExifDropped = false;
     QString originatingProgram; // IPTC "Program"
     QString programVersion;     // IPTC "ProgramVersion"
 };

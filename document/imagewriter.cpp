@@ -294,15 +294,10 @@ const SFloatFormat* FloatFormatOf(const QString& fileName)
     return nullptr;
 }
 
-QString FloatTargetName(const QString& fileName)
-{
-    QString target = fileName;
-    return target.replace(QLatin1String(".tif32"), QLatin1String(".tif"), Qt::CaseInsensitive);
-}
-
 bool WriteFloatBranch(const QString& fileName, const SWorkImage& image, bool hdrSource,
                       const float* preparedFloat, bool cropped, FIBITMAP* metadata,
-                      const QString& metadataSource, const CExposureSeries* series)
+                      const QString& metadataSource, const ImageWriting::SSourceFacts& facts,
+                      const CExposureSeries* series)
 {
     const SFloatFormat* format = FloatFormatOf(fileName);
     Bitmap bitmap(FreeImage_AllocateT(FIT_RGBF, image.width, image.height, 8, 0, 0, 0));
@@ -336,13 +331,13 @@ bool WriteFloatBranch(const QString& fileName, const SWorkImage& image, bool hdr
     SendProgressMessage(
         kStep, fileName + QLatin1Char(' ') + QCoreApplication::translate("HDRMainWindow", format->text), 0,
         0.5f);
-    if (metadata) CImageWriter::copyMasterMetadata(metadata, bitmap.get(), series);
+    if (metadata) CImageWriter::copyMasterMetadata(metadata, bitmap.get(), series, metadataSource);
     int flags = 0;
     if (format->format == FIF_EXR) flags = EXR_NONE;
     if (format->format == FIF_TIFF) flags = ImageWriting::TiffFlags(CurrentOptionValues().tifCompression);
-    const bool saved =
-        ImageWriting::SaveFiBitmapReplacing(format->format, bitmap.get(), FloatTargetName(fileName), flags,
-                                            metadata ? metadataSource : QString());
+    const bool saved = ImageWriting::SaveFiBitmapReplacing(format->format, bitmap.get(),
+                                                           ImageWriting::WrittenFileName(fileName), flags,
+                                                           metadata ? metadataSource : QString(), facts);
     bitmap.reset();
     ReportResult(saved, fileName);
     return saved;
@@ -441,12 +436,19 @@ QString TemporaryNameFor(const QFileInfo& target)
 // The written picture with the source's metadata: the metadata goes into a second file, so a
 // failed metadata write leaves the picture as FreeImage wrote it. Answers the file to rename.
 QString WithFileMetadata(const QString& written, const QFileInfo& target, const QString& source,
-                         FIBITMAP* bitmap)
+                         FIBITMAP* bitmap, const ImageWriting::SSourceFacts& sourceFacts)
 {
     FileMetadata::STargetFacts facts;
     facts.width = int(FreeImage_GetWidth(bitmap));
     facts.height = int(FreeImage_GetHeight(bitmap));
-    facts.dpi = int(std::lround(double(FreeImage_GetDotsPerMeterX(bitmap)) * 0.0254));
+    facts.resolution = sourceFacts.resolution;
+    if (!facts.resolution)
+    {
+        const double dpi = std::round(double(FreeImage_GetDotsPerMeterX(bitmap)) * 0.0254);
+        if (dpi > 0)
+            facts.resolution = FileMetadata::SResolution{FileMetadata::SResolution::EUnit::Inch, dpi, dpi};
+    }
+    facts.sourceExifDropped = sourceFacts.exifDropped;
     facts.originatingProgram = CImageWriter::originatingProgram();
     facts.programVersion = CImageWriter::programVersion();
     const QString copy = TemporaryNameFor(target);
@@ -477,6 +479,14 @@ bool RewriteTiffIptc(const QString& path, FIBITMAP* bitmap)
 
 namespace ImageWriting
 {
+QString WrittenFileName(const QString& fileName)
+{
+    // Only the ending is rewritten: a folder named "x.tif32" stays what it is.
+    if (EndsWith(fileName, ".tif32")) return fileName.chopped(6) + QLatin1String(".tif");
+    if (EndsWith(fileName, ".pn8")) return fileName.chopped(4) + QLatin1String(".png");
+    return fileName;
+}
+
 EBranch BranchOf(const QString& fileName)
 {
     const QString name = fileName.toLower();
@@ -621,7 +631,7 @@ QString FailedSaveText(const QString& fileName, const QString& reason)
 }
 
 bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
-                           const QString& metadataSource)
+                           const QString& metadataSource, const SSourceFacts& facts)
 {
     t_lastSaveError = 0;
     if (!bitmap || path.isEmpty()) return false;
@@ -631,8 +641,9 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     // The thumbnail took a copy of the metadata when it was made, and the TIFF writer writes it too.
     if (copyMetadata)
         for (FIBITMAP* carrier : {bitmap, FreeImage_GetThumbnail(bitmap)})
-            for (FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
-                                             FIMD_EXIF_INTEROP, FIMD_EXIF_RAW, FIMD_IPTC, FIMD_XMP})
+            for (FREE_IMAGE_MDMODEL model :
+                 {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP,
+                  FIMD_EXIF_RAW, FIMD_IPTC, FIMD_XMP})
                 if (carrier) FreeImage_SetMetadata(model, carrier, nullptr, nullptr);
 
     // FreeImage's encoders do not all notice a failed write (a full disk gives a cut-off TIFF and
@@ -657,6 +668,13 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     bool written = encoded && !out.failed && flushed && closed &&
                    (format != FIF_TIFF || RewriteTiffIptc(temporary, bitmap));
     int syncError = 0;
+    // The encoders know dots per inch only: a unit of none or of centimetres is written here.
+    if (written && copyMetadata && facts.resolution &&
+        !FileMetadata::WriteResolution(temporary, format, *facts.resolution))
+    {
+        written = false;
+        syncError = errno;
+    }
     if (written && !Platform::SyncFile(temporary))
     {
         // A full disk often shows only here, when the bytes go to the disk.
@@ -670,7 +688,7 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
         QFile::remove(temporary);
         return false;
     }
-    if (copyMetadata) temporary = WithFileMetadata(temporary, target, metadataSource, bitmap);
+    if (copyMetadata) temporary = WithFileMetadata(temporary, target, metadataSource, bitmap, facts);
     // rename() replaces the old file in one step, so readers see the old or the new file.
     const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(target.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0)
@@ -685,6 +703,20 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
 } // namespace ImageWriting
 
 using namespace ImageWriting;
+
+namespace
+{
+// Taken right after loadMetadataSource, whose load says whether the source's EXIF was left out.
+SSourceFacts SourceFactsAfterLoad(FIBITMAP* metadata, const QString& sourcePath,
+                                  const CExposureSeries* series)
+{
+    SSourceFacts facts;
+    if (!metadata) return facts;
+    facts.exifDropped = LastImageLoadProblem() == ImageLoadProblem::ExifDropped;
+    facts.resolution = CImageWriter::resultResolution(sourcePath, series);
+    return facts;
+}
+} // namespace
 
 bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* image, int quality,
                                   bool hdrSource, const float* preparedFloat, int width, int height,
@@ -706,9 +738,10 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
         std::printf("CropData=NULL\n");
 
     Bitmap metadata(loadMetadataSource(fileName, metadataSource));
+    const SSourceFacts facts = SourceFactsAfterLoad(metadata.get(), metadataSource, series);
     if (branch == EBranch::Float)
         return WriteFloatBranch(fileName, work, hdrSource, preparedFloat, cropData != nullptr, metadata.get(),
-                                metadataSource, series);
+                                metadataSource, facts, series);
 
     const bool eightBit = branch == EBranch::Tif8 || branch == EBranch::Png8 || branch == EBranch::Jpg8;
     Bitmap bitmap = eightBit ? MakeBitmap8(work, true) : MakeBitmap16(work);
@@ -738,12 +771,11 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
     SendProgressMessage(kStep,
                         fileName + QLatin1Char(' ') + QCoreApplication::translate("HDRMainWindow", info.text),
                         0, 0.5f);
-    if (metadata) copyMasterMetadata(metadata.get(), bitmap.get(), series);
+    if (metadata) copyMasterMetadata(metadata.get(), bitmap.get(), series, metadataSource);
     if (info.thumbnail) AttachThumbnail(bitmap.get());
 
     const OptionValues options = CurrentOptionValues();
     int flags = 0;
-    QString target = fileName;
     switch (branch)
     {
     case EBranch::Tif8:
@@ -757,7 +789,6 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
     case EBranch::Png8:
         flags = MP_UI_GetCreatingPreviews() ? PNG_Z_NO_COMPRESSION
                                             : PngFlags(options.pngCompression, options.pngInterlace);
-        target.replace(QLatin1String(".pn8"), QLatin1String(".png"), Qt::CaseInsensitive);
         break;
     case EBranch::Png16:
         flags = PngFlags(options.pngCompression, options.pngInterlace);
@@ -765,8 +796,8 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
     default:
         break;
     }
-    const bool saved =
-        SaveFiBitmapReplacing(info.format, bitmap.get(), target, flags, metadata ? metadataSource : QString());
+    const bool saved = SaveFiBitmapReplacing(info.format, bitmap.get(), WrittenFileName(fileName), flags,
+                                             metadata ? metadataSource : QString(), facts);
     bitmap.reset();
     ReportResult(saved, fileName);
     return saved;
@@ -803,7 +834,7 @@ bool CImageWriter::writeImageFile32(const QString& fileName, int /*width*/, int 
     int flags = 0;
     if (format->format == FIF_EXR) flags = EXR_NONE;
     if (format->format == FIF_TIFF) flags = TIFF_LZW;
-    const bool saved = SaveFiBitmapReplacing(format->format, bitmap, FloatTargetName(fileName), flags);
+    const bool saved = SaveFiBitmapReplacing(format->format, bitmap, WrittenFileName(fileName), flags);
     ReportResult(saved, fileName);
     return saved;
 }
@@ -821,18 +852,45 @@ FIBITMAP* CImageWriter::loadMetadataSource(const QString& targetName, const QStr
     return bitmap;
 }
 
-void CImageWriter::copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const CExposureSeries* series)
+void CImageWriter::copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const CExposureSeries* series,
+                                      const QString& sourcePath)
 {
     if (!source || !target) return;
     FreeImage_CloneMetadata(target, source);
     cloneICCProfile(source, target);
-    setFiBitmapDpi(target, 300);
-    if (series && series->GetMaster())
-    {
-        const int dpi = series->GetMaster()->m_iDpiX;
-        setFiBitmapDpi(target, dpi > 0 ? dpi : 300);
-    }
+    setFiBitmapResolution(target, resultResolution(sourcePath, series));
     setProgramVersionTags(target);
+}
+
+FileMetadata::SResolution CImageWriter::resultResolution(const QString& sourcePath,
+                                                         const CExposureSeries* series)
+{
+    // The file is read again: FreeImage's dots per metre cannot say "no unit", and a JFIF density
+    // of none, 1:1 would come out as 1 dpi.
+    const CExposure* master = series ? series->GetMaster() : nullptr;
+    const QString path = master && !master->GetFilePath().isEmpty() ? master->GetFilePath() : sourcePath;
+    if (!path.isEmpty())
+        if (const auto stated = FileMetadata::ReadResolution(path)) return *stated;
+    const double dpi = FileMetadata::kNewPictureDpi;
+    return {FileMetadata::SResolution::EUnit::Inch, dpi, dpi};
+}
+
+void CImageWriter::setFiBitmapResolution(FIBITMAP* bitmap, const FileMetadata::SResolution& resolution)
+{
+    if (!bitmap) return;
+    using EUnit = FileMetadata::SResolution::EUnit;
+    const auto perMetre = [&](double value)
+    {
+        const double metre = resolution.unit == EUnit::Centimetre ? value * 100.0 : value / 0.0254;
+        return static_cast<unsigned>(std::clamp(std::round(metre), 1.0, 4294967295.0));
+    };
+    if (resolution.unit == EUnit::Aspect)
+    {
+        setFiBitmapDpi(bitmap, int(FileMetadata::kNewPictureDpi));
+        return;
+    }
+    FreeImage_SetDotsPerMeterX(bitmap, perMetre(resolution.x));
+    FreeImage_SetDotsPerMeterY(bitmap, perMetre(resolution.y));
 }
 
 void CImageWriter::cloneICCProfile(FIBITMAP* source, FIBITMAP* target)
@@ -897,6 +955,7 @@ bool CImageWriter::writeExposureFile(const QString& fileName, const std::uint16_
         return false;
     }
     Bitmap metadata(loadMetadataSource(fileName, masterPath));
+    const SSourceFacts facts = SourceFactsAfterLoad(metadata.get(), masterPath, series);
     Bitmap bitmap(eightBit ? FreeImage_Allocate(width, height, 32, 0, 0, 0)
                            : FreeImage_AllocateT(FIT_RGBA16, width, height, 64, 0, 0, 0));
     if (!bitmap)
@@ -933,9 +992,9 @@ bool CImageWriter::writeExposureFile(const QString& fileName, const std::uint16_
             }
         }
     }
-    copyMasterMetadata(metadata.get(), bitmap.get(), series);
-    const bool saved =
-        SaveFiBitmapReplacing(FIF_TIFF, bitmap.get(), fileName, TIFF_NONE, metadata ? masterPath : QString());
+    copyMasterMetadata(metadata.get(), bitmap.get(), series, masterPath);
+    const bool saved = SaveFiBitmapReplacing(FIF_TIFF, bitmap.get(), fileName, TIFF_NONE,
+                                             metadata ? masterPath : QString(), facts);
     if (!saved) ReportResult(false, fileName);
     return saved;
 }

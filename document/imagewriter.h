@@ -8,6 +8,8 @@
 // over the old one, so a failed save leaves the previous file as it was. Progress is reported on
 // step 4.
 
+#include "document/filemetadata.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 struct FIBITMAP;
 struct SCropData;
@@ -44,9 +47,17 @@ public:
     // The metadata source for a target name: null for the formats that carry none, for an empty,
     // missing or unreadable source. Camera RAW files are opened through their embedded preview.
     static FIBITMAP* loadMetadataSource(const QString& targetName, const QString& sourcePath);
-    // Metadata, colour profile, resolution (300 dpi, or the series master's) and the program's
-    // tags onto the target; nothing when either bitmap is null.
-    static void copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const CExposureSeries* series);
+    // Metadata, colour profile, resolution (resultResolution's) and the program's tags onto the
+    // target; nothing when either bitmap is null.
+    static void copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const CExposureSeries* series,
+                                   const QString& sourcePath = QString());
+    // The resolution a result states: what the file of the series' master states when there is one,
+    // else what the file at sourcePath states, else a new picture's (72 dpi).
+    static FileMetadata::SResolution resultResolution(const QString& sourcePath,
+                                                      const CExposureSeries* series);
+    // Dots per metre of the resolution for FreeImage's encoders; an aspect ratio gets a new
+    // picture's, and the writer states the ratio itself.
+    static void setFiBitmapResolution(FIBITMAP* bitmap, const FileMetadata::SResolution& resolution);
     static void cloneICCProfile(FIBITMAP* source, FIBITMAP* target);
     static void setFiBitmapDpi(FIBITMAP* bitmap, int dpi);
     static void setIptcTextTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
@@ -87,6 +98,10 @@ enum class EBranch
     Float,
 };
 EBranch BranchOf(const QString& fileName);
+// The file a write of fileName creates: a name ending in ".tif32" (a float TIFF), in any case, is
+// written as ".tif", one ending in ".pn8" (an 8-bit PNG) as ".png"; every other name as it is.
+// Whoever asks about replacing a file asks about this one.
+QString WrittenFileName(const QString& fileName);
 // The JPEG quality: the argument when it lies in 1..99, else the slider's relative position r
 // as 10 + 90 r, clamped to 1..100.
 int JpegQuality(int quality, float sliderRelative);
@@ -110,13 +125,22 @@ void CompositeCaption(const std::uint16_t* picture, int pictureWidth, std::uint1
 void PackRGB48ToBGR24(const std::uint16_t* source, int width, int height, std::uint8_t* bits,
                       std::size_t pitch, const std::function<void(int scanLine)>& afterScanLine);
 
+// What a save with a metadata source learnt of the source besides its tags.
+struct SSourceFacts
+{
+    // the resolution the file states, in its unit; none takes the bitmap's dots per inch
+    std::optional<FileMetadata::SResolution> resolution;
+    bool exifDropped = false; // the source's EXIF was damaged and left out when it was opened
+};
+
 // Saves under a temporary name in the target's folder and renames it over the target; the old
 // file stays when the save fails. With a metadata source, the source's EXIF, IPTC and XMP and the
 // program tags are written into the saved JPEG, TIFF, PNG or JPEG 2000 file instead of through
 // FreeImage (whose TIFF writer rejects most EXIF tags); when that fails the picture is kept
-// without them.
+// without them. The resolution of facts is written into the file's own fields (JFIF, pHYs) and
+// its EXIF or TIFF tags.
 bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
-                           const QString& metadataSource = QString());
+                           const QString& metadataSource = QString(), const SSourceFacts& facts = {});
 // Why this thread's last SaveFiBitmapReplacing failed, in the user's words (no permission, disk
 // full, no such folder, ...); empty after a success or when the encoder failed without a cause.
 QString LastSaveFailure();

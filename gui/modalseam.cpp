@@ -1,14 +1,12 @@
 #include "gui/modalseam.h"
 
-#include "helper/ownfiles.h"
-
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
+#include <utility>
 
 namespace GUI
 {
@@ -47,8 +45,8 @@ class FileDialog : public QFileDialog
 {
 public:
     FileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-               const QStringList& askedByCaller)
-        : QFileDialog(parent, caption, dir, filter), m_askedByCaller(askedByCaller)
+               std::function<bool(const QString&)> askedByCaller)
+        : QFileDialog(parent, caption, dir, filter), m_askedByCaller(std::move(askedByCaller))
     {
     }
 
@@ -56,8 +54,7 @@ protected:
     void accept() override
     {
         const QString chosen = selectedFiles().value(0);
-        const bool callerAsks = std::any_of(m_askedByCaller.begin(), m_askedByCaller.end(),
-                                            [&](const QString& file) { return IsSameFile(chosen, file); });
+        const bool callerAsks = m_askedByCaller && m_askedByCaller(chosen);
         const bool confirms = !testOption(DontConfirmOverwrite);
         if (callerAsks) setOption(DontConfirmOverwrite, true);
         QFileDialog::accept();
@@ -65,12 +62,13 @@ protected:
     }
 
 private:
-    const QStringList m_askedByCaller;
+    const std::function<bool(const QString&)> m_askedByCaller;
 };
 
 QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                           QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
-                          QString* selectedFilter = nullptr, const QStringList& askedByCaller = {})
+                          QString* selectedFilter = nullptr,
+                          const std::function<bool(const QString&)>& askedByCaller = {})
 {
     FileDialog dialog(parent, caption, acceptMode == QFileDialog::AcceptOpen ? ExistingStart(dir) : dir,
                       filter, askedByCaller);
@@ -156,7 +154,7 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                        QString* selectedFilter, const QStringList& askedByCaller)
+                        QString* selectedFilter, const std::function<bool(const QString&)>& askedByCaller)
 {
     return First(RunFileDialog(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave,
                                selectedFilter, askedByCaller));

@@ -75,10 +75,11 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
 // extension and follow a change of the filter; callers whose writers refuse other extensions
 // append it to those too.
 QString WithFilterExtension(const QString& fileName, const QString& selectedFilter);
-// askedByCaller: files whose replacement the caller asks about itself once the dialog has closed;
-// the dialog does not ask about them first.
+// askedByCaller: true for a chosen name whose replacement the caller asks about itself once the
+// dialog has closed; the dialog does not ask about it first. Without it the dialog asks about every
+// name that exists.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
                         const QString& filter = QString(), QString* selectedFilter = nullptr,
-                        const QStringList& askedByCaller = {});
+                        const std::function<bool(const QString& chosen)>& askedByCaller = {});
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());
 } // namespace GUI

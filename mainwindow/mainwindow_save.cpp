@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/savequestions.h"
 #include "tools/crop/cropwindow.h"
 
 #include "docks/hdrpostprocessingdock.h"
@@ -76,13 +77,14 @@ bool IsOneOf(const QString& file, const QStringList& files)
 QString ProposedSaveName(const QString& path, const QString& filter, const QStringList& photos)
 {
     const QString withType = GUI::WithFilterExtension(path, filter);
-    if (!IsOneOf(withType, photos)) return path;
-    return FreeNameBeside(path, {withType.mid(path.size())});
+    const QString written = ImageWriting::WrittenFileName(withType);
+    if (!IsOneOf(written, photos)) return path;
+    return FreeNameBeside(path, {withType.mid(path.size()), written.mid(path.size())});
 }
 
 // Asks before the result takes the place of a photo of the open series, saying what becomes of the
 // photo; no is the default.
-bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
+bool ReplacePhotoConfirmed(QWidget* parent, const QString& title, const QString& file)
 {
     const QString name = QDir::toNativeSeparators(file);
     QString text;
@@ -106,8 +108,44 @@ bool ReplacePhotoConfirmed(QWidget* parent, const QString& file)
                                  "verloren.\n\nSoll das Foto ersetzt werden?")
                    .arg(name);
     }
-    HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Ergebnisbild speichern"), text,
-                      HDRMainWindow::tr("Ersetzen"), HDRMainWindow::tr("Nein"));
+    HDRMessageBox box(parent, QMessageBox::Warning, title, text, HDRMainWindow::tr("Ersetzen"),
+                      HDRMainWindow::tr("Nein"));
+    box.exec();
+    return box.isYes();
+}
+
+// Asks before the result takes the place of another file of that name, saying what becomes of it; no
+// is the default.
+bool ReplaceTakenNameConfirmed(QWidget* parent, const QString& title, const QString& file,
+                               EReplacedEntry entry)
+{
+    const QString name = QDir::toNativeSeparators(file);
+    QString text;
+    switch (entry)
+    {
+    case EReplacedEntry::Link:
+    {
+        const QFileInfo link(file);
+        const QString target = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
+        text = HDRMainWindow::tr("%1 ist eine Verknüpfung auf %2. Das Ergebnis ersetzt die Verknüpfung durch "
+                                 "eine eigene Datei, %2 selbst bleibt erhalten.\n\nSoll die Verknüpfung "
+                                 "ersetzt werden?")
+                   .arg(name, QDir::toNativeSeparators(target));
+        break;
+    }
+    case EReplacedEntry::OneOfSeveralNames:
+        text = HDRMainWindow::tr("%1 gibt es bereits, die Datei hat noch weitere Namen (harte Links). Das "
+                                 "Ergebnis tritt unter diesem Namen an ihre Stelle, unter den anderen Namen "
+                                 "bleibt sie erhalten.\n\nSoll die Datei unter diesem Namen ersetzt werden?")
+                   .arg(name);
+        break;
+    default:
+        text = HDRMainWindow::tr("%1 gibt es bereits. Das Ergebnis ersetzt die Datei, ihr Inhalt geht "
+                                 "verloren.\n\nSoll die Datei ersetzt werden?")
+                   .arg(name);
+    }
+    HDRMessageBox box(parent, QMessageBox::Warning, title, text, HDRMainWindow::tr("Ersetzen"),
+                      HDRMainWindow::tr("Nein"));
     box.exec();
     return box.isYes();
 }
@@ -121,6 +159,14 @@ QString TimeStamp()
                              t.second());
 }
 } // namespace
+
+bool ResultWriteConfirmed(QWidget* parent, const QString& title, const QString& written,
+                          const QStringList& photos)
+{
+    if (IsOneOf(written, photos)) return ReplacePhotoConfirmed(parent, title, written);
+    const EReplacedEntry entry = ReplacedEntry(written);
+    return entry == EReplacedEntry::Nothing || ReplaceTakenNameConfirmed(parent, title, written, entry);
+}
 
 QString HDRMainWindow::SaveFormatFilter(int index)
 {
@@ -196,9 +242,10 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
             ProposedSaveName(folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries), filter, photos);
         for (;;)
         {
-            // The question about replacing a photo is asked here, not by the dialog as well.
+            // The questions about replacing a file are asked here, about the file the writer creates,
+            // which need not bear the typed name; the dialog asks none of its own.
             fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), proposed, m_sImageSaveFilter,
-                                            &filter, photos);
+                                            &filter, [](const QString&) { return true; });
             if (!fileName.isEmpty() && resultsFolder.isEmpty() && !sendTo)
                 SetLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
             if (fileName.isEmpty())
@@ -210,10 +257,12 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
             // extension of the type selected in the dialog.
             if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
                 fileName = GUI::WithFilterExtension(fileName, filter);
-            if (!IsOneOf(fileName, photos) || ReplacePhotoConfirmed(this, fileName)) break;
+            const QString written = ImageWriting::WrittenFileName(fileName);
+            if (ResultWriteConfirmed(this, tr("Ergebnisbild speichern"), written, photos)) break;
             const QFileInfo declined(fileName);
-            proposed = FreeNameBeside(declined.path() + QLatin1Char('/') + declined.completeBaseName(),
-                                      {QLatin1Char('.') + declined.suffix()});
+            proposed = FreeNameBeside(
+                declined.path() + QLatin1Char('/') + declined.completeBaseName(),
+                {QLatin1Char('.') + declined.suffix(), QLatin1Char('.') + QFileInfo(written).suffix()});
         }
     }
     if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
@@ -406,14 +455,13 @@ bool HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool useSou
     }
     else
     {
-        QString check = folder + baseName + extension;
-        check.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+        const QString check = ImageWriting::WrittenFileName(folder + baseName + extension);
         target = QFileInfo::exists(check) ? folder + baseName + TimeStamp() + extension
                                           : folder + baseName + extension;
     }
 
     const bool written = saveResultImage(target, true);
-    target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+    target = ImageWriting::WrittenFileName(target);
     // Nothing written, nothing to hand on: the plug-in keeps waiting and the user keeps the result.
     if (!written) return false;
     recordStatistic(QStringLiteral("m_iImagesExported"), 1);

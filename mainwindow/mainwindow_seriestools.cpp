@@ -8,6 +8,7 @@
 #include "document/exposureseries.h"
 #include "document/imagefile.h"
 #include "document/imagestacking.h"
+#include "document/imagewriter.h"
 #include "document/jobpool.h"
 #include "document/rawdevelopment.h"
 #include "document/seriestools.h"
@@ -23,11 +24,12 @@
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
+#include "mainwindow/savequestions.h"
 #include "services/dialogmemory.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <FreeImage.h>
 
@@ -91,12 +93,14 @@ void HDRMainWindow::analyseExposureSeries()
     CExposureSeries* series = g_pCurrentExposureSeries;
     if (!series) return;
     float tolerance = 0.25f, dark = 0.02f, bright = 0.9f;
-    if (HDRExposureDockWidget* dock = exposureDock()) dock->GetAnalyseExposureValues(&tolerance, &dark, &bright);
+    if (HDRExposureDockWidget* dock = exposureDock())
+        dock->GetAnalyseExposureValues(&tolerance, &dark, &bright);
 
     const bool previewWas = PreviewModeOn();
     auto togglePreview = [this]
     {
-        if (m_pImagePreview && m_pImagePreview->previewModeButton()) m_pImagePreview->previewModeButton()->click();
+        if (m_pImagePreview && m_pImagePreview->previewModeButton())
+            m_pImagePreview->previewModeButton()->click();
     };
     if (previewWas) togglePreview();
 
@@ -155,8 +159,8 @@ void HDRMainWindow::analyseExposureSeries()
                 entry.active = e->m_bActive;
                 entry.fileName = e->GetFileName();
                 makeMaps(e->m_pImage);
-                entry.sharpness =
-                    CalcRegionSharpness16(e->m_pImage, detail.get(), w, h, rect.x0, rect.x1, rect.y0, rect.y1);
+                entry.sharpness = CalcRegionSharpness16(e->m_pImage, detail.get(), w, h, rect.x0, rect.x1,
+                                                        rect.y0, rect.y1);
                 entry.luminance = MP_MT_LuminanceHistogram(w, h, e->m_pImage);
                 std::printf("Nr: %03d - S:%8.6f L:%6.6f \r\n", i + 1, entry.sharpness, entry.luminance);
                 entries.push_back(entry);
@@ -205,7 +209,8 @@ void HDRMainWindow::analyseExposureSeries()
         exposure = box.addButton(SeriesText("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"),
                                  QMessageBox::ActionRole);
         if (sharpnessCount >= 1)
-            all = box.addButton(SeriesText("Belichtungsreihenanalyse: Alle entfernen"), QMessageBox::ActionRole);
+            all = box.addButton(SeriesText("Belichtungsreihenanalyse: Alle entfernen"),
+                                QMessageBox::ActionRole);
     }
     QPushButton* close = AddCancel(box, SeriesText("Belichtungsreihenanalyse: Schließen"));
     box.setIcon(QMessageBox::Information);
@@ -215,7 +220,11 @@ void HDRMainWindow::analyseExposureSeries()
     GUI::ExecModal(box);
     const QAbstractButton* clicked = box.clickedButton();
     if (clicked == close) return;
-    const int mode = clicked == nullptr ? 0 : clicked == exposure ? 1 : clicked == blurred ? 2 : clicked == all ? 3 : 0;
+    const int mode = clicked == nullptr    ? 0
+                     : clicked == exposure ? 1
+                     : clicked == blurred  ? 2
+                     : clicked == all      ? 3
+                                           : 0;
 
     if (mode != 0)
     {
@@ -223,7 +232,8 @@ void HDRMainWindow::analyseExposureSeries()
         for (int i = 0; i < n; ++i)
             if (exposures[i]->m_bMaster) masterIndex = i;
         SwitchOffFlagged(entries, mode, masterIndex);
-        for (const SAnalysedExposure& e : entries) exposures[e.index]->m_bActive = e.active;
+        for (const SAnalysedExposure& e : entries)
+            exposures[e.index]->m_bActive = e.active;
     }
     finish();
 }
@@ -232,7 +242,8 @@ void HDRMainWindow::resetAnalyseExposureSeries()
 {
     CExposureSeries* series = g_pCurrentExposureSeries;
     if (!series) return;
-    for (CExposure* e : series->m_vecExposures) e->m_bActive = true;
+    for (CExposure* e : series->m_vecExposures)
+        e->m_bActive = true;
     recalcFusion(true, false);
 }
 
@@ -311,7 +322,8 @@ void HDRMainWindow::removeUnusedImages()
     QPushButton* remove = removal.addButton(SeriesText("Entfernen"), QMessageBox::ActionRole);
     AddCancel(removal, SeriesText("Abbrechen"));
     removal.setIcon(QMessageBox::Question);
-    removal.setText(found == 1 ? SeriesText("Ungenutztes Bild entfernen?") : SeriesText("Ungenutzte Bilder entfernen?"));
+    removal.setText(found == 1 ? SeriesText("Ungenutztes Bild entfernen?")
+                               : SeriesText("Ungenutzte Bilder entfernen?"));
     const QString question =
         found == 1 ? SeriesText("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?")
                    : SeriesText("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?");
@@ -382,12 +394,13 @@ void HDRMainWindow::createExposureSeries(QString fileName)
     const int shots = ask(SeriesText("Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
                           {{"Drei", 3}, {"Fünf", 5}, {"Sieben", 7}, {"Neun", 9}, {"Elf", 11}}, 110, 360);
     if (shots < 0) return;
-    const int rangeChoice = ask(SeriesText("Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
-                                {{"(-1 .. 0 EV .. +1)", 0},
-                                 {"(-2 .. 0 EV .. +2)", 1},
-                                 {"(-4 .. 0 EV .. +4)", 2},
-                                 {"(-6 .. 0 EV .. +6)", 3}},
-                                160, 425);
+    const int rangeChoice =
+        ask(SeriesText("Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
+            {{"(-1 .. 0 EV .. +1)", 0},
+             {"(-2 .. 0 EV .. +2)", 1},
+             {"(-4 .. 0 EV .. +4)", 2},
+             {"(-6 .. 0 EV .. +6)", 3}},
+            160, 425);
     if (rangeChoice < 0) return;
     const int method = ask(SeriesText("Welches Verfahren soll verwendet werden?"),
                            {{"Belichtung (EV)", 1}, {"Gamma Korrektur", 0}}, 160, 255);
@@ -399,12 +412,13 @@ void HDRMainWindow::createExposureSeries(QString fileName)
         QString folder = getLastSaveFormatValue(QStringLiteral("lastDialogPath"));
         const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
         if (!results.isEmpty()) folder = results;
-        QString name = m_pExposureSeries ? GetCombinedFileName(m_pExposureSeries->m_vecExposures, 30, false) : QString();
+        QString name =
+            m_pExposureSeries ? GetCombinedFileName(m_pExposureSeries->m_vecExposures, 30, false) : QString();
         if (name.isEmpty()) name = tr("MyImage");
         QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
-        fileName = GUI::GetSaveFileName(this, tr("Belichtungsreihe exportieren"), folder + "/" + name,
-                                        QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
-                                        &filter);
+        fileName = GUI::GetSaveFileName(
+            this, tr("Belichtungsreihe exportieren"), folder + "/" + name,
+            QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), &filter);
         if (!fileName.isEmpty() && results.isEmpty())
             setLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
         if (fileName.isEmpty()) return;
@@ -452,7 +466,8 @@ void HDRMainWindow::createExposureSeries(QString fileName)
                 const float gamma = SyntheticGamma(range, i, shots);
                 std::printf("Creating Gamma: %f \r\n", gamma);
                 BuildGammaTable(gamma, table.get());
-                for (std::size_t s = 0; s < samples; ++s) work[s] = table[source[s]];
+                for (std::size_t s = 0; s < samples; ++s)
+                    work[s] = table[source[s]];
             }
             else
             {
@@ -462,16 +477,16 @@ void HDRMainWindow::createExposureSeries(QString fileName)
                 params.loopstep = MP_UI_GetLoopstep();
                 MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
                 params.previewscalingfactor =
-                    m_pExposureSeries ? MP_UI_GetFitFactor(m_pExposureSeries->m_iWidth,
-                                                           m_pExposureSeries->m_iHeight, w, h)
-                                      : 1.0f;
+                    m_pExposureSeries
+                        ? MP_UI_GetFitFactor(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, w, h)
+                        : 1.0f;
                 params.kernel_exponent = MP_UI_GetKernelExponent();
                 params.p[0][0] = p;
                 params.p[1][0] = 0.5f;
                 params.p[2][0] = 0.0f;
                 params.p[2][1] = 100.0f;
-                GetOpenCLManager()->CalcPixel("MP_calcPixelExposureValue", w, h, source, work.get(), 6, 6, &params,
-                                              -1, 0.0f, 0.0f, true, true);
+                GetOpenCLManager()->CalcPixel("MP_calcPixelExposureValue", w, h, source, work.get(), 6, 6,
+                                              &params, -1, 0.0f, 0.0f, true, true);
             }
             const bool ok = writeImageFile(path, work.get(), 100, false, nullptr, w, h, QString(), nullptr);
             std::printf("Exportiere %s\n", path.toLocal8Bit().constData());
@@ -497,8 +512,8 @@ void HDRMainWindow::createExposureSeries(QString fileName)
     if (written.isEmpty()) return;
 
     HDRMessageBox open(this, QMessageBox::Question, tr("Automatisch öffnen"),
-                       tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), tr("Ja"),
-                       tr("Nein"));
+                       tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"),
+                       tr("Ja"), tr("Nein"));
     open.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     open.exec();
     if (!open.isYes() || !m_pOptionsWindow) return;
@@ -580,8 +595,9 @@ void HDRMainWindow::stackImageSequence()
     {
         QPushButton* button = kindBox.addButton(SeriesText(kind.button), QMessageBox::ActionRole);
         const bool light = &kind == &kStackKinds[3];
-        button->setStyleSheet(GUI::ReplaceStyleTokens(light ? QStringLiteral("QPushButton { min-width:150px; }")
-                                                            : QStringLiteral("QPushButton { min-width:120px; }")));
+        button->setStyleSheet(
+            GUI::ReplaceStyleTokens(light ? QStringLiteral("QPushButton { min-width:150px; }")
+                                          : QStringLiteral("QPushButton { min-width:120px; }")));
         kindButtons.push_back(button);
     }
     QPushButton* cancel = AddCancel(kindBox, SeriesText("Abbrechen"));
@@ -600,7 +616,8 @@ void HDRMainWindow::stackImageSequence()
     const SStackKind& kindRow = kStackKinds[kind - 1];
 
     QString folder = getLastSaveFormatValue(QStringLiteral("lastDialogPath"));
-    if (m_pOptionsWindow && !m_pOptionsWindow->getSinglePath().isEmpty()) folder = m_pOptionsWindow->getSinglePath();
+    if (m_pOptionsWindow && !m_pOptionsWindow->getSinglePath().isEmpty())
+        folder = m_pOptionsWindow->getSinglePath();
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QStringList files = GUI::GetOpenFileNames(this, tr(kindRow.caption), folder, imageOpenFilter());
     if (!files.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSeriesPath().isEmpty()))
@@ -650,7 +667,8 @@ void HDRMainWindow::stackImageSequence()
             {
                 double start = MP_GetTimerCount();
                 CAlignmentThreadPool loaders(batch);
-                for (int f = i; f < end; ++f) loaders.AddJob(29)->m_sFileName3 = files[f];
+                for (int f = i; f < end; ++f)
+                    loaders.AddJob(29)->m_sFileName3 = files[f];
                 loaders.Run();
                 for (int j = 0; j < loaders.Jobs().size(); ++j)
                 {
@@ -683,7 +701,8 @@ void HDRMainWindow::stackImageSequence()
                     memoryMs += MP_GetElapsedMs(start);
                     referencePath = files[i + static_cast<int>(j)];
                     if (kind == eSFK_LIGHT)
-                        matcher = std::make_unique<CLightFrameMatcher>(w, h, radius, precision, interpolation, batch);
+                        matcher = std::make_unique<CLightFrameMatcher>(w, h, radius, precision, interpolation,
+                                                                       batch);
                 }
                 if (accumulator.IsAllocated() && w == refW && h == refH)
                 {
@@ -707,8 +726,8 @@ void HDRMainWindow::stackImageSequence()
                                 const bool matchPreview = raw.jpgPreviewLuminance;
                                 matcher->CorrectToPreview(frame.get(),
                                                           matchPreview ? previewLuminance[j] : -1.0f);
-                                matcher->Prepare(frame.get(), accumulator.Count(), files[i + static_cast<int>(j)],
-                                                 &aligners);
+                                matcher->Prepare(frame.get(), accumulator.Count(),
+                                                 files[i + static_cast<int>(j)], &aligners);
                             }
                             buffers[j] = std::move(frame);
                         }
@@ -741,7 +760,8 @@ void HDRMainWindow::stackImageSequence()
     const SLightFrameTimes lightTimes = matcher ? matcher->Times() : SLightFrameTimes{};
     matcher.reset();
     MP_FreeScratchBuffer();
-    const auto report = [](const char* label, double ms) { std::printf("%10.3f sec - %s\n", ms / 1000.0, label); };
+    const auto report = [](const char* label, double ms)
+    { std::printf("%10.3f sec - %s\n", ms / 1000.0, label); };
     std::printf("-------------------------------------\n");
     report("Load Images", loadMs);
     report("Exif Rotation", exifMs);
@@ -777,8 +797,25 @@ void HDRMainWindow::stackImageSequence()
         std::printf("%s\n", saveFolder.toLocal8Bit().constData());
         const QString proposed =
             StackProposedName(referencePath, accumulator.Count(), tr(kindRow.suffix), tr("MyImage"));
-        const QString name = GUI::GetSaveFileName(this, tr("gestapeltes Bild speichern"), saveFolder + "/" + proposed,
-                                                  imageSaveFilter(), &filter);
+        // The questions about replacing a file are about the file the writer creates (".tif32" is
+        // written as ".tif"), asked here and not by the dialog.
+        QStringList photos;
+        if (m_pExposureSeries)
+            for (const CExposure* exposure : m_pExposureSeries->m_vecExposures)
+                if (exposure && !exposure->GetFilePath().isEmpty()) photos << exposure->GetFilePath();
+        QString name;
+        for (QString start = saveFolder + "/" + proposed;;)
+        {
+            name = GUI::GetSaveFileName(this, tr("gestapeltes Bild speichern"), start, imageSaveFilter(),
+                                        &filter, [](const QString&) { return true; });
+            if (name.isEmpty()) break;
+            const QString written = ImageWriting::WrittenFileName(name);
+            if (ResultWriteConfirmed(this, tr("gestapeltes Bild speichern"), written, photos)) break;
+            const QFileInfo declined(name);
+            start = FreeNameBeside(
+                declined.path() + QLatin1Char('/') + declined.completeBaseName(),
+                {QLatin1Char('.') + declined.suffix(), QLatin1Char('.') + QFileInfo(written).suffix()});
+        }
         if (!name.isEmpty() && results.isEmpty())
             setLastSaveFormatValue(name, QStringLiteral("lastDialogPath"), true);
         if (!name.isEmpty())
@@ -786,7 +823,8 @@ void HDRMainWindow::stackImageSequence()
             HDRProgressThread run(1, 0);
             AddProgressStep(4, 0);
             SetProgressWindowTitle(TitleText("Gestapeltes Bild wird gespeichert..."));
-            writeImageFile(name, mean16.get(), 100, true, meanFloat.get(), refW, refH, referencePath, nullptr);
+            writeImageFile(name, mean16.get(), 100, true, meanFloat.get(), refW, refH, referencePath,
+                           nullptr);
         }
         const int index = StackFormatIndexForName(name);
         if (index >= 0)

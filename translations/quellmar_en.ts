@@ -3782,6 +3782,30 @@ Soll das Foto unter diesem Namen ersetzt werden?</source>
 Replace the photo under this name?</translation>
     </message>
     <message>
+        <source>%1 ist eine Verknüpfung auf %2. Das Ergebnis ersetzt die Verknüpfung durch eine eigene Datei, %2 selbst bleibt erhalten.
+
+Soll die Verknüpfung ersetzt werden?</source>
+        <translation>%1 is a link to %2. The result replaces the link with a file of its own; %2 itself is kept.
+
+Replace the link?</translation>
+    </message>
+    <message>
+        <source>%1 gibt es bereits, die Datei hat noch weitere Namen (harte Links). Das Ergebnis tritt unter diesem Namen an ihre Stelle, unter den anderen Namen bleibt sie erhalten.
+
+Soll die Datei unter diesem Namen ersetzt werden?</source>
+        <translation>%1 already exists, and the file has other names too (hard links). The result takes its place under this name; under the other names the file is kept.
+
+Replace the file under this name?</translation>
+    </message>
+    <message>
+        <source>%1 gibt es bereits. Das Ergebnis ersetzt die Datei, ihr Inhalt geht verloren.
+
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists. The result replaces the file, and its contents are lost.
+
+Replace the file?</translation>
+    </message>
+    <message>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>

@@ -3782,6 +3782,30 @@ Soll das Foto unter diesem Namen ersetzt werden?</source>
 Remplacer la photo sous ce nom ?</translation>
     </message>
     <message>
+        <source>%1 ist eine Verknüpfung auf %2. Das Ergebnis ersetzt die Verknüpfung durch eine eigene Datei, %2 selbst bleibt erhalten.
+
+Soll die Verknüpfung ersetzt werden?</source>
+        <translation>%1 est un lien vers %2. Le résultat remplace le lien par un fichier à lui, %2 est conservé.
+
+Remplacer le lien ?</translation>
+    </message>
+    <message>
+        <source>%1 gibt es bereits, die Datei hat noch weitere Namen (harte Links). Das Ergebnis tritt unter diesem Namen an ihre Stelle, unter den anderen Namen bleibt sie erhalten.
+
+Soll die Datei unter diesem Namen ersetzt werden?</source>
+        <translation>%1 existe déjà, et le fichier porte encore d’autres noms (liens physiques). Le résultat prend sa place sous ce nom, le fichier est conservé sous les autres noms.
+
+Remplacer le fichier sous ce nom ?</translation>
+    </message>
+    <message>
+        <source>%1 gibt es bereits. Das Ergebnis ersetzt die Datei, ihr Inhalt geht verloren.
+
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 existe déjà. Le résultat remplace le fichier, son contenu est perdu.
+
+Remplacer le fichier ?</translation>
+    </message>
+    <message>
         <source>Ersetzen</source>
         <translation>Remplacer</translation>
     </message>

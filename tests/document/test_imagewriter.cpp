@@ -3,6 +3,7 @@
 #include "document/cropdata.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "document/filemetadata.h"
 #include "document/imagewriter.h"
 #include "document/imagewriter_fixture.h"
 #include "engine/core/defs.h"
@@ -10,15 +11,18 @@
 #include "platform/filesync.h"
 #include "preview_mode.h"
 #include "services/options_model.h"
+#include "support/damaged_exif.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -28,6 +32,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -348,23 +354,25 @@ protected:
 
 TEST_F(Metadata, TheSeriesMasterDecidesTheResolutionAndTheProgramTagsAreSet)
 {
+    const QString masterFile = Path("master150.jpg");
+    RunTool("convert", {"-size", "8x8", "xc:gray", "-units", "PixelsPerInch", "-density", "150", masterFile});
     CExposureSeries series;
     auto* master = new CExposure;
-    master->m_iDpiX = 72;
-    master->m_iDpiY = 72;
+    master->SetPath(masterFile);
     series.AppendExposure(master);
     series.SetMaster(master);
 
     ASSERT_TRUE(Write("with.jpg", m_pixels, 8, 8, nullptr, m_source, &series));
     const QString with = Tags("with.jpg");
-    EXPECT_TRUE(with.contains(QRegularExpression("XResolution\\s*: 72\\b"))) << with.toStdString();
+    EXPECT_TRUE(with.contains(QRegularExpression("XResolution\\s*: 150\\b"))) << with.toStdString();
     EXPECT_TRUE(with.contains("OriginatingProgram") && with.contains(CImageWriter::originatingProgram()))
         << with.toStdString();
     EXPECT_TRUE(with.contains("ProgramVersion") && with.contains(CImageWriter::programVersion()))
         << with.toStdString();
 
+    // Without a series the source's own 72 dpi.
     ASSERT_TRUE(Write("without.jpg", m_pixels, 8, 8, nullptr, m_source, nullptr));
-    EXPECT_TRUE(Tags("without.jpg").contains(QRegularExpression("XResolution\\s*: 300\\b")));
+    EXPECT_TRUE(Tags("without.jpg").contains(QRegularExpression("XResolution\\s*: 72\\b")));
 
     // A source that does not exist: written all the same, without tags.
     ASSERT_TRUE(Write("none.tif", m_pixels, 8, 8, nullptr, Path("gone.jpg"), &series));
@@ -389,7 +397,7 @@ TEST_F(Metadata, FloatAndPpmFilesCarryNoTagsButTiffsDo)
         const QString tags = Tags(c.written);
         EXPECT_EQ(tags.contains("OriginatingProgram"), c.tagged) << tags.toStdString();
         EXPECT_EQ(tags.contains(CImageWriter::programVersion()), c.tagged);
-        EXPECT_EQ(tags.contains(QRegularExpression("XResolution\\s*: 300\\b")), c.tagged);
+        EXPECT_EQ(tags.contains(QRegularExpression("XResolution\\s*: 72\\b")), c.tagged);
     }
     // The tags of a TIFF leave its picture and its thumbnail in place.
     const QString all = RunTool("exiftool", {"-a", "-G1", "-s", Path("y.tif")});
@@ -690,4 +698,173 @@ TEST_F(SeriesExport, HdrSourceIsMergedFromTheWorkingExposure)
     SLoaded plain;
     Load(plain, Path("plain.pfm"));
     EXPECT_NEAR(plain.Sample(1, 1, 1), std::pow(1000 / 65535.0, 2.2), 1e-6);
+}
+
+namespace
+{
+// A JPEG as a small program writes it, with its JFIF segment first.
+QByteArray SmallJpeg()
+{
+    QImage image(24, 16, QImage::Format_RGB888);
+    image.fill(qRgb(120, 140, 160));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return jpeg;
+}
+
+// The JPEG with its JFIF density set: unit 0 (none: an aspect ratio only), 1 (inch), 2 (centimetre).
+QByteArray WithDensity(QByteArray jpeg, int unit, int x, int y)
+{
+    if (jpeg.mid(2, 2) != QByteArray("\xFF\xE0", 2) || jpeg.mid(6, 5) != QByteArray("JFIF\0", 5)) return {};
+    jpeg[13] = char(unit);
+    jpeg[14] = char(x >> 8);
+    jpeg[15] = char(x & 0xFF);
+    jpeg[16] = char(y >> 8);
+    jpeg[17] = char(y & 0xFF);
+    return jpeg;
+}
+
+QByteArray WithoutJfif(QByteArray jpeg)
+{
+    const int length = (std::uint8_t(jpeg[4]) << 8) | std::uint8_t(jpeg[5]);
+    return jpeg.remove(2, 2 + length);
+}
+} // namespace
+
+// A result states what its photo states: a density of no unit stays an aspect ratio, a resolution
+// keeps its value and unit, a photo without one gets a new picture's 72 dpi, in every format that
+// stores one (JFIF, TIFF, PNG, and the EXIF where there is one). A photo whose damaged EXIF was
+// left out at opening gives a result without its tags, and no result carries an empty text tag.
+TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
+{
+    const QByteArray jpeg = SmallJpeg();
+    ASSERT_FALSE(WithDensity(jpeg, 0, 1, 1).isEmpty());
+    const QByteArray coffee = TestSupport::CoffeeJpegWithExif();
+    if (coffee.isEmpty()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    QByteArray exifDropped;
+    for (const auto& damaged : TestSupport::DamagedExifJpegs(coffee))
+        if (std::string(damaged.name) == "exif_count.jpg") exifDropped = damaged.bytes;
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* unit; // as exiftool names the JFIF and TIFF unit
+        const char* value;
+        const char* pngUnit;
+        const char* pngValue;
+        const char* make; // "" for none
+    } sources[] = {
+        {"aspect.jpg", WithDensity(jpeg, 0, 1, 1), "None", "1", "Unknown", "1", ""},
+        {"dpi300.jpg", WithDensity(jpeg, 1, 300, 300), "inches", "300", "meters", "11811", ""},
+        {"cm118.jpg", WithDensity(jpeg, 2, 118, 118), "cm", "118", "meters", "11800", ""},
+        {"bare.jpg", WithoutJfif(jpeg), "inches", "72", "meters", "2835", ""},
+        {"camera.jpg", coffee, "inches", "96", "meters", "3780", "Velorin Optics"},
+        {"dropped.jpg", exifDropped, "inches", "96", "meters", "3780", ""},
+    };
+    for (const auto& source : sources)
+    {
+        ASSERT_TRUE(TestSupport::WriteFile(Path(source.name), source.bytes));
+        for (const char* target : {"r.jpg", "r.tiff", "r.tif32", "r.png", "r.jp2"})
+        {
+            SCOPED_TRACE(std::string(source.name) + " -> " + target);
+            const QString name = QString(source.name).chopped(4) + "_" + target;
+            // 64 pixels: JPEG 2000 needs room for its resolution levels.
+            ASSERT_TRUE(Write(name, Gradient(64, 64), 64, 64, nullptr, Path(source.name)));
+            const QString written = Path(ImageWriting::WrittenFileName(name));
+            const QString tags = RunTool("exiftool", {"-s", "-G1", "-a", "-ResolutionUnit", "-XResolution",
+                                                      "-YResolution", "-PixelUnits", "-PixelsPerUnitX",
+                                                      "-PixelsPerUnitY", "-Make", "-Model", written});
+            const auto says = [&](const QString& group, const QString& tag, const QString& value)
+            {
+                EXPECT_TRUE(tags.contains(QRegularExpression(
+                    QStringLiteral("\\[%1\\]\\s+%2\\s*: %3\\n")
+                        .arg(QRegularExpression::escape(group), tag, QRegularExpression::escape(value)))))
+                    << group.toStdString() << ":" << tag.toStdString() << " " << value.toStdString() << "\n"
+                    << tags.toStdString();
+            };
+            const QString kind(target);
+            if (kind.endsWith(".jpg") || kind.endsWith(".tiff") || kind.endsWith(".tif32"))
+            {
+                const QString group = kind.endsWith(".jpg") ? "JFIF" : "IFD0";
+                says(group, "ResolutionUnit", source.unit);
+                says(group, "XResolution", source.value);
+                says(group, "YResolution", source.value);
+            }
+            if (kind.endsWith(".png"))
+            {
+                says("PNG-pHYs", "PixelUnits", source.pngUnit);
+                says("PNG-pHYs", "PixelsPerUnitX", source.pngValue);
+                says("PNG-pHYs", "PixelsPerUnitY", source.pngValue);
+            }
+            // The EXIF of a JPEG says what its JFIF says.
+            if (kind.endsWith(".jpg") && *source.make)
+            {
+                says("IFD0", "ResolutionUnit", source.unit);
+                says("IFD0", "XResolution", source.value);
+            }
+            if (*source.make)
+                says("IFD0", "Make", source.make);
+            else
+                EXPECT_FALSE(tags.contains("Make") || tags.contains("Model")) << tags.toStdString();
+            const QString verbose = RunTool("exiftool", {"-v3", written});
+            EXPECT_FALSE(verbose.contains("(0 bytes, string)")) << verbose.toStdString();
+        }
+    }
+}
+
+namespace
+{
+QByteArray Png(const QByteArray& chunks)
+{
+    const auto be32 = [](std::uint32_t v) {
+        return QByteArray(1, char(v >> 24)) + char((v >> 16) & 0xFF) + char((v >> 8) & 0xFF) + char(v & 0xFF);
+    };
+    QByteArray header = QByteArray("IHDR") + be32(1) + be32(1) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + be32(13) + header + be32(0);
+    return png + chunks + be32(0) + "IEND" + be32(0);
+}
+
+QByteArray Phys(std::uint32_t x, std::uint32_t y, char unit, std::uint32_t length = 9)
+{
+    const auto be32 = [](std::uint32_t v) {
+        return QByteArray(1, char(v >> 24)) + char((v >> 16) & 0xFF) + char((v >> 8) & 0xFF) + char(v & 0xFF);
+    };
+    return be32(length) + "pHYs" + be32(x) + be32(y) + QByteArray(1, unit) + be32(0);
+}
+} // namespace
+
+// The resolution is read from outside files: a field cut short, a length past the end or a unit no
+// format has states nothing, and a PNG's dots per metre are whole dots per inch where they are that.
+TEST_F(ImageWriter, ResolutionFieldsAreReadWithinTheFile)
+{
+    using EUnit = FileMetadata::SResolution::EUnit;
+    const QByteArray jpeg = SmallJpeg();
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        std::optional<FileMetadata::SResolution> says;
+    } cases[] = {
+        {"aspect.jpg", WithDensity(jpeg, 0, 2, 1), FileMetadata::SResolution{EUnit::Aspect, 2, 1}},
+        {"cut.jpg", WithDensity(jpeg, 1, 300, 300).left(15), std::nullopt},
+        {"unit.jpg", WithDensity(jpeg, 7, 300, 300), std::nullopt},
+        {"zero.jpg", WithDensity(jpeg, 1, 0, 300), std::nullopt},
+        {"short.jpg", QByteArray(jpeg).replace(4, 2, QByteArray("\x00\x08", 2)), std::nullopt},
+        {"dpi.png", Png(Phys(11811, 11811, 1)), FileMetadata::SResolution{EUnit::Inch, 300, 300}},
+        {"cm.png", Png(Phys(11800, 11800, 1)), FileMetadata::SResolution{EUnit::Centimetre, 118, 118}},
+        {"ratio.png", Png(Phys(3, 2, 0)), FileMetadata::SResolution{EUnit::Aspect, 3, 2}},
+        {"short.png", Png(Phys(11811, 11811, 1, 8)), std::nullopt},
+        {"huge.png", Png(Phys(11811, 11811, 1, 0x7FFFFFF0)).left(60), std::nullopt},
+        {"none.png", Png(QByteArray()), std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestSupport::WriteFile(Path(c.name), c.bytes));
+        const auto read = FileMetadata::ReadResolution(Path(c.name));
+        ASSERT_EQ(read.has_value(), c.says.has_value());
+        if (read) EXPECT_TRUE(*read == *c.says) << int(read->unit) << " " << read->x << " " << read->y;
+    }
 }

@@ -2,6 +2,7 @@
 #include "gui/guiservices.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
+#include "helper/ownfiles.h"
 #include "support/safety_queries.h"
 #include "support/test_support.h"
 
@@ -280,9 +281,10 @@ TEST(ModalSeam, SaveDialogLeavesTheCallersOwnQuestionToIt)
                 static_cast<QDialog&>(files).accept(); // as the dialog's save button does
                 return files.result();
             });
-        EXPECT_EQ(
-            GetSaveFileName(nullptr, "Speichern", dir.path(), "*.png", nullptr, {dir.filePath("own.png")}),
-            dir.filePath(c.chosen));
+        EXPECT_EQ(GetSaveFileName(nullptr, "Speichern", dir.path(), "*.png", nullptr,
+                                  [&](const QString& chosen)
+                                  { return IsSameFile(chosen, dir.filePath("own.png")); }),
+                  dir.filePath(c.chosen));
         EXPECT_EQ(asked, c.dialogAsks);
     }
 }

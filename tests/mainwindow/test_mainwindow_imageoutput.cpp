@@ -6,11 +6,13 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
-#include "tools/settings/options_window.h"
+#include "support/test_support.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +25,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -112,6 +115,53 @@ TEST_F(ExposureSeriesExport, TheChosenPathIsWrittenAndTheFilesGoToTheProgram)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 }
 
+// The questions are about the files the export writes, "Bild_01.tif" and on, not the typed name:
+// no keeps the file of that name as it was and brings the dialog back with a name whose files are
+// free; yes writes them.
+TEST_F(ExposureSeriesExport, TheFilesItWritesAreAskedAbout)
+{
+    ASSERT_TRUE(TestSupport::WriteFile(m_dir.filePath("Bild_01.tif"), "mine"));
+    for (const char* answer : {"Nein", "Ersetzen"})
+    {
+        SCOPED_TRACE(answer);
+        QStringList boxes, proposed;
+        GUI::ScopedModalHook hook(
+            [&](QDialog& d)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(&d))
+                {
+                    boxes << box->text();
+                    for (QAbstractButton* button : box->buttons())
+                        if (button->text() == answer) button->click();
+                    return box->result();
+                }
+                auto& dialog = static_cast<QFileDialog&>(d);
+                proposed << dialog.selectedFiles().value(0);
+                if (proposed.size() > 1) return int(QDialog::Rejected);
+                dialog.selectFile(m_dir.filePath("Bild.tif"));
+                return int(QDialog::Accepted);
+            });
+        m_window->exportExposureSeries();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+        EXPECT_TRUE(
+            boxes[0].startsWith(QDir::toNativeSeparators(m_dir.filePath("Bild_01.tif")) + " gibt es bereits"))
+            << boxes[0].toStdString();
+        if (std::string(answer) == "Nein")
+        {
+            EXPECT_EQ(TestSupport::ReadFile(m_dir.filePath("Bild_01.tif")), "mine");
+            EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("Bild_02.tif")));
+            ASSERT_EQ(proposed.size(), 2);
+            EXPECT_EQ(QFileInfo(proposed[1]).completeBaseName().toStdString(), "Bild_2");
+        }
+        else
+        {
+            EXPECT_EQ(proposed.size(), 1);
+            EXPECT_NE(TestSupport::ReadFile(m_dir.filePath("Bild_01.tif")), "mine");
+            EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("Bild_02.tif")));
+        }
+    }
+}
+
 TEST_F(ExposureSeriesExport, NothingWrittenStartsNothing)
 {
     SetProgram(m_program);
@@ -147,7 +197,8 @@ TEST(ImageWriterMessages, TheProgressWindowShowsTheNamePassedAndErrorsHoldIt)
     const QString log = progress->log()->toPlainText();
     EXPECT_TRUE(log.contains(undo + " wird als 8-Bit .png gespeichert.")) << log.toStdString();
     EXPECT_TRUE(log.contains("Speichern erfolgreich"));
-    EXPECT_TRUE(log.contains("Dateifehler: " + missing + " konnte nicht erstellt werden: Der Ordner existiert nicht."))
+    EXPECT_TRUE(log.contains("Dateifehler: " + missing +
+                             " konnte nicht erstellt werden: Der Ordner existiert nicht."))
         << log.toStdString();
     EXPECT_EQ(progress->highestType(), 2u);
     bool paused = false;

@@ -59,6 +59,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace
@@ -77,6 +78,9 @@ struct Modal
                       if (!unsavedAnswer.isEmpty() && box->informativeText().endsWith("Speichern?"))
                           for (QAbstractButton* button : box->buttons())
                               if (button->text() == unsavedAnswer) button->click();
+                      // A file saved again is replaced, as `chosen` asks.
+                      if (box->text().contains(" gibt es bereits"))
+                          GUI::ClickMessageBoxButton(dialog, QMessageBox::YesRole);
                       if (box->clickedButton()) return box->result();
                       return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
                   }
@@ -478,8 +482,12 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
                     boxes << box->text();
                     defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
                     if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                    {
+                        box->show(); // laid out as the user sees it
+                        QApplication::processEvents();
                         box->grab().save(QStringLiteral("%1/%2-%3.png")
                                              .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
+                    }
                     for (QAbstractButton* button : box->buttons())
                         if (button->text() == c.answer) button->click();
                     return box->result();
@@ -510,6 +518,149 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
         {
             EXPECT_EQ(TestSupport::ReadFile(photo), original);
             EXPECT_EQ(QFileInfo(proposed.last()).completeBaseName().toStdString(), c.proposedAgain);
+        }
+    }
+}
+
+namespace
+{
+// Every file of the folder with its bytes, a link with what it leads to.
+std::map<QString, QByteArray> FolderBytes(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    {
+        const QFileInfo entry(folder + "/" + name);
+        files[name] = entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                                        : TestSupport::ReadFile(entry.filePath());
+    }
+    return files;
+}
+
+void WriteTiffPhoto(const QString& path, int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < height; ++y)
+    {
+        BYTE* line = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width; ++x)
+        {
+            line[3 * x + FI_RGBA_RED] = BYTE(x * 255 / width);
+            line[3 * x + FI_RGBA_GREEN] = BYTE(y * 255 / height);
+            line[3 * x + FI_RGBA_BLUE] = 90;
+        }
+    }
+    EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE));
+    FreeImage_Unload(bitmap);
+}
+} // namespace
+
+// The questions are about the file the writer creates: a name typed with ".tif32", in any case, is
+// written as ".tif", so the open photo own.tif, the files victim.tif and OWN.tif beside it and links
+// to them are asked about as such, as a plain taken name is. VELORIN_SCREENSHOT names a folder for
+// the questions' pictures. No leaves every file of the folder as it was and brings the
+// dialog back; yes writes the 32-bit picture under the ".tif" name and nothing under the typed one.
+TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
+{
+    MakeWindow();
+    const QString photo = dir.filePath("own.tif");
+    WriteTiffPhoto(photo, 120, 80);
+    WriteTiffPhoto(dir.filePath("victim.tif"), 30, 20);
+    WriteTiffPhoto(dir.filePath("OWN.tif"), 20, 30);
+    ASSERT_TRUE(QFile::link(photo, dir.filePath("link.tif")));
+    ASSERT_TRUE(QFile::link(dir.filePath("victim.tif"), dir.filePath("vlink.tif")));
+    window->processArguments(JoinArgumentText({photo}), false);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    ApplyLook(*window);
+    const QString photoQuestion = " ist das geöffnete Foto. Das Ergebnis ersetzt es";
+    const QString takenQuestion = " gibt es bereits. Das Ergebnis ersetzt die Datei";
+    const QString photoLinkQuestion = " ist eine Verknüpfung auf das geöffnete Foto " +
+                                      QDir::toNativeSeparators(QFileInfo(photo).canonicalFilePath());
+    const QString linkQuestion =
+        " ist eine Verknüpfung auf " +
+        QDir::toNativeSeparators(QFileInfo(dir.filePath("victim.tif")).canonicalFilePath());
+    const struct
+    {
+        const char* typed;
+        const char* answer;
+        const char* asked; // the file the question names, "" for no question
+        const QString* says;
+        const char* written; // the file written on yes, "" when no answer writes
+    } cases[] = {
+        {"own.tif32", "Nein", "own.tif", &photoQuestion, ""},
+        {"OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
+        {"victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
+        {"victim.tif", "Nein", "victim.tif", &takenQuestion, ""},
+        {"link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
+        {"vlink.TIF32", "Nein", "vlink.tif", &linkQuestion, ""},
+        {"victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
+        {"fresh.tif32", "", "", nullptr, "fresh.tif"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.answer);
+        const auto before = FolderBytes(dir.path());
+        QStringList boxes, proposed;
+        GUI::ScopedModalHook hook(
+            [&](QDialog& dialog)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                {
+                    boxes << box->text();
+                    EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text().toStdString() : "", "Nein");
+                    if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+                    {
+                        box->show(); // laid out as the user sees it
+                        QApplication::processEvents();
+                        box->grab().save(QStringLiteral("%1/%2-%3.png")
+                                             .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
+                    }
+                    for (QAbstractButton* button : box->buttons())
+                        if (button->text() == c.answer) button->click();
+                    return box->result();
+                }
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                {
+                    proposed << files->selectedFiles().value(0);
+                    if (proposed.size() > 1) return int(QDialog::Rejected);
+                    files->selectFile(dir.filePath(c.typed));
+                    return int(QDialog::Accepted);
+                }
+                return int(QDialog::Accepted);
+            });
+        const bool writes = *c.written;
+        EXPECT_EQ(window->saveResultImage(QString(), false), writes);
+        if (*c.asked)
+        {
+            ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+            EXPECT_TRUE(boxes[0].startsWith(QDir::toNativeSeparators(dir.filePath(c.asked)) + *c.says))
+                << boxes[0].toStdString();
+        }
+        else
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        auto after = FolderBytes(dir.path());
+        if (writes)
+        {
+            ASSERT_EQ(proposed.size(), 1);
+            const QString written = dir.filePath(c.written);
+            FIBITMAP* result = FreeImage_Load(FIF_TIFF, QFile::encodeName(written).constData(), 0);
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(FreeImage_GetImageType(result), FIT_RGBF);
+            FreeImage_Unload(result);
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.typed)));
+            after.erase(c.written);
+            auto untouched = before;
+            untouched.erase(c.written);
+            EXPECT_TRUE(after == untouched);
+        }
+        else
+        {
+            ASSERT_EQ(proposed.size(), 2);
+            EXPECT_TRUE(after == before) << "a file changed, came or went";
+            // The dialog comes back with a name free as typed and as written.
+            EXPECT_EQ(QFileInfo(proposed.last()).completeBaseName().toStdString(),
+                      QFileInfo(c.typed).completeBaseName().toStdString() + "_2");
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,7 +50,8 @@ struct SeriesModal
                   if (auto* box = qobject_cast<QMessageBox*>(&dialog))
                   {
                       SSeenBox seen{box->text(), box->informativeText(), {}, box->styleSheet()};
-                      for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+                      for (QAbstractButton* b : box->buttons())
+                          seen.buttons << b->text();
                       boxes.push_back(seen);
                       const QString pick = choose ? choose(seen) : QString();
                       for (QAbstractButton* b : box->buttons())
@@ -70,7 +73,8 @@ struct SeriesModal
                       }
                       if (files.isEmpty()) return int(QDialog::Rejected);
                       QStringList quoted;
-                      for (const QString& f : files) quoted << "\"" + QFileInfo(f).fileName() + "\"";
+                      for (const QString& f : files)
+                          quoted << "\"" + QFileInfo(f).fileName() + "\"";
                       fd->setDirectory(QFileInfo(files.first()).absolutePath());
                       fd->selectFile(quoted.join(' '));
                       return int(QDialog::Accepted);
@@ -106,7 +110,8 @@ protected:
         e->m_iWidth = e->m_iPreviewWidth = width;
         e->m_iHeight = e->m_iPreviewHeight = height;
         EXPECT_TRUE(e->AllocateBuffers());
-        for (int i = 0; i < width * height * 3; ++i) e->m_pImage[i] = e->m_pPreviewImage[i] = value;
+        for (int i = 0; i < width * height * 3; ++i)
+            e->m_pImage[i] = e->m_pPreviewImage[i] = value;
         e->m_bMaster = true;
         series->SetSize(width, height, width, height);
         series->AppendExposure(e);
@@ -122,7 +127,8 @@ protected:
         for (int y = 0; y < height; ++y)
         {
             auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, y));
-            for (int x = 0; x < width; ++x) row[x] = {value, value, value};
+            for (int x = 0; x < width; ++x)
+                row[x] = {value, value, value};
         }
         const QString path = dir.filePath(name);
         EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, path.toLocal8Bit().constData(), 0));
@@ -152,7 +158,8 @@ TEST_F(SeriesTools, AnalysisOfADarkOnlyImageSwitchesItOffAndOnAgain)
 {
     CExposureSeries* series = FlatSeries(64, 64, static_cast<std::uint16_t>(0.015 * 65535));
     SeriesModal modal;
-    modal.choose = [](const SSeenBox&) { return QString("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"); };
+    modal.choose = [](const SSeenBox&)
+    { return QString("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"); };
     window->analyseExposureSeries();
     ASSERT_EQ(modal.boxes.size(), 1u);
     EXPECT_EQ(modal.boxes[0].buttons.size(), 2);
@@ -217,9 +224,10 @@ TEST_F(SeriesTools, SyntheticSeriesWritesNumbered16BitFiles)
 TEST_F(SeriesTools, StackingBiasFramesProposesTheSortedFirstAndRecordsTheFormat)
 {
     SeriesModal modal;
-    modal.choose = [](const SSeenBox& b) { return b.buttons.contains("Biasframes") ? QString("Biasframes") : QString(); };
-    modal.files = {WriteTiff("b.tif", 20, 10, 3), WriteTiff("a.tif", 20, 10, 1), WriteTiff("c.tif", 20, 10, 2),
-                   WriteTiff("bb.tif", 11, 10, 60000)};
+    modal.choose = [](const SSeenBox& b)
+    { return b.buttons.contains("Biasframes") ? QString("Biasframes") : QString(); };
+    modal.files = {WriteTiff("b.tif", 20, 10, 3), WriteTiff("a.tif", 20, 10, 1),
+                   WriteTiff("c.tif", 20, 10, 2), WriteTiff("bb.tif", 11, 10, 60000)};
     modal.save = dir.filePath("out.tif32");
     window->stackImageSequence();
     EXPECT_EQ(QFileInfo(modal.proposed).completeBaseName(), QString("a_plus_2_Masterbias"));
@@ -235,6 +243,49 @@ TEST_F(SeriesTools, StackingBiasFramesProposesTheSortedFirstAndRecordsTheFormat)
     modal.save.clear();
     window->stackImageSequence();
     EXPECT_EQ(GetLastSaveFormatValue(QStringLiteral("lastSavedStackFormat")), QString("0"));
+}
+
+// The stacked picture's name is asked about as the file the writer creates: "a.tif32" is written as
+// a.tif, a frame of the stack, so that frame is named; no keeps it and brings the dialog back, and
+// yes writes the float picture under the ".tif" name.
+TEST_F(SeriesTools, StackedPictureTypedAsTif32IsAskedAboutAsTheTifItWrites)
+{
+    for (const char* answer : {"Nein", "Ersetzen"})
+    {
+        SCOPED_TRACE(answer);
+        SeriesModal modal;
+        const QString frame = WriteTiff("a.tif", 20, 10, 1);
+        modal.files = {frame, WriteTiff("b.tif", 20, 10, 3)};
+        modal.save = dir.filePath("a.tif32");
+        const QByteArray before = TestSupport::ReadFile(frame);
+        int dialogs = 0;
+        modal.choose = [&](const SSeenBox& b)
+        {
+            if (b.buttons.contains("Biasframes")) return QString("Biasframes");
+            if (!b.text.contains(" gibt es bereits")) return QString();
+            modal.save.clear(); // the dialog that comes back is cancelled
+            ++dialogs;
+            return QString(answer);
+        };
+        window->stackImageSequence();
+        EXPECT_EQ(dialogs, 1);
+        const auto question =
+            std::find_if(modal.boxes.begin(), modal.boxes.end(),
+                         [](const SSeenBox& b) { return b.text.contains(" gibt es bereits"); });
+        ASSERT_NE(question, modal.boxes.end());
+        EXPECT_TRUE(question->text.startsWith(QDir::toNativeSeparators(frame) + " gibt es bereits"))
+            << question->text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.tif32")));
+        if (std::string(answer) == "Nein")
+        {
+            EXPECT_EQ(TestSupport::ReadFile(frame), before);
+            continue;
+        }
+        FIBITMAP* stacked = FreeImage_Load(FIF_TIFF, QFile::encodeName(frame).constData());
+        ASSERT_NE(stacked, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(stacked), FIT_RGBF);
+        FreeImage_Unload(stacked);
+    }
 }
 
 // The stacking's folder is made in the temporary folder the environment names (TMPDIR), like every

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -308,6 +309,10 @@ TEST_F(MainWindowStencil, TheResultAndTheSaveCoverWhatThePainterShowed)
                     files->selectFile(files->acceptMode() == QFileDialog::AcceptOpen ? file : saved);
                     return int(QDialog::Accepted);
                 }
+                // The second save replaces the first file.
+                if (auto* box = qobject_cast<QMessageBox*>(&d);
+                    box && box->text().contains(" gibt es bereits"))
+                    return GUI::ClickMessageBoxButton(d, QMessageBox::YesRole);
                 d.reject();
                 return d.result();
             });

@@ -344,6 +344,36 @@ fi
 [ "$(identify -format '%wx%h' "$work/out/mylink.jpg[0]" 2>/dev/null)" = "$result_size" ] ||
   fail "the link's place holds no result of $result_size"
 
+# 3d. A name typed with ".tif32" beside coffee.tif of step 3: the float TIFF would be written as
+#     coffee.tif, so a question comes about that file (the save window's test reads its words), and
+#     its default, No, keeps it byte for byte; the dialog comes back and is cancelled.
+taken_sum="$(md5sum <"$work/out/coffee.tif")"
+main_keys ctrl+e
+if wait_for dialog_open 20; then
+  save_dialog="$(focused)"
+  keys alt+n ctrl+a
+  xdotool type --delay 20 "$work/out/coffee.tif32"
+  keys Return
+  if wait_for '[ "$(focused)" != "$save_dialog" ] && dialog_open' 20; then
+    question="$(focused)"
+    settle
+    shot tif32_question
+    keys Return
+    wait_for '! viewable "$question" && dialog_open && viewable "$(focused)"' 20 || fail "no save dialog after No"
+    again="$(focused)"
+    keys Escape
+    wait_for '! viewable "$again"' 20 || fail "the save dialog stayed open after Escape"
+  else
+    fail "no question for coffee.tif32, which is written as coffee.tif"
+    shot no_tif32_question
+    keys Escape Escape
+  fi
+else
+  fail "no save dialog for coffee.tif32"
+fi
+[ "$(md5sum <"$work/out/coffee.tif")" = "$taken_sum" ] || fail "coffee.tif was replaced without a yes"
+[ ! -e "$work/out/coffee.tif32" ] || fail "a file named coffee.tif32 was written"
+
 # 4. The project saved, the program ended and started again with the project file.
 project="$work/out/road.velorinProject"
 main_keys ctrl+shift+s

@@ -21,9 +21,7 @@ constexpr int kStep = 11;
 
 QString BatchWrittenName(const QString& name)
 {
-    // The float writer writes ".tif32" as ".tif".
-    QString written = name;
-    return written.replace(QLatin1String(".tif32"), QLatin1String(".tif"), Qt::CaseInsensitive);
+    return ImageWriting::WrittenFileName(name);
 }
 
 QString BatchOutputName(const QString& folder, const QString& title, const QString& extension)
