@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -197,6 +198,10 @@ int RemoveStaleSaveTemporaries(const QDateTime& started)
 bool RedirectStartupLog(StartLog log)
 {
     RestoreConsole();
+    // An exit during the start (from a layer that cannot know the log) would otherwise leave the
+    // console writing into a buffer that static destruction has freed.
+    static const bool restoredAtExit = std::atexit([] { RestoreConsole(); }) == 0;
+    if (!restoredAtExit) return false;
     Platform::EnsureUserFolder();
     const QString name =
         log == StartLog::HandOver ? QStringLiteral("handover.log") : QStringLiteral("startup.log");
