@@ -17,12 +17,14 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace
 {
 // Everything goes into the log; a line that names a photo the start did not load, or loaded without
-// its EXIF, also goes to the console, where a user who typed the command looks for it.
+// its EXIF, also goes to the console, where a user who typed the command looks for it. A load thread
+// may write while the start writes, so the line is kept under a lock.
 class LogBuffer : public std::streambuf
 {
 public:
@@ -33,6 +35,7 @@ protected:
     int_type overflow(int_type c) override
     {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const char ch = traits_type::to_char_type(c);
         if (m_log->sputc(ch) == traits_type::eof()) return traits_type::eof();
         m_line.push_back(ch);
@@ -41,6 +44,7 @@ protected:
     }
     int sync() override
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const int log = m_log->pubsync();
         const int console = m_console ? m_console->pubsync() : 0;
         return log == 0 && console == 0 ? 0 : -1;
@@ -58,6 +62,7 @@ private:
     std::streambuf* m_log;
     std::streambuf* m_console;
     std::string m_line;
+    std::mutex m_mutex;
 };
 
 std::ofstream g_startupLog;
