@@ -141,15 +141,23 @@ int main(int argc, char* argv[])
     {
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toLocal8Bit().constData() << std::endl;
-        if (application->sendMessage(argumentText))
+        bool sent = application->sendMessage(argumentText);
+        // Nobody took it: a copy that has ended leaves this start the first instance (or hands it to
+        // a start that took its place meanwhile), one that still runs and does not answer is named in
+        // a box.
+        for (int tries = 0; !sent && application->isRunning() && tries < 2; ++tries)
+        {
+            const qint64 before = application->ownerProcess();
+            if (application->takeOverFromGoneOwner() || application->ownerProcess() == before) break;
+            sent = application->sendMessage(argumentText);
+        }
+        if (sent)
         {
             Startup::RestoreConsole();
             application.reset();
             return 0;
         }
-        // Nobody took it: a copy that has ended leaves this start the first instance, one that still
-        // runs and does not answer is named in a box.
-        if (!application->takeOverFromGoneOwner())
+        if (application->isRunning())
         {
             const qint64 owner = application->ownerProcess();
             std::cout << "The running copy (process " << owner << ") does not answer" << std::endl;
