@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Nicht geöffnet: %1</source>
-        <translation>Non ouvert : %1</translation>
+        <translation>Non ouvert : %1</translation>
     </message>
     <message>
         <source>Beenden Sie das laufende Programm oder warten Sie, bis es wieder antwortet, und versuchen Sie es dann erneut.</source>
