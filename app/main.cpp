@@ -296,6 +296,8 @@ int main(int argc, char* argv[])
     const int result = application->exec();
     // The teardown below takes seconds on a busy machine; a start meanwhile must not wait for it.
     application->releaseInstance();
+    // The work is saved: should the teardown outlast the end at the latest, the end is still this one.
+    Platform::SetTheLatestEndStatus(result);
     splashScreen.reset();
 
     MP_ExitEngine();

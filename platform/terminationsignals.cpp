@@ -28,6 +28,7 @@ std::atomic<pid_t> g_handlerProcess{0};
 sem_t g_ending;
 std::atomic<bool> g_endingReady{false};
 std::atomic<int> g_endingSignal{0};
+std::atomic<int> g_endingStatus{-1};
 
 // The instance objects, read by signal handlers: ids and key files fixed before they are published.
 std::atomic<int> g_segmentId{-1};
@@ -185,12 +186,18 @@ void EndAtTheLatestAfter(int graceMs, const char* line)
             SleepMs(graceMs);
             [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastLine, std::strlen(lastLine));
             RemoveInstanceObjects();
-            ::_exit(128 + g_endingSignal.load());
+            const int status = g_endingStatus.load();
+            ::_exit(status >= 0 ? status : 128 + g_endingSignal.load());
         })
         .detach();
     g_endingReady = true;
     // A signal that came before the thread could be woken.
     if (g_endingSignal.load() != 0) ::sem_post(&g_ending);
+}
+
+void SetTheLatestEndStatus(int status)
+{
+    g_endingStatus = status;
 }
 
 bool SetInstanceObjects(const char* segmentKeyFile, const char* semaphoreKeyFile)

@@ -22,6 +22,9 @@ void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal
 // objects (see below) and ends the process with status 128 + the signal's number; it takes no lock
 // that a hanging thread could hold. Set up once; a later call changes nothing.
 void EndAtTheLatestAfter(int graceMs, const char* line);
+// The status of the end at the latest from now on, in place of 128 + the signal's number: the
+// orderly end has done its work (saved, ended its event loop) and only its teardown is left.
+void SetTheLatestEndStatus(int status);
 
 // The System V shared-memory segment and semaphore set of the program's single instance, named by
 // the key files their keys are made from (ftok with 'Q'). A crash caught by CatchFatalSignals and the
