@@ -403,6 +403,14 @@ TEST_F(ProgramRun, AStartAfterTheRunningCopyWasKilledRunsAsTheFirstAndOpensItsPh
 // files on its way out; the next start is the first instance.
 TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
 {
+    // In a sanitizer's build its runtime reports such a signal as a fault of the program; here the
+    // signal is what the test sends, and the crash goes by the program's handler to the default.
+    for (const char* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+    {
+        const QString before = qEnvironmentVariable(variable);
+        m_environment.insert(variable, (before.isEmpty() ? QString() : before + ":") +
+                                           "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_abort=0");
+    }
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT})
     {
         QFile::remove(userFolder() + "/startup.log");
