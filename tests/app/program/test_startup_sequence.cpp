@@ -330,12 +330,15 @@ TEST_F(ProgramRun, ASecondStartSaysThatTheRunningCopyDoesNotAnswer)
         EXPECT_EQ(second->exitCode(), 1);
         ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
 
-        // The withdrawn message is never handled; the next one is.
-        auto third = start({"/tmp/later.txt"});
+        // The withdrawn message is never handled; the next one is (a photo that loads: a refused one
+        // would hold the next language's hand-over back behind its box).
+        const QString later = m_tmp.path() + "/later " + language.locale + ".jpg";
+        WritePhoto(later);
+        auto third = start({later});
         ASSERT_TRUE(third->waitForFinished(60000));
         EXPECT_EQ(third->exitCode(), 0);
         QString output;
-        EXPECT_TRUE(waitForOutput(*first, "later.txt", output));
+        EXPECT_TRUE(waitForOutput(*first, "later " + QString(language.locale), output));
         EXPECT_FALSE(output.contains("never.jpg")) << output.toStdString();
         EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*second), QStringList());
     }
