@@ -4,12 +4,14 @@
 #include "gui/modalseam.h"
 #include "platform/osversion.h"
 #include "platform/process.h"
+#include "platform/terminationsignals.h"
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
 #include "services/progress.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -27,16 +29,18 @@ namespace
 {
 // Segment layout. Byte 0 is the state marker ('0' idle, '1' messages pending); then the
 // number of pending messages and the bytes they use, the messages as length-prefixed UTF-8
-// records; near the end the number of messages ever written and ever taken, by which a sender
-// sees its message taken; last the process id of the owning instance, so that a segment left
-// behind by a crashed instance can be recognised and taken over.
+// records; near the end the start time of the owning instance, the number of messages ever
+// written and ever taken, by which a sender sees its message taken; last the process id of the
+// owning instance, so that a segment left behind by a crashed instance can be recognised and taken
+// over (the start time tells the owner from a later process that was given its id).
 constexpr int kCountOffset = 1;
 constexpr int kUsedOffset = 3;
 constexpr int kRecordsOffset = 8;
+constexpr int kStartedOffset = HDRApplication::SegmentSize - 24;
 constexpr int kWrittenOffset = HDRApplication::SegmentSize - 16;
 constexpr int kTakenOffset = HDRApplication::SegmentSize - 12;
 constexpr int kPidOffset = HDRApplication::SegmentSize - 8;
-constexpr int kRecordsCapacity = kWrittenOffset - kRecordsOffset;
+constexpr int kRecordsCapacity = kStartedOffset - kRecordsOffset;
 // A record whose sender gave up on it; the reader skips it.
 constexpr quint16 kWithdrawn = 0x8000;
 // How long a second start waits for room in the segment, and then for its message to be taken.
@@ -61,11 +65,15 @@ void WriteU32(char* p, quint32 v)
 {
     std::memcpy(p, &v, sizeof(v));
 }
-qint64 ReadPid(const char* segment)
+qint64 ReadI64(const char* segment, int offset)
 {
-    qint64 pid = 0;
-    std::memcpy(&pid, segment + kPidOffset, sizeof(pid));
-    return pid;
+    qint64 value = 0;
+    std::memcpy(&value, segment + offset, sizeof(value));
+    return value;
+}
+void WriteI64(char* segment, int offset, qint64 value)
+{
+    std::memcpy(segment + offset, &value, sizeof(value));
 }
 void ResetMessages(char* segment)
 {
@@ -84,6 +92,18 @@ qint64 g_ownerProcess = 0;
 void ReleaseAtExit()
 {
     if (g_owner && g_ownerProcess == Platform::CurrentProcessId()) g_owner->releaseInstance();
+}
+
+// The key file of the segment's semaphore: Qt names both files after the same key, with prefixes of
+// their own.
+QByteArray SemaphoreKeyFile(const QString& segmentKeyFile)
+{
+    const QString segmentPrefix = QStringLiteral("/qipc_sharedmemory_");
+    const qsizetype at = segmentKeyFile.lastIndexOf(segmentPrefix);
+    if (at < 0) return QByteArray();
+    QString name = segmentKeyFile;
+    name.replace(at, segmentPrefix.size(), QStringLiteral("/qipc_systemsem_"));
+    return QFile::encodeName(name);
 }
 
 void ReleaseAtEveryExit(HDRApplication* owner)
@@ -106,7 +126,12 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
     installEventFilter(this);
     m_SharedMemory.emplace();
     m_SharedMemory->setKey(key);
+    claimInstance();
+    m_sSystemText = tr("Betriebssystem") + QStringLiteral(": ") + Platform::OsName();
+}
 
+void HDRApplication::claimInstance()
+{
     bool attached = m_SharedMemory->attach(QSharedMemory::ReadWrite);
     if (attached && takeOverStaleSegment()) attached = false;
 
@@ -129,32 +154,63 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
     if (attached)
     {
         m_bIsRunning = true;
+        return;
     }
-    else
+    m_bIsRunning = false;
+    if (!created)
     {
-        m_bIsRunning = false;
-        if (!created)
-        {
-            qDebug() << "Unable to create single instance.";
-            return;
-        }
-        m_SharedMemory->lock();
-        char* segment = static_cast<char*>(m_SharedMemory->data());
-        std::memset(segment, 0, static_cast<size_t>(m_SharedMemory->size()));
-        ResetMessages(segment);
-        const qint64 pid = Platform::CurrentProcessId();
-        std::memcpy(segment + kPidOffset, &pid, sizeof(pid));
-        m_SharedMemory->unlock();
-        ReleaseAtEveryExit(this);
-
-        m_pPollTimer = new QTimer(this);
-        connect(m_pPollTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
-        // Senders learn at once that their message arrived, also during a calculation.
-        KeepTimersDuringProgressReports(m_pPollTimer);
-        m_pPollTimer->start(100);
+        qDebug() << "Unable to create single instance.";
+        return;
     }
+    m_SharedMemory->lock();
+    char* segment = static_cast<char*>(m_SharedMemory->data());
+    std::memset(segment, 0, static_cast<size_t>(m_SharedMemory->size()));
+    ResetMessages(segment);
+    const qint64 pid = Platform::CurrentProcessId();
+    WriteI64(segment, kStartedOffset, Platform::ProcessStartTime(pid));
+    WriteI64(segment, kPidOffset, pid);
+    m_SharedMemory->unlock();
+    ReleaseAtEveryExit(this);
+    // A crash or the end at the latest removes them without the teardown.
+    const QByteArray segmentFile = QFile::encodeName(m_SharedMemory->nativeKey());
+    if (!Platform::SetInstanceObjects(segmentFile.constData(),
+                                      SemaphoreKeyFile(m_SharedMemory->nativeKey()).constData()))
+        qDebug() << "The single-instance segment is not released at a crash.";
 
-    m_sSystemText = tr("Betriebssystem") + QStringLiteral(": ") + Platform::OsName();
+    m_pPollTimer = new QTimer(this);
+    connect(m_pPollTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
+    // Senders learn at once that their message arrived, also during a calculation.
+    KeepTimersDuringProgressReports(m_pPollTimer);
+    m_pPollTimer->start(100);
+}
+
+bool HDRApplication::takeOverFromGoneOwner()
+{
+    if (!m_bIsRunning || !m_SharedMemory) return false;
+    if (!m_SharedMemory->isAttached() && !m_SharedMemory->attach(QSharedMemory::ReadWrite)) return false;
+    if (!takeOverStaleSegment()) return false;
+    claimInstance();
+    return !m_bIsRunning && m_SharedMemory->isAttached();
+}
+
+qint64 HDRApplication::ownerProcess()
+{
+    if (!m_bIsRunning || !m_SharedMemory || !m_SharedMemory->isAttached()) return 0;
+    m_SharedMemory->lock();
+    const qint64 owner = ReadI64(static_cast<const char*>(m_SharedMemory->constData()), kPidOffset);
+    m_SharedMemory->unlock();
+    return owner;
+}
+
+QString HDRApplication::ownerDoesNotAnswerText(qint64 owner, const QStringList& names)
+{
+    QString text = tr("Das Programm läuft bereits (Prozess %1), antwortet aber nicht.").arg(owner);
+    if (!names.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Nicht geöffnet: %1").arg(names.join(QStringLiteral(", ")));
+    text += QStringLiteral("\n\n") +
+            tr("Beenden Sie das laufende Programm oder warten Sie, bis es wieder antwortet, und versuchen "
+               "Sie es dann erneut.");
+    return text;
 }
 
 HDRApplication::~HDRApplication()
@@ -173,9 +229,9 @@ void HDRApplication::releaseInstance()
     if (m_bIsRunning || !m_SharedMemory || !m_SharedMemory->isAttached()) return;
     // A start that attaches before the segment is gone finds no owner and takes it over.
     m_SharedMemory->lock();
-    const qint64 none = 0;
-    std::memcpy(static_cast<char*>(m_SharedMemory->data()) + kPidOffset, &none, sizeof(none));
+    WriteI64(static_cast<char*>(m_SharedMemory->data()), kPidOffset, 0);
     m_SharedMemory->unlock();
+    Platform::SetInstanceObjects(nullptr, nullptr);
     // Gone with the object, not with the detach: the semaphore stays until its maker destroys it.
     m_SharedMemory.reset();
 }
@@ -183,13 +239,21 @@ void HDRApplication::releaseInstance()
 bool HDRApplication::takeOverStaleSegment()
 {
     // A segment whose owner is gone was left behind by a crash: without this check every
-    // later start would hand its arguments to nobody and quit.
+    // later start would hand its arguments to nobody and quit. A killed owner that its parent has
+    // not collected yet is gone too, and so is one whose id now names a later process.
     if (m_SharedMemory->size() < SegmentSize) return false;
     m_SharedMemory->lock();
-    const qint64 owner = ReadPid(static_cast<const char*>(m_SharedMemory->constData()));
+    const char* segment = static_cast<const char*>(m_SharedMemory->constData());
+    const qint64 owner = ReadI64(segment, kPidOffset);
+    const qint64 started = ReadI64(segment, kStartedOffset);
     m_SharedMemory->unlock();
-    if (Platform::ProcessExists(owner)) return false;
+    if (Platform::ProcessExists(owner) && (started <= 0 || Platform::ProcessStartTime(owner) == started))
+        return false;
+    const QByteArray keyFile = QFile::encodeName(m_SharedMemory->nativeKey());
     m_SharedMemory->detach();
+    // Another start attached to it meanwhile keeps it alive past the detach; removed by its key, it
+    // no longer stands in the way of a new one, and that start finds the new owner at its next try.
+    Platform::RemoveSharedMemory(keyFile.constData());
     return true;
 }
 

@@ -27,6 +27,15 @@ public:
 
     // True when another instance was running at construction.
     bool isRunning() const { return m_bIsRunning; }
+    // After a hand-over that nobody took: when the running instance has ended meanwhile (also one
+    // killed and not yet collected by its parent), takes its segment over and becomes the first
+    // instance; false when it still runs (it does not answer) or the segment could not be made.
+    bool takeOverFromGoneOwner();
+    // The process id of the running instance; 0 when this process is the only instance.
+    qint64 ownerProcess();
+    // What a start says when the running instance (process `owner`) does not take its hand-over of
+    // `names`, in the interface language.
+    static QString ownerDoesNotAnswerText(qint64 owner, const QStringList& names);
     // Hands a message to the running instance and waits until it took it; false when this
     // process is the only instance or the running instance did not take the message in time
     // (the message is then withdrawn, never handled later). The running instance takes messages
@@ -71,6 +80,8 @@ private:
     void takeMessages();
     // Emits messageAvailable for each pending message, in order, while no modal window is open.
     void handlePendingMessages();
+    // Attaches to the segment of the running instance or makes this process the first instance.
+    void claimInstance();
     bool takeOverStaleSegment();
 
     QString m_sFileOpenPath;

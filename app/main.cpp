@@ -11,6 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
 #include "gui/globalstate.h"
+#include "gui/modalseam.h"
 #include "helper/helpers.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/executable.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QThread>
@@ -52,6 +54,34 @@ void FreeImageMessageHandler(int format, const char* message)
     std::fflush(stdout);
 }
 
+// How long after SIGTERM or SIGINT the program ends at the latest (the README names it).
+constexpr int kLatestEndMs = 10000;
+
+// The box of a start whose hand-over the running copy does not take, in the interface language; it
+// ends with the box, or with a termination signal. 1: nothing was opened.
+int TellOwnerDoesNotAnswer(qint64 owner, const QStringList& arguments, const QString& programFolder)
+{
+    QDir::setCurrent(programFolder);
+    ProgramSettings::instance()->init();
+    QCoreApplication::instance()->installTranslator(&ProgramSettings::instance()->m_QtTranslator);
+    QCoreApplication::instance()->installTranslator(&ProgramSettings::instance()->m_Translator);
+    QStringList names;
+    for (const QString& argument : arguments)
+        if (!argument.isEmpty() && !argument.startsWith(QLatin1Char('-')))
+            names << QFileInfo(argument).fileName();
+    const QString text = HDRApplication::ownerDoesNotAnswerText(owner, names);
+    {
+        QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok);
+        // A logout closes the box; caught before the box says anything, so none comes too early.
+        if (Platform::CatchTerminationSignals())
+            Platform::WatchTerminationSignals(&box, [&box](int) { box.reject(); });
+        std::cerr << text.toLocal8Bit().constData() << std::endl;
+        GUI::ExecModal(box);
+    }
+    ProgramSettings::release();
+    return 1;
+}
+
 // Read as the file system's names (UTF-8). A name of bytes that are no UTF-8 comes in with U+FFFD in
 // their place and names no file any more: its load says so, also after a hand-over.
 QStringList ArgumentsAfterProgram(int argc, char* argv[])
@@ -70,6 +100,8 @@ int main(int argc, char* argv[])
     const QDateTime started = QDateTime::currentDateTime();
     const QString key = Startup::UserInstanceKey(Platform::CurrentUserId());
     auto application = std::make_unique<HDRApplication>(argc, argv, key);
+    // From here on a crash leaves no single-instance segment for the next start.
+    Platform::CatchFatalSignals();
     const QStringList commandLine = ArgumentsAfterProgram(argc, argv);
     const QString programFolder = QCoreApplication::applicationDirPath();
     const bool installerMode =
@@ -94,23 +126,56 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    Startup::RedirectStartupLog();
-    std::cout << "Programm-ID: " << key.toStdString() << std::endl;
-    std::cout << "Programm-Version: " << Startup::ProgramVersion().toStdString() << std::endl;
+    const auto logProgram = [&key]
+    {
+        std::cout << "Programm-ID: " << key.toStdString() << std::endl;
+        std::cout << "Programm-Version: " << Startup::ProgramVersion().toStdString() << std::endl;
+    };
+    // A start that hands over leaves the running copy's log as that copy wrote it.
+    Startup::RedirectStartupLog(application->isRunning() ? Startup::StartLog::HandOver
+                                                         : Startup::StartLog::Program);
+    logProgram();
 
     const QString argumentText = HDRApplication::joinArgumentText(arguments);
     if (application->isRunning())
     {
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toLocal8Bit().constData() << std::endl;
-        const bool sent = application->sendMessage(argumentText);
-        Startup::RestoreConsole();
-        application.reset();
-        return sent ? 0 : 1;
+        bool sent = application->sendMessage(argumentText);
+        // Nobody took it: a copy that has ended leaves this start the first instance (or hands it to
+        // a start that took its place meanwhile), one that still runs and does not answer is named in
+        // a box.
+        for (int tries = 0; !sent && application->isRunning() && tries < 2; ++tries)
+        {
+            const qint64 before = application->ownerProcess();
+            if (application->takeOverFromGoneOwner() || application->ownerProcess() == before) break;
+            sent = application->sendMessage(argumentText);
+        }
+        if (sent)
+        {
+            Startup::RestoreConsole();
+            application.reset();
+            return 0;
+        }
+        if (application->isRunning())
+        {
+            const qint64 owner = application->ownerProcess();
+            std::cout << "The running copy (process " << owner << ") does not answer" << std::endl;
+            Startup::RestoreConsole();
+            const int result = TellOwnerDoesNotAnswer(owner, arguments, programFolder);
+            application.reset();
+            return result;
+        }
+        std::cout << "The running copy has ended: starting as the first instance" << std::endl;
+        Startup::RedirectStartupLog(Startup::StartLog::Program);
+        logProgram();
+        std::cout << "Taken over from a copy that ended" << std::endl;
     }
 
-    // Caught from here on, so that an end asked for during start-up waits for the event loop.
+    // Caught from here on, so that an end asked for during start-up waits for the event loop; an end
+    // that does not come within its time (a load that never returns) comes all the same.
     Platform::CatchTerminationSignals();
+    Platform::EndAtTheLatestAfter(kLatestEndMs, "Termination signal: not ended in time, ending now");
     Platform::EnsureUserFolder();
     Startup::RemoveStaleSaveTemporaries(started);
     QDir::setCurrent(programFolder);
@@ -231,6 +296,8 @@ int main(int argc, char* argv[])
     const int result = application->exec();
     // The teardown below takes seconds on a busy machine; a start meanwhile must not wait for it.
     application->releaseInstance();
+    // The work is saved: should the teardown outlast the end at the latest, the end is still this one.
+    Platform::SetTheLatestEndStatus(result);
     splashScreen.reset();
 
     MP_ExitEngine();

@@ -6,6 +6,7 @@
 #include "services/progress.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -16,6 +17,18 @@ namespace
 QPointer<HDRMainWindow> g_window;
 bool g_requested = false;
 bool g_ending = false;
+// Since the signal: a calculation still under way after kStopCalculationMs is stopped, so that the
+// end can save the work before the end at the latest comes (see main).
+QElapsedTimer g_sinceSignal;
+constexpr qint64 kStopCalculationMs = 4000;
+
+void StopALongCalculation()
+{
+    if (!g_sinceSignal.isValid() || g_sinceSignal.elapsed() < kStopCalculationMs) return;
+    if (MP_UI_GetCalculationRunning() != 1 || MP_UI_GetAbort() == 1) return;
+    std::cout << "Session end: the calculation under way is stopped" << std::endl;
+    MP_UI_SetAbort(1);
+}
 
 bool Busy()
 {
@@ -31,6 +44,7 @@ void EndWhenIdle()
     // them instead of pulling the engine away from under them.
     if (Busy())
     {
+        StopALongCalculation();
         LookAgain();
         return;
     }
@@ -47,6 +61,7 @@ void ReleaseStartUp()
 {
     if (g_window || !g_requested) return;
     if (QApplication::activeModalWidget() && !Busy()) QCoreApplication::exit(0);
+    if (Busy()) StopALongCalculation();
     LookAgain();
 }
 
@@ -90,6 +105,7 @@ void EndSessionOnTerminationSignals()
                                           // One end at a time: a second signal finds it under way.
                                           if (g_requested) return;
                                           g_requested = true;
+                                          g_sinceSignal.start();
                                           // At once, in whatever event round the signal comes: an
                                           // error pause has nobody to wait for from now on, also one
                                           // that is about to begin.
@@ -105,7 +121,11 @@ void SetSessionWindow(HDRMainWindow* window)
 {
     g_window = window;
     // An end that was asked for went with the window it closed.
-    if (!g_window) g_requested = g_ending = false;
+    if (!g_window)
+    {
+        g_requested = g_ending = false;
+        g_sinceSignal.invalidate();
+    }
     // A new session's pauses wait for Continue again.
     if (g_window && !g_requested) EndErrorPauses(false);
     if (g_window && g_requested && !g_ending) Begin();

@@ -12,14 +12,62 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace
 {
+// Everything goes into the log; a line that names a photo the start did not load, or loaded without
+// its EXIF, also goes to the console, where a user who typed the command looks for it. A load thread
+// may write while the start writes, so the line is kept under a lock.
+class LogBuffer : public std::streambuf
+{
+public:
+    LogBuffer(std::streambuf* log, std::streambuf* console) : m_log(log), m_console(console) {}
+    ~LogBuffer() override { passLine(); }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const char ch = traits_type::to_char_type(c);
+        if (m_log->sputc(ch) == traits_type::eof()) return traits_type::eof();
+        m_line.push_back(ch);
+        if (ch == '\n') passLine();
+        return c;
+    }
+    int sync() override
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const int log = m_log->pubsync();
+        const int console = m_console ? m_console->pubsync() : 0;
+        return log == 0 && console == 0 ? 0 : -1;
+    }
+
+private:
+    void passLine()
+    {
+        if (m_console &&
+            (m_line.rfind("Not loaded: ", 0) == 0 || m_line.rfind("Loaded without its EXIF: ", 0) == 0))
+            m_console->sputn(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+        m_line.clear();
+    }
+
+    std::streambuf* m_log;
+    std::streambuf* m_console;
+    std::string m_line;
+    std::mutex m_mutex;
+};
+
 std::ofstream g_startupLog;
 std::streambuf* g_savedConsoleBuffer = nullptr;
+std::unique_ptr<LogBuffer> g_logBuffer;
 
 QString UserFile(const QString& name)
 {
@@ -152,13 +200,21 @@ int RemoveStaleSaveTemporaries(const QDateTime& started)
            RemoveStaleIniTemporaries(FamilyFolder(), started);
 }
 
-bool RedirectStartupLog()
+bool RedirectStartupLog(StartLog log)
 {
+    RestoreConsole();
+    // An exit during the start (from a layer that cannot know the log) would otherwise leave the
+    // console writing into a buffer that static destruction has freed.
+    static const bool restoredAtExit = std::atexit([] { RestoreConsole(); }) == 0;
+    if (!restoredAtExit) return false;
     Platform::EnsureUserFolder();
-    g_startupLog.open(QFile::encodeName(UserFile(QStringLiteral("startup.log"))).constData(),
-                      std::ios::out | std::ios::trunc);
+    const QString name =
+        log == StartLog::HandOver ? QStringLiteral("handover.log") : QStringLiteral("startup.log");
+    g_startupLog.open(QFile::encodeName(UserFile(name)).constData(), std::ios::out | std::ios::trunc);
     if (!g_startupLog.is_open()) return false;
-    g_savedConsoleBuffer = std::cout.rdbuf(g_startupLog.rdbuf());
+    g_savedConsoleBuffer = std::cout.rdbuf();
+    g_logBuffer = std::make_unique<LogBuffer>(g_startupLog.rdbuf(), g_savedConsoleBuffer);
+    std::cout.rdbuf(g_logBuffer.get());
     return true;
 }
 
@@ -170,6 +226,7 @@ void RestoreConsole()
         std::cout.rdbuf(g_savedConsoleBuffer);
         g_savedConsoleBuffer = nullptr;
     }
+    g_logBuffer.reset();
     if (g_startupLog.is_open()) g_startupLog.close();
 }
 

@@ -43,8 +43,17 @@ QString StartPageToOpen(const QString& workingFolder);
 // camera-profile folders. Returns how many files were removed.
 int RemoveStaleSaveTemporaries(const QDateTime& started);
 
-// Redirects std::cout into startup.log of the per-user folder; restored by RestoreConsole.
-bool RedirectStartupLog();
+// Which log a start writes while it starts.
+enum class StartLog
+{
+    Program,  // startup.log: the running program's
+    HandOver, // handover.log: a start that hands its arguments to a running copy, whose startup.log stays
+};
+// Redirects std::cout into the log of the per-user folder, replacing what an earlier start wrote
+// there; restored by RestoreConsole (a second call restores first). The lines about a photo that was
+// not loaded or was loaded without its EXIF ("Not loaded: ", "Loaded without its EXIF: ") also go to
+// the console.
+bool RedirectStartupLog(StartLog log = StartLog::Program);
 void RestoreConsole();
 
 // The separator line of the start-up log.

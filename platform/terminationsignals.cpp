@@ -3,21 +3,97 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <semaphore.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
 {
 int g_pipe[2] = {-1, -1};
+// The process that set the handlers up; a forked child inherits them, but not what they stand for.
+std::atomic<pid_t> g_handlerProcess{0};
+
+// Woken by the first termination signal; the thread of the end at the latest waits on it.
+sem_t g_ending;
+std::atomic<bool> g_endingReady{false};
+std::atomic<int> g_endingSignal{0};
+std::atomic<int> g_endingStatus{-1};
+
+// The instance objects, read by signal handlers: ids and key files fixed before they are published.
+std::atomic<int> g_segmentId{-1};
+std::atomic<int> g_semaphoresId{-1};
+char g_segmentFile[PATH_MAX];
+char g_semaphoreFile[PATH_MAX];
+std::atomic<pid_t> g_instanceProcess{0};
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction g_previousFatal[NSIG];
+
+// Async-signal-safe: system calls on values fixed beforehand.
+void RemoveInstanceObjects()
+{
+    if (g_instanceProcess.load() != ::getpid()) return;
+    const int segment = g_segmentId.exchange(-1);
+    const int semaphores = g_semaphoresId.exchange(-1);
+    if (segment >= 0)
+    {
+        ::shmctl(segment, IPC_RMID, nullptr);
+        ::unlink(g_segmentFile);
+    }
+    if (semaphores >= 0)
+    {
+        ::semctl(semaphores, 0, IPC_RMID);
+        ::unlink(g_semaphoreFile);
+    }
+}
+
+void EndAsWithoutHandler(int number)
+{
+    struct sigaction standard
+    {
+    };
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(number, &standard, nullptr);
+    ::raise(number);
+}
 
 void OnTerminationSignal(int number)
 {
     // Only async-signal-safe calls here; errno belongs to the code the signal interrupted.
     const int saved = errno;
+    if (g_handlerProcess.load() != ::getpid())
+    {
+        EndAsWithoutHandler(number);
+        errno = saved;
+        return;
+    }
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    int none = 0;
+    if (g_endingSignal.compare_exchange_strong(none, number) && g_endingReady.load()) ::sem_post(&g_ending);
+    errno = saved;
+}
+
+void OnFatalSignal(int number, siginfo_t* info, void*)
+{
+    const int saved = errno;
+    RemoveInstanceObjects();
+    // The handler that was there before (the default, or a sanitizer's) gets the signal: a fault
+    // comes again when this handler returns, a signal sent by a process or by abort() is raised anew.
+    ::sigaction(number, &g_previousFatal[number], nullptr);
+    if (info->si_code <= 0) ::raise(number);
     errno = saved;
 }
 
@@ -36,6 +112,29 @@ bool Catch(int number)
     action.sa_flags = SA_RESTART;
     return ::sigaction(number, &action, nullptr) == 0;
 }
+
+void SleepMs(int ms)
+{
+    timespec until{};
+    ::clock_gettime(CLOCK_MONOTONIC, &until);
+    until.tv_sec += ms / 1000;
+    until.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
+    if (until.tv_nsec >= 1000000000L)
+    {
+        ++until.tv_sec;
+        until.tv_nsec -= 1000000000L;
+    }
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
+    {
+    }
+}
+
+bool CopyName(char (&target)[PATH_MAX], const char* name)
+{
+    if (!name || std::strlen(name) >= PATH_MAX) return false;
+    std::strcpy(target, name);
+    return true;
+}
 } // namespace
 
 namespace Platform
@@ -49,6 +148,7 @@ bool CatchTerminationSignals()
         g_pipe[0] = g_pipe[1] = -1;
         return false;
     }
+    g_handlerProcess = ::getpid();
     const bool term = Catch(SIGTERM);
     const bool interrupt = Catch(SIGINT);
     return term && interrupt;
@@ -67,5 +167,83 @@ void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal
                              for (ssize_t i = 0; i < count; ++i)
                                  onSignal(numbers[i]);
                      });
+}
+
+void EndAtTheLatestAfter(int graceMs, const char* line)
+{
+    static bool started = false;
+    if (started || ::sem_init(&g_ending, 0, 0) != 0) return;
+    started = true;
+    static char lastLine[256];
+    std::snprintf(lastLine, sizeof(lastLine), "%s\n", line ? line : "");
+    // Detached: an orderly end does not wait for it, it ends with the process.
+    std::thread(
+        [graceMs]
+        {
+            while (::sem_wait(&g_ending) != 0 && errno == EINTR)
+            {
+            }
+            SleepMs(graceMs);
+            [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastLine, std::strlen(lastLine));
+            RemoveInstanceObjects();
+            const int status = g_endingStatus.load();
+            ::_exit(status >= 0 ? status : 128 + g_endingSignal.load());
+        })
+        .detach();
+    g_endingReady = true;
+    // A signal that came before the thread could be woken.
+    if (g_endingSignal.load() != 0) ::sem_post(&g_ending);
+}
+
+void SetTheLatestEndStatus(int status)
+{
+    g_endingStatus = status;
+}
+
+bool SetInstanceObjects(const char* segmentKeyFile, const char* semaphoreKeyFile)
+{
+    g_instanceProcess = 0;
+    g_segmentId = -1;
+    g_semaphoresId = -1;
+    if (!segmentKeyFile || !*segmentKeyFile || !semaphoreKeyFile || !*semaphoreKeyFile) return true;
+    if (!CopyName(g_segmentFile, segmentKeyFile) || !CopyName(g_semaphoreFile, semaphoreKeyFile))
+        return false;
+    const key_t segmentKey = ::ftok(g_segmentFile, 'Q');
+    const key_t semaphoreKey = ::ftok(g_semaphoreFile, 'Q');
+    if (segmentKey == -1 || semaphoreKey == -1) return false;
+    const int segment = ::shmget(segmentKey, 0, 0400);
+    const int semaphores = ::semget(semaphoreKey, 1, 0400);
+    if (segment < 0 || semaphores < 0) return false;
+    g_segmentId = segment;
+    g_semaphoresId = semaphores;
+    g_instanceProcess = ::getpid();
+    return true;
+}
+
+bool RemoveSharedMemory(const char* keyFile)
+{
+    const key_t key = keyFile ? ::ftok(keyFile, 'Q') : -1;
+    const int segment = key == -1 ? -1 : ::shmget(key, 0, 0400);
+    return segment >= 0 && ::shmctl(segment, IPC_RMID, nullptr) == 0;
+}
+
+bool CatchFatalSignals()
+{
+    // Once: a second call would take this handler for the one before it.
+    static bool caught = false;
+    if (caught) return true;
+    caught = true;
+    bool all = true;
+    for (const int number : kFatalSignals)
+    {
+        struct sigaction action
+        {
+        };
+        action.sa_sigaction = OnFatalSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        all = ::sigaction(number, &action, &g_previousFatal[number]) == 0 && all;
+    }
+    return all;
 }
 } // namespace Platform

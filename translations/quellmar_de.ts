@@ -4,6 +4,18 @@
 <context>
     <name>HDRApplication</name>
     <message>
+        <source>Das Programm läuft bereits (Prozess %1), antwortet aber nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden Sie das laufende Programm oder warten Sie, bis es wieder antwortet, und versuchen Sie es dann erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Betriebssystem</source>
         <translation type="unfinished"></translation>
     </message>

@@ -434,6 +434,18 @@
 <context>
     <name>HDRApplication</name>
     <message>
+        <source>Das Programm läuft bereits (Prozess %1), antwortet aber nicht.</source>
+        <translation>The program is already running (process %1) but does not respond.</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation>Not opened: %1</translation>
+    </message>
+    <message>
+        <source>Beenden Sie das laufende Programm oder warten Sie, bis es wieder antwortet, und versuchen Sie es dann erneut.</source>
+        <translation>Close the running program or wait until it responds again, then try again.</translation>
+    </message>
+    <message>
         <source>Betriebssystem</source>
         <translation>Operating system</translation>
     </message>

@@ -434,6 +434,18 @@
 <context>
     <name>HDRApplication</name>
     <message>
+        <source>Das Programm läuft bereits (Prozess %1), antwortet aber nicht.</source>
+        <translation>Le programme est déjà en cours d&apos;exécution (processus %1) mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation>Non ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Beenden Sie das laufende Programm oder warten Sie, bis es wieder antwortet, und versuchen Sie es dann erneut.</source>
+        <translation>Fermez le programme en cours ou attendez qu&apos;il réponde de nouveau, puis réessayez.</translation>
+    </message>
+    <message>
         <source>Betriebssystem</source>
         <translation>Système d’exploitation</translation>
     </message>

@@ -443,6 +443,46 @@ TEST(SessionEnd, UnsavedWorkGoesToTheRecoveryProjectWithoutAQuestion)
     SetSessionWindow(nullptr);
 }
 
+// A logout during a calculation that goes on and on (reporting, so the event loop runs): a few
+// seconds on, the end stops it through the engine's abort, and the unsaved work goes to the recovery
+// project as at any other end.
+TEST(SessionEnd, ACalculationThatGoesOnIsStoppedAndTheWorkSaved)
+{
+    const QString recovery = HDRApplication::recoveryProjectPath();
+    QFile::remove(recovery);
+    ASSERT_TRUE(Platform::CatchTerminationSignals());
+    EndSessionOnTerminationSignals();
+    bool stopped = false;
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+        GivePhoto(window);
+        window.markWorkChanged();
+        SetSessionWindow(&window);
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               MP_UI_SetAbort(0);
+                               MP_UI_SetCalculationRunning(1);
+                               ::raise(SIGTERM);
+                               QElapsedTimer running;
+                               running.start();
+                               while (MP_UI_GetAbort() == 0 && running.elapsed() < 60000)
+                                   QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                               stopped = MP_UI_GetAbort() == 1;
+                               MP_UI_SetAbort(0);
+                               MP_UI_SetCalculationRunning(0);
+                           });
+        QTimer guard;
+        guard.callOnTimeout([] { QCoreApplication::exit(99); });
+        guard.start(90000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        SetSessionWindow(nullptr);
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(QFile::exists(recovery));
+    QFile::remove(recovery);
+}
+
 namespace
 {
 bool WaitForOutput(QProcess& process, const QString& text, QString& output)

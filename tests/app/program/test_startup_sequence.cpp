@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -47,6 +48,8 @@ protected:
         env.insert("HOME", m_home.path());
         env.insert("TMPDIR", m_tmp.path());
         env.insert("XDG_DATA_HOME", dataFolder());
+        for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         auto process = TestSupport::StartProgram(program, arguments, env, workingFolder);
         EXPECT_NE(process->error(), QProcess::FailedToStart);
         return process;
@@ -87,9 +90,25 @@ protected:
 
     static void stop(QProcess& process) { EXPECT_TRUE(TestSupport::EndProgram(process)); }
 
+    // Further variables for the programs this test starts.
+    QMap<QString, QString> m_environment;
     QTemporaryDir m_home;
     QTemporaryDir m_tmp;
 };
+
+// The state letter of /proc/<pid>/stat ('Z' for a process that ended and was not collected); 0 when
+// there is none.
+char ProcessState(qint64 pid)
+{
+    const QByteArray stat = TestSupport::ReadFile(QString("/proc/%1/stat").arg(pid));
+    const qsizetype close = stat.lastIndexOf(')');
+    return close >= 0 && close + 2 < stat.size() ? stat.at(close + 2) : 0;
+}
+
+QStringList InstanceFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"qipc_*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
 } // namespace
 
 TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
@@ -108,11 +127,15 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     // Empty arguments and names holding a line break or unusual spaces arrive whole.
     const QStringList handedOver = {"/tmp/a b.jpg", "", "a\nb.jpg", QString::fromUtf8("a\u00a0b.jpg"),
                                     QString::fromUtf8("x\u3000y.jpg")};
+    const QByteArray firstLog = TestSupport::ReadFile(userFolder() + "/startup.log");
     auto second = start(handedOver, TestSupport::ProgramDir() + "/velorin-dorvanes", m_tmp.path());
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << startupLog().toStdString();
-    EXPECT_TRUE(startupLog().contains("Application already running: terminating"));
+    // The hand-over writes a log of its own; the running copy's stays as that copy wrote it.
+    EXPECT_TRUE(TestSupport::ReadFile(userFolder() + "/handover.log")
+                    .contains("Application already running: terminating"));
+    EXPECT_EQ(TestSupport::ReadFile(userFolder() + "/startup.log"), firstLog);
 
     QString output;
     ASSERT_TRUE(waitForOutput(*first, "Message received: ", output)) << output.toStdString();
@@ -210,6 +233,9 @@ TEST_F(ProgramRun, APhotoOfAFormatNotReadIsNamedForItsFormat)
         EXPECT_TRUE(reason.contains(brand.toUpper())) << reason.toStdString();
         for (const char* noPicture : {"Datei ist kein Bild", "File is not an image"})
             EXPECT_FALSE(log.contains(noPicture)) << log.toStdString();
+        // and so does the console of the command line.
+        QString console;
+        EXPECT_TRUE(waitForOutput(*run, named + reason, console, 10000)) << console.toStdString();
         stop(*run);
     }
 }
@@ -233,6 +259,10 @@ TEST_F(ProgramRun, APhotoWhoseOnlyDamageIsItsExifOpens)
     const QString log = startupLog();
     EXPECT_EQ(log.count(words), 1) << log.toStdString();
     EXPECT_FALSE(log.contains("Not loaded")) << log.toStdString();
+    // The command line's console says it as a hand-over does.
+    QString console;
+    EXPECT_TRUE(waitForOutput(*first, words, console, 10000)) << console.toStdString();
+    EXPECT_EQ(console.count(words), 1) << console.toStdString();
 
     auto second = start({path});
     ASSERT_TRUE(second->waitForFinished(60000));
@@ -268,26 +298,185 @@ TEST_F(ProgramRun, StartsWhileTheFirstShowsABoxAreTaken)
     stop(*first);
 }
 
-// A running program that takes no message: the second start says it could not hand over.
-TEST_F(ProgramRun, SecondStartReportsAMessageThatWasNotTaken)
+// A running program that takes no message (stopped, as a hung one): the second start says so in a
+// box in the interface language, ends with 1 and holds nothing of the single instance.
+TEST_F(ProgramRun, ASecondStartSaysThatTheRunningCopyDoesNotAnswer)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("Starting..."));
-    ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
-    auto second = start({"/tmp/never.jpg"});
-    TestSupport::ExpectEnd(*second, 1);
-    EXPECT_TRUE(second->waitForFinished(60000));
-    EXPECT_EQ(second->exitCode(), 1);
-    ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
+    const struct
+    {
+        const char* locale;
+        const char* words;
+    } languages[] = {{"de_DE", "antwortet aber nicht"}, {"en_GB", "does not respond"}};
+    for (const auto& language : languages)
+    {
+        QSettings(userFolder() + "/language.ini", QSettings::IniFormat).setValue("locale", language.locale);
+        ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
+        auto second = start({"/tmp/never.jpg"});
+        TestSupport::ExpectEnd(*second, 1);
+        QElapsedTimer waited;
+        waited.start();
+        while (!TestSupport::ErrorOutput(*second).contains(language.words) &&
+               second->state() == QProcess::Running && waited.elapsed() < 60000)
+            second->waitForFinished(50);
+        const QString said = QString::fromLocal8Bit(TestSupport::ErrorOutput(*second));
+        EXPECT_TRUE(said.contains(language.words)) << said.toStdString();
+        EXPECT_TRUE(said.contains("never.jpg")) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::number(first->processId()))) << said.toStdString();
+        ASSERT_EQ(second->state(), QProcess::Running) << "ended without its box";
+        // A logout closes the box.
+        EXPECT_TRUE(TestSupport::EndProgram(*second));
+        EXPECT_EQ(second->exitCode(), 1);
+        ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
 
-    // The withdrawn message is never handled; the next one is.
-    auto third = start({"/tmp/later.txt"});
-    ASSERT_TRUE(third->waitForFinished(60000));
-    EXPECT_EQ(third->exitCode(), 0);
-    QString output;
-    EXPECT_TRUE(waitForOutput(*first, "later.txt", output));
-    EXPECT_FALSE(output.contains("never.jpg")) << output.toStdString();
+        // The withdrawn message is never handled; the next one is (a photo that loads: a refused one
+        // would hold the next language's hand-over back behind its box).
+        const QString later = m_tmp.path() + "/later " + language.locale + ".jpg";
+        WritePhoto(later);
+        auto third = start({later});
+        ASSERT_TRUE(third->waitForFinished(60000));
+        EXPECT_EQ(third->exitCode(), 0);
+        QString output;
+        EXPECT_TRUE(waitForOutput(*first, "later " + QString(language.locale), output));
+        EXPECT_FALSE(output.contains("never.jpg")) << output.toStdString();
+        EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*second), QStringList());
+    }
     stop(*first);
+}
+
+// A copy killed a moment ago is a zombie until its parent collects it: a start then, or one whose
+// hand-over it never took, runs as the first instance, opens its photo and removes what the killed
+// copy left.
+TEST_F(ProgramRun, AStartAfterTheRunningCopyWasKilledRunsAsTheFirstAndOpensItsPhoto)
+{
+    const QString photo = m_tmp.path() + "/after the kill.jpg";
+    WritePhoto(photo);
+    for (const bool duringTheHandOver : {false, true})
+    {
+        QFile::remove(userFolder() + "/startup.log");
+        QFile::remove(userFolder() + "/handover.log");
+        auto first = start({});
+        TestSupport::ExpectEnd(*first, TestSupport::kKilled);
+        ASSERT_TRUE(waitForLog("Starting..."));
+        const qint64 owner = first->processId();
+        TestSupport::StartedProgram next;
+        if (duringTheHandOver)
+        {
+            ::kill(static_cast<pid_t>(owner), SIGSTOP);
+            next = start({photo});
+            QElapsedTimer waited;
+            waited.start();
+            while (!TestSupport::ReadFile(userFolder() + "/handover.log").contains("SendMessage") &&
+                   waited.elapsed() < 30000)
+                QThread::msleep(20);
+        }
+        // Not collected: the test's QProcess waits for it only when asked to.
+        ::kill(static_cast<pid_t>(owner), SIGKILL);
+        QElapsedTimer dying;
+        dying.start();
+        while (ProcessState(owner) != 'Z' && dying.elapsed() < 10000)
+            QThread::msleep(10);
+        ASSERT_EQ(ProcessState(owner), 'Z') << duringTheHandOver;
+        if (!duringTheHandOver) next = start({photo});
+
+        // The new start's own log, once it has handed its photo to the loader.
+        const QString argv = "Argv: " + HDRApplication::joinArgumentText({photo});
+        QElapsedTimer loading;
+        loading.start();
+        while (!startupLog().section(argv, 1).contains("InterpretReceivedMessage") &&
+               loading.elapsed() < 60000)
+            QThread::msleep(50);
+        const QString log = startupLog();
+        ASSERT_TRUE(log.section(argv, 1).contains("InterpretReceivedMessage"))
+            << duringTheHandOver << log.toStdString();
+        EXPECT_FALSE(log.contains("Not loaded")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Application already running")) << log.toStdString();
+        EXPECT_EQ(ProcessState(owner), 'Z') << "collected before the start had run";
+        EXPECT_FALSE(next->waitForFinished(1000)) << "the new start ended instead of running";
+        stop(*next);
+        first->waitForFinished(5000);
+        EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*first), QStringList()) << duringTheHandOver;
+        EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*next), QStringList()) << duringTheHandOver;
+        EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList()) << duringTheHandOver;
+    }
+}
+
+// A crash (here the signal sent to it) removes the single-instance segment, its semaphore and their
+// files on its way out; the next start is the first instance.
+TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
+{
+    // In a sanitizer's build its runtime reports such a signal as a fault of the program; here the
+    // signal is what the test sends, and the crash goes by the program's handler to the default.
+    for (const char* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+    {
+        const QString before = qEnvironmentVariable(variable);
+        m_environment.insert(variable, (before.isEmpty() ? QString() : before + ":") +
+                                           "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_abort=0");
+    }
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT})
+    {
+        QFile::remove(userFolder() + "/startup.log");
+        auto program = start({});
+        TestSupport::ExpectEnd(*program, TestSupport::kKilled);
+        ASSERT_TRUE(waitForLog("Starting..."));
+        ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
+        ::kill(static_cast<pid_t>(program->processId()), signal);
+        ASSERT_TRUE(program->waitForFinished(60000)) << signal;
+        EXPECT_EQ(program->exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*program), QStringList()) << signal;
+        EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList()) << signal;
+
+        QFile::remove(userFolder() + "/startup.log");
+        auto next = start({});
+        ASSERT_TRUE(waitForLog("Argc: 1 ")) << signal;
+        EXPECT_FALSE(startupLog().contains("Application already running")) << signal;
+        stop(*next);
+    }
+}
+
+// A load that never returns (FreeImage's reader spinning on a broken file) does not hold a logout
+// back: the program ends within the README's 10 seconds of SIGTERM, without its single-instance
+// segment and semaphore, and the next start is the first instance.
+TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
+{
+    QImage picture(32, 32, QImage::Format_RGB888);
+    picture.fill(qRgb(10, 200, 30));
+    const QString photo = m_tmp.path() + "/hang.png";
+    ASSERT_TRUE(picture.save(photo, "PNG"));
+    m_environment.insert("LD_PRELOAD", VELORIN_HANG_LOAD);
+    // A sanitizer's runtime would otherwise refuse a library loaded before it.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    m_environment.insert("ASAN_OPTIONS",
+                         (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+    auto program = start({photo});
+    m_environment.clear();
+    TestSupport::ExpectEnd(*program, 128 + SIGTERM);
+    QElapsedTimer waited;
+    waited.start();
+    while (!TestSupport::ErrorOutput(*program).contains("hanging load of hang.png") &&
+           program->state() == QProcess::Running && waited.elapsed() < 60000)
+        program->waitForFinished(50);
+    ASSERT_TRUE(TestSupport::ErrorOutput(*program).contains("hanging load")) << startupLog().toStdString();
+    EXPECT_FALSE(program->waitForFinished(3000)) << "the load did not hang";
+    ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
+
+    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+    QElapsedTimer ending;
+    ending.start();
+    // The README's bound, and some room for a busy machine to schedule the end.
+    ASSERT_TRUE(program->waitForFinished(10000 + 5000)) << "still running after SIGTERM";
+    EXPECT_LT(ending.elapsed(), 10000 + 5000);
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*program), QStringList());
+    EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList());
+
+    QFile::remove(userFolder() + "/startup.log");
+    auto next = start({});
+    ASSERT_TRUE(waitForLog("Argc: 1 "));
+    EXPECT_FALSE(startupLog().contains("Application already running"));
+    stop(*next);
 }
 
 TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
@@ -433,14 +622,6 @@ TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
     EXPECT_EQ(log.count(" -> up to date"), 6);
     EXPECT_EQ(accepted(log), 6);
 }
-
-namespace
-{
-QStringList InstanceFiles(const QString& folder)
-{
-    return QDir(folder).entryList({"qipc_*"}, QDir::Files | QDir::Hidden | QDir::System);
-}
-} // namespace
 
 // A name typed relative to the shell's folder opens that file, whether the program starts with it
 // or hands it to a running instance from another folder.
