@@ -249,8 +249,12 @@ TEST_F(ProgramRun, APhotoWhoseOnlyDamageIsItsExifOpens)
     if (photo.isEmpty()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
     const QString path = m_tmp.path() + "/exif_count.jpg";
     for (const TestSupport::DamagedExifJpeg& damaged : TestSupport::DamagedExifJpegs(photo))
+    {
         if (QByteArray(damaged.name) == "exif_count.jpg")
+        {
             ASSERT_TRUE(TestSupport::WriteFile(path, damaged.bytes));
+        }
+    }
     // The console names it in the language of the interface.
     const QString words = QStringLiteral("Loaded without its EXIF: exif_count.jpg: ");
 
