@@ -736,9 +736,11 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
         copyFolder(kept.path() + "/uncommitted", Folder());
         copyFolder(kept.path() + "/previous", Folder() + ".previous");
         if (!withJournal) return;
+        // The journal of a save of this version that set the painter's folder aside and was killed
+        // with its own folder in place, as it writes it.
         QFile file(journal);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nSaveMark=killed\nPresent=SelectivePainter\nAbsent=\n");
+        file.write("[General]\nSaveMark=uncommitted\nPresent=SelectivePainter\nAbsent=\n");
     };
     // Reopened as the project reader does: where no journal is left its recovery does nothing and
     // the painter finds the masks on its own; otherwise the reader finishes the killed save first.
