@@ -106,7 +106,9 @@ namespace
 // kill could leave it without its ini file, taken then for the project file's folder.
 bool MoveAside(const QString& folder, const QString& scratch)
 {
-    return RemoveOwnTree(scratch) && QDir().rename(folder, scratch);
+    if (!RemoveOwnTree(scratch) || !QDir().rename(folder, scratch)) return false;
+    SaveStep("folder of an uncommitted save set aside");
+    return true;
 }
 } // namespace
 

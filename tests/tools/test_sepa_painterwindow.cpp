@@ -10,6 +10,7 @@
 #include "helper/databufferiolist.h"
 #include "helper/exceptions.h"
 #include "helper/ownfiles.h"
+#include "helper/savesteps.h"
 #include "tools/selectivepainter/imagecontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/selectivepainter.h"
@@ -30,9 +31,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -673,9 +676,30 @@ TEST_F(PainterProject, KilledSavesLeaveTheOldOrTheNewMasks)
     EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
-// A save that finds the folder of a save killed before its commit clears that folder away. Killed
-// while it does, the project file's masks must still open: a folder left half removed, without its
-// settings file, would be taken for the project's own and the kept masks removed by the next save.
+namespace
+{
+// The step at which the saving child ends itself, the steps it passed, and where it tells the name
+// of the step it ends at.
+int g_endAtStep = 0;
+int g_stepsPassed = 0;
+int g_stepReport = -1;
+
+void EndAtStep(const char* step)
+{
+    if (++g_stepsPassed != g_endAtStep) return;
+    if (::write(g_stepReport, step, std::strlen(step)) < 0) _exit(5);
+    ::raise(SIGKILL);
+}
+
+// The exit code of a saving child that passed every step and reached the commit.
+constexpr int kReachedCommit = 7;
+} // namespace
+
+// A save that finds the folder of a save killed before its commit clears that folder away. Ended at
+// each step of that clearing and of the save after it, the project file's masks must still open: a
+// folder left half removed, without its settings file, would be taken for the project's own and the
+// kept masks removed by the next save. The save starts from an earlier version's folders, and once
+// more with the journal of a killed save that set the painter's folder aside, which it puts back first.
 TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
 {
     CSelectivePainter painter(nullptr);
@@ -687,9 +711,9 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
         project.setValue("ExposureSeries/Height", 32);
         Captured([&] { IProject::SaveAll(&project, dir.path()); });
     }
+    const QString journal = dir.path() + "/" + IProject::JournalName();
     // The painter's folders as a save of newer masks killed before its commit left them: the folder
-    // with a mark the project file does not hold, the project file's kept beside it. Many files to
-    // remove make the kills fall inside the removal.
+    // with a mark the project file does not hold, the project file's kept beside it.
     QTemporaryDir kept;
     const auto copyFolder = [](const QString& from, const QString& to)
     {
@@ -702,47 +726,135 @@ TEST_F(PainterProject, KilledWhileClearingAnUncommittedSaveKeepsTheMasks)
     Save(painter);
     QSettings(Ini(), QSettings::IniFormat).setValue(IProject::SaveMarkKey(), "uncommitted");
     copyFolder(Folder(), kept.path() + "/uncommitted");
-    const auto install = [&]
+    // Every try starts from these folders alone: what the try before left would move its start.
+    const auto install = [&](bool withJournal)
     {
-        for (const char* suffix : {"", ".previous", ".saving"})
-            RemoveOwnTree(Folder() + suffix);
+        for (const QString& name :
+             QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (name != QFileInfo(projectFile).fileName()) RemoveOwnTree(dir.path() + "/" + name);
         copyFolder(kept.path() + "/uncommitted", Folder());
         copyFolder(kept.path() + "/previous", Folder() + ".previous");
-        for (int i = 0; i < 1000; ++i)
-            ::close(::open(QFile::encodeName(Folder() + QString("/Leftover%1").arg(i)).constData(),
-                           O_WRONLY | O_CREAT, 0644));
+        if (!withJournal) return;
+        // The journal of a save of this version that set the painter's folder aside and was killed
+        // with its own folder in place, as it writes it.
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nSaveMark=uncommitted\nPresent=SelectivePainter\nAbsent=\n");
     };
-    install();
-
-    TestSupport::KillDuringWrites(
-        20, 30,
-        [&]
+    // Reopened as the project reader does: where no journal is left its recovery does nothing and
+    // the painter finds the masks on its own; otherwise the reader finishes the killed save first.
+    const auto reopens = [&]
+    {
+        QSettings project(projectFile, QSettings::IniFormat);
+        const auto opensTheMasks = [&]
         {
-            QSettings next(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
-            next.setValue(IProject::SaveMarkKey(), QSettings(projectFile, QSettings::IniFormat)
-                                                       .value(IProject::SaveMarkKey()));
-            // Killed before the project file is committed.
-            IProject::SaveAll(&next, dir.path(),
-                              []
-                              {
-                                  for (;;)
-                                      ::pause();
-                                  return false;
-                              });
-            _exit(3);
-        },
-        [&](int round)
-        {
-            QSettings project(projectFile, QSettings::IniFormat);
             CSelectivePainter reopened(nullptr);
-            EXPECT_EQ(Refusal(reopened, &project), ProjectRefusal::None) << "round " << round;
-            EXPECT_TRUE(reopened.GetMaskContainer()->IsCreated()) << "round " << round;
-            if (reopened.GetMaskContainer()->IsCreated())
-                EXPECT_EQ(
-                    reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234)
-                    << "round " << round;
-            install();
-        });
+            EXPECT_EQ(Refusal(reopened, &project), ProjectRefusal::None);
+            ASSERT_TRUE(reopened.GetMaskContainer()->IsCreated());
+            EXPECT_EQ(reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value,
+                      1234);
+        };
+        if (!QFileInfo::exists(journal)) opensTheMasks();
+        ASSERT_TRUE(
+            IProject::RecoverInterruptedSave(dir.path(), project.value(IProject::SaveMarkKey()).toString()));
+        EXPECT_TRUE(IProject::RemoveScratchOfKilledSaves(dir.path()));
+        opensTheMasks();
+    };
+    // Saves in a child that ends itself at `step`, as a kill there would: the step's name, or nothing
+    // when the save passed every step and reached its commit.
+    const auto saveUpTo = [&](int step) -> std::optional<std::string>
+    {
+        int channel[2];
+        if (::pipe(channel) != 0) return std::string("no pipe");
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            ::close(channel[0]);
+            ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            g_endAtStep = step;
+            g_stepReport = channel[1];
+            SetSaveStepHook(EndAtStep);
+            QSettings next(dir.path() + "/uncommitted.ini", QSettings::IniFormat);
+            next.setValue(IProject::SaveMarkKey(),
+                          QSettings(projectFile, QSettings::IniFormat).value(IProject::SaveMarkKey()));
+            try
+            {
+                IProject::SaveAll(&next, dir.path(),
+                                  []
+                                  {
+                                      _exit(kReachedCommit);
+                                      return false;
+                                  });
+            }
+            catch (...)
+            {
+                _exit(3);
+            }
+            _exit(4);
+        }
+        ::close(channel[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        char name[256] = {};
+        const ssize_t length = ::read(channel[0], name, sizeof name - 1);
+        ::close(channel[0]);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kReachedCommit) return std::nullopt;
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL || length <= 0)
+            return "the save ended by itself with " + std::to_string(status);
+        return std::string(name);
+    };
+
+    for (const bool withJournal : {false, true})
+    {
+        SCOPED_TRACE(withJournal ? "with a killed save's journal" : "from an earlier version's folders");
+        QStringList steps;
+        for (int step = 1;; ++step)
+        {
+            ASSERT_LT(step, 100) << "the save never reaches its commit";
+            install(withJournal);
+            const std::optional<std::string> endedAt = saveUpTo(step);
+            SCOPED_TRACE("ended at step " + std::to_string(step) + ": " +
+                         endedAt.value_or("just before the commit"));
+            reopens();
+            if (!endedAt) break;
+            steps << QString::fromStdString(*endedAt);
+        }
+        const QStringList clearing =
+            withJournal
+                ? QStringList{"set-aside entry put back", "journal of the set-aside entries removed"}
+                : QStringList{"folder of an uncommitted save set aside", "kept painter folder back in place",
+                              "painter's scratch folder cleared"};
+        for (const QString& step : clearing)
+            EXPECT_TRUE(steps.contains(step))
+                << step.toStdString() << " not among " << steps.join(", ").toStdString();
+    }
+
+    // No step stops a removal half done: the folders such a kill leaves. The put-back removes the
+    // killed save's folder in place, under its journal; the painter's clearing removes its scratch
+    // folder only.
+    const struct
+    {
+        const char* what;
+        bool withJournal;
+        QString folder;
+    } cuts[] = {
+        {"the put-back's removal", true, Folder()},
+        {"the scratch folder's removal", false, dir.path() + "/SelectivePainter.saving"},
+    };
+    for (const auto& cut : cuts)
+        for (const char* gone : {"SelectivePainter.ini", "StandardMask06.dat"})
+        {
+            SCOPED_TRACE(std::string("cut inside ") + cut.what + ", without " + gone);
+            install(cut.withJournal);
+            if (!cut.withJournal)
+            {
+                ASSERT_TRUE(QDir().rename(Folder(), cut.folder));
+            }
+            ASSERT_TRUE(QFile::remove(cut.folder + "/" + gone));
+            reopens();
+        }
     EXPECT_TRUE(boxes.texts.isEmpty());
 }
 

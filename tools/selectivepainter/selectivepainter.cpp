@@ -8,6 +8,7 @@
 #include "helper/inputfiles.h"
 #include "helper/ownfiles.h"
 #include "helper/rectf.h"
+#include "helper/savesteps.h"
 #include "tools/selectivepainter/centralcontrols.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/imagecontainer.h"
@@ -349,9 +350,16 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
         throw Helper::CExceptionIOFailure();
     // A save that ended between its two renames left the data in ".previous" only: it takes its place
     // again first, so that this save cannot lose it.
-    if (!IsOwnFolder(folder) && IsOwnFolder(previous) && !QDir().rename(previous, folder))
-        throw Helper::CExceptionIOFailure();
-    if (!RemoveOwnTree(fresh)) throw Helper::CExceptionIOFailure();
+    if (!IsOwnFolder(folder) && IsOwnFolder(previous))
+    {
+        if (!QDir().rename(previous, folder)) throw Helper::CExceptionIOFailure();
+        SaveStep("kept painter folder back in place");
+    }
+    if (QFileInfo::exists(fresh) || IsLink(fresh))
+    {
+        if (!RemoveOwnTree(fresh)) throw Helper::CExceptionIOFailure();
+        SaveStep("painter's scratch folder cleared");
+    }
     try
     {
         if (!QDir().mkpath(fresh) || !IsOwnFolder(fresh)) throw Helper::CExceptionIOFailure();
