@@ -6,10 +6,11 @@
 #include "document/exposureseries.h"
 #include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
+#include "mainwindow/savequestions.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,9 +65,9 @@ void HDRMainWindow::saveGreyImage(const QString& title, const QString& suffix, c
                                   const std::function<std::uint16_t(std::size_t)>& sample)
 {
     QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    const QString fileName = GUI::GetSaveFileName(
+    const QString fileName = AskResultFileName(
         this, title, resultsDialogFolder() + QLatin1Char('/') + auxiliaryBaseName() + suffix,
-        AuxiliaryImageFilter(), &filter);
+        AuxiliaryImageFilter(), &filter, PhotoFilesOf(currentSeries()));
     if (fileName.isEmpty()) return;
     rememberResultsDialogFolder(fileName);
     // Nothing to write: no file rather than an empty one.
@@ -147,10 +148,10 @@ int HDRMainWindow::saveTextureImage(QString path, int slot)
     if (path.isEmpty())
     {
         QString filter = QStringLiteral("Jpeg 8-Bit (*.jpg)");
-        path = GUI::GetSaveFileName(this, tr("Textur als Bilddatei speichern"),
-                                    resultsDialogFolder() + QLatin1Char('/') +
-                                        QString::asprintf("Texture_%03d", slot - kFirstUserTexture),
-                                    AuxiliaryImageFilter(), &filter);
+        path = AskResultFileName(this, tr("Textur als Bilddatei speichern"),
+                                 resultsDialogFolder() + QLatin1Char('/') +
+                                     QString::asprintf("Texture_%03d", slot - kFirstUserTexture),
+                                 AuxiliaryImageFilter(), &filter, PhotoFilesOf(currentSeries()));
         rememberResultsDialogFolder(path);
         if (path.isEmpty()) return -8;
     }

@@ -95,30 +95,16 @@ void HDRMainWindow::exportExposureSeries(QString path)
         if (baseName.isEmpty()) baseName = tr("MyImage");
         // The export writes "name_01.tif" and so on, not the typed name: the questions about
         // replacing a file are about those files, asked here and not by the dialog.
-        QStringList photos;
-        for (const CExposure* exposure : series->m_vecExposures)
-            if (exposure && !exposure->GetFilePath().isEmpty()) photos << exposure->GetFilePath();
-        for (QString start = resultsFolder + "/" + baseName;;)
-        {
-            path = GUI::GetSaveFileName(this, tr("Belichtungsreihe exportieren"), start,
-                                        QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), nullptr,
-                                        [](const QString&) { return true; });
-            if (path.isEmpty()) break;
-            QStringList written;
-            for (int i = 0; i < series->GetCount(); ++i)
-                written << CImageWriter::exposureFileName(path, i);
-            const bool confirmed = std::all_of(
-                written.begin(), written.end(),
-                [&](const QString& file)
-                { return ResultWriteConfirmed(this, tr("Belichtungsreihe exportieren"), file, photos); });
-            if (confirmed) break;
-            const QFileInfo declined(path);
-            const QString stem = declined.path() + QLatin1Char('/') + declined.completeBaseName();
-            QStringList endings;
-            for (const QString& file : written)
-                endings << file.mid(stem.size());
-            start = FreeNameBeside(stem, endings);
-        }
+        path = AskResultFileName(this, tr("Belichtungsreihe exportieren"), resultsFolder + "/" + baseName,
+                                 QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), nullptr,
+                                 PhotoFilesOf(series),
+                                 [&](const QString& chosen)
+                                 {
+                                     QStringList written;
+                                     for (int i = 0; i < series->GetCount(); ++i)
+                                         written << CImageWriter::exposureFileName(chosen, i);
+                                     return written;
+                                 });
     }
     if (path.isEmpty()) return;
 

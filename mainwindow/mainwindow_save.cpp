@@ -58,15 +58,6 @@ QString BaseNameOf(const CExposureSeries& series)
     return name.isEmpty() ? HDRMainWindow::tr("MyImage") : name;
 }
 
-// The files of the open series' photos, which a save must not replace unasked.
-QStringList PhotoFiles(const CExposureSeries& series)
-{
-    QStringList files;
-    for (const CExposure* exposure : series.m_vecExposures)
-        if (exposure && !exposure->GetFilePath().isEmpty()) files << exposure->GetFilePath();
-    return files;
-}
-
 bool IsOneOf(const QString& file, const QStringList& files)
 {
     return std::any_of(files.begin(), files.end(), [&](const QString& f) { return IsSameFile(file, f); });
@@ -160,12 +151,46 @@ QString TimeStamp()
 }
 } // namespace
 
+QStringList PhotoFilesOf(const CExposureSeries* series)
+{
+    QStringList files;
+    if (series)
+        for (const CExposure* exposure : series->m_vecExposures)
+            if (exposure && !exposure->GetFilePath().isEmpty()) files << exposure->GetFilePath();
+    return files;
+}
+
 bool ResultWriteConfirmed(QWidget* parent, const QString& title, const QString& written,
                           const QStringList& photos)
 {
     if (IsOneOf(written, photos)) return ReplacePhotoConfirmed(parent, title, written);
     const EReplacedEntry entry = ReplacedEntry(written);
     return entry == EReplacedEntry::Nothing || ReplaceTakenNameConfirmed(parent, title, written, entry);
+}
+
+QString AskResultFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                          QString* selectedFilter, const QStringList& photos, const WrittenFilesOf& written)
+{
+    for (QString proposed = start;;)
+    {
+        const QString chosen = GUI::GetSaveFileName(parent, title, proposed, filter, selectedFilter,
+                                                    [](const QString&) { return true; });
+        if (chosen.isEmpty()) return chosen;
+        const QStringList files =
+            written ? written(chosen) : QStringList{ImageWriting::WrittenFileName(chosen)};
+        if (std::all_of(files.begin(), files.end(),
+                        [&](const QString& file)
+                        { return ResultWriteConfirmed(parent, title, file, photos); }))
+            return chosen;
+        const QFileInfo declined(chosen);
+        const QString stem = declined.path() + QLatin1Char('/') + declined.completeBaseName();
+        // The writers derive their files from the chosen name by its ending: each starts with the stem.
+        QStringList endings;
+        if (!declined.suffix().isEmpty()) endings << QLatin1Char('.') + declined.suffix();
+        for (const QString& file : files)
+            endings << file.mid(stem.size());
+        proposed = FreeNameBeside(stem, endings);
+    }
 }
 
 QString HDRMainWindow::SaveFormatFilter(int index)
@@ -237,33 +262,29 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         // A first save has no remembered folder: propose the photo's own folder (or the home
         // folder), never the root of the file system.
         const QString folder = ProposedDialogFolder(resultsFolder, master->GetFilePath());
-        const QStringList photos = PhotoFiles(*m_pExposureSeries);
-        QString proposed =
+        const QStringList photos = PhotoFilesOf(m_pExposureSeries);
+        const QString proposed =
             ProposedSaveName(folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries), filter, photos);
-        for (;;)
+        // The writers choose the format by the extension: a name they do not know gets the extension
+        // of the type selected in the dialog.
+        const auto withKnownType = [&filter](const QString& chosen)
         {
-            // The questions about replacing a file are asked here, about the file the writer creates,
-            // which need not bear the typed name; the dialog asks none of its own.
-            fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), proposed, m_sImageSaveFilter,
-                                            &filter, [](const QString&) { return true; });
-            if (!fileName.isEmpty() && resultsFolder.isEmpty() && !sendTo)
-                SetLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
-            if (fileName.isEmpty())
-            {
-                restartPreviews();
-                return false;
-            }
-            // The writers choose the format by the extension: a name they do not know gets the
-            // extension of the type selected in the dialog.
-            if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
-                fileName = GUI::WithFilterExtension(fileName, filter);
-            const QString written = ImageWriting::WrittenFileName(fileName);
-            if (ResultWriteConfirmed(this, tr("Ergebnisbild speichern"), written, photos)) break;
-            const QFileInfo declined(fileName);
-            proposed = FreeNameBeside(
-                declined.path() + QLatin1Char('/') + declined.completeBaseName(),
-                {QLatin1Char('.') + declined.suffix(), QLatin1Char('.') + QFileInfo(written).suffix()});
+            return ImageWriting::BranchOf(chosen) == ImageWriting::EBranch::None
+                       ? GUI::WithFilterExtension(chosen, filter)
+                       : chosen;
+        };
+        fileName = AskResultFileName(
+            this, tr("Ergebnisbild speichern"), proposed, m_sImageSaveFilter, &filter, photos,
+            [&](const QString& chosen)
+            { return QStringList{ImageWriting::WrittenFileName(withKnownType(chosen))}; });
+        if (fileName.isEmpty())
+        {
+            restartPreviews();
+            return false;
         }
+        if (resultsFolder.isEmpty() && !sendTo)
+            SetLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
+        fileName = withKnownType(fileName);
     }
     if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
     {

@@ -50,6 +50,14 @@
 
 namespace
 {
+// The name of a shot of the synthetic series for the name chosen in the dialog.
+QString ShotPath(const QString& chosen, int shot)
+{
+    const int dot = chosen.lastIndexOf('.');
+    return dot >= 0 ? SyntheticShotPath(chosen.left(dot), shot, chosen.mid(dot + 1))
+                    : SyntheticShotPath(chosen, shot, QString());
+}
+
 const char* const kSeriesContext = "CExposureSeries";
 const char* const kSeparator = "------------------------------------ \r\n";
 
@@ -416,9 +424,18 @@ void HDRMainWindow::createExposureSeries(QString fileName)
             m_pExposureSeries ? GetCombinedFileName(m_pExposureSeries->m_vecExposures, 30, false) : QString();
         if (name.isEmpty()) name = tr("MyImage");
         QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
-        fileName = GUI::GetSaveFileName(
-            this, tr("Belichtungsreihe exportieren"), folder + "/" + name,
-            QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), &filter);
+        // The shots are written as "name_01.tif" and so on, not under the typed name.
+        fileName =
+            AskResultFileName(this, tr("Belichtungsreihe exportieren"), folder + "/" + name,
+                              QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
+                              &filter, PhotoFilesOf(m_pExposureSeries),
+                              [shots](const QString& chosen)
+                              {
+                                  QStringList written;
+                                  for (int i = 0; i < shots; ++i)
+                                      written << ImageWriting::WrittenFileName(ShotPath(chosen, i + 1));
+                                  return written;
+                              });
         if (!fileName.isEmpty() && results.isEmpty())
             setLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
         if (fileName.isEmpty()) return;
@@ -434,9 +451,6 @@ void HDRMainWindow::createExposureSeries(QString fileName)
         m_pImagePreview->previewModeButton()->click();
         previewLeft = true;
     }
-    const int dot = fileName.lastIndexOf('.');
-    const QString base = dot >= 0 ? fileName.left(dot) : fileName;
-    const QString extension = dot >= 0 ? fileName.mid(dot + 1) : QString();
 
     QStringList written;
     bool outOfMemory = false;
@@ -454,7 +468,7 @@ void HDRMainWindow::createExposureSeries(QString fileName)
         outOfMemory = !work || (method == 0 && !table);
         for (int i = 0; i < shots && !outOfMemory; ++i)
         {
-            const QString path = SyntheticShotPath(base, i + 1, extension);
+            const QString path = ShotPath(fileName, i + 1);
             const float t = static_cast<float>(i) / static_cast<float>(shots - 1);
             if (dynamics)
             {
@@ -799,23 +813,9 @@ void HDRMainWindow::stackImageSequence()
             StackProposedName(referencePath, accumulator.Count(), tr(kindRow.suffix), tr("MyImage"));
         // The questions about replacing a file are about the file the writer creates (".tif32" is
         // written as ".tif"), asked here and not by the dialog.
-        QStringList photos;
-        if (m_pExposureSeries)
-            for (const CExposure* exposure : m_pExposureSeries->m_vecExposures)
-                if (exposure && !exposure->GetFilePath().isEmpty()) photos << exposure->GetFilePath();
-        QString name;
-        for (QString start = saveFolder + "/" + proposed;;)
-        {
-            name = GUI::GetSaveFileName(this, tr("gestapeltes Bild speichern"), start, imageSaveFilter(),
-                                        &filter, [](const QString&) { return true; });
-            if (name.isEmpty()) break;
-            const QString written = ImageWriting::WrittenFileName(name);
-            if (ResultWriteConfirmed(this, tr("gestapeltes Bild speichern"), written, photos)) break;
-            const QFileInfo declined(name);
-            start = FreeNameBeside(
-                declined.path() + QLatin1Char('/') + declined.completeBaseName(),
-                {QLatin1Char('.') + declined.suffix(), QLatin1Char('.') + QFileInfo(written).suffix()});
-        }
+        const QString name =
+            AskResultFileName(this, tr("gestapeltes Bild speichern"), saveFolder + "/" + proposed,
+                              imageSaveFilter(), &filter, PhotoFilesOf(m_pExposureSeries));
         if (!name.isEmpty() && results.isEmpty())
             setLastSaveFormatValue(name, QStringLiteral("lastDialogPath"), true);
         if (!name.isEmpty())

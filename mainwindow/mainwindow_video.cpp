@@ -8,10 +8,11 @@
 #include "engine/image/resample.h"
 #include "gui/modalseam.h"
 #include "gui/urlopener.h"
+#include "mainwindow/savequestions.h"
 #include "services/progress.h"
 #include "tools/crop/geometrytools.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -89,9 +90,11 @@ void HDRMainWindow::writeVideo(int quality, QString title, QString author)
     Samples canvas = TryAllocate(std::size_t(kCanvasWidth) * kCanvasHeight * 3);
     if (!composite || !scaled || !canvas) return;
 
-    const QString chosen = GUI::GetSaveFileName(
+    // The movie is written as the chosen name with ".mov" added where it has none.
+    const QString chosen = AskResultFileName(
         this, tr("Video speichern"), exportStartFolder() + QLatin1Char('/') + DatedName(QStringLiteral("_")),
-        QStringLiteral(";;Quicktime (*.mov)"));
+        QStringLiteral(";;Quicktime (*.mov)"), nullptr, PhotoFilesOf(currentSeries()),
+        [](const QString& name) { return QStringList{MovieFileName(name)}; });
     if (chosen.isEmpty()) return;
     recordStatistic(QStringLiteral("m_iVideoCreated"), 1);
 

@@ -10,6 +10,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
@@ -58,6 +59,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -558,9 +560,10 @@ void WriteTiffPhoto(const QString& path, int width, int height)
 
 // The questions are about the file the writer creates: a name typed with ".tif32", in any case, is
 // written as ".tif", so the open photo own.tif, the files victim.tif and OWN.tif beside it and links
-// to them are asked about as such, as a plain taken name is. VELORIN_SCREENSHOT names a folder for
-// the questions' pictures. No leaves every file of the folder as it was and brings the
-// dialog back; yes writes the 32-bit picture under the ".tif" name and nothing under the typed one.
+// to them are asked about as such, as a plain taken name is, by the result save and by the saves of
+// the depth map, a mask and a texture. VELORIN_SCREENSHOT names a folder for the questions'
+// pictures. No leaves every file of the folder as it was and brings the dialog back; yes writes the
+// 32-bit picture under the ".tif" name and nothing under the typed one.
 TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
 {
     MakeWindow();
@@ -580,26 +583,68 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
     const QString linkQuestion =
         " ist eine Verknüpfung auf " +
         QDir::toNativeSeparators(QFileInfo(dir.filePath("victim.tif")).canonicalFilePath());
+    CExposureSeries* series = window->exposureSeries();
+    series->m_iDepthMapWidth = 2;
+    series->m_iDepthMapHeight = 1;
+    series->m_pDepthMap = new std::uint16_t[6]{0, 0x8080, 0, 0, 0x2020, 0};
+    auto* texture = static_cast<std::uint8_t*>(std::malloc(2 * 2 * 3));
+    std::memset(texture, 0x60, 2 * 2 * 3);
+    MP_UI_SetTexture(800, 2, 2, texture, 3);
+    const std::uint16_t mask[4] = {0, 0xFFFF, 0xFFFF, 0};
+    enum class Save
+    {
+        Result,
+        DepthMap,
+        Mask,
+        Texture
+    };
+    // Runs one save; the result and texture saves also say whether they wrote.
+    const auto save = [&](Save which, bool writes)
+    {
+        switch (which)
+        {
+        case Save::Result:
+            EXPECT_EQ(window->saveResultImage(QString(), false), writes);
+            break;
+        case Save::DepthMap:
+            window->saveDepthMap();
+            break;
+        case Save::Mask:
+            window->saveMaskImage(2, 2, mask);
+            break;
+        case Save::Texture:
+            EXPECT_EQ(window->saveTextureImage(QString(), 800), writes ? 0 : -8);
+            break;
+        }
+    };
     const struct
     {
+        Save save;
         const char* typed;
         const char* answer;
         const char* asked; // the file the question names, "" for no question
         const QString* says;
         const char* written; // the file written on yes, "" when no answer writes
     } cases[] = {
-        {"own.tif32", "Nein", "own.tif", &photoQuestion, ""},
-        {"OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
-        {"victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
-        {"victim.tif", "Nein", "victim.tif", &takenQuestion, ""},
-        {"link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
-        {"vlink.TIF32", "Nein", "vlink.tif", &linkQuestion, ""},
-        {"victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
-        {"fresh.tif32", "", "", nullptr, "fresh.tif"},
+        {Save::Result, "own.tif32", "Nein", "own.tif", &photoQuestion, ""},
+        {Save::Result, "OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
+        {Save::Result, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
+        {Save::Result, "victim.tif", "Nein", "victim.tif", &takenQuestion, ""},
+        {Save::Result, "link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
+        {Save::Result, "vlink.TIF32", "Nein", "vlink.tif", &linkQuestion, ""},
+        {Save::Result, "victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
+        {Save::Result, "fresh.tif32", "", "", nullptr, "fresh.tif"},
+        {Save::DepthMap, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
+        {Save::DepthMap, "own.tif32", "Nein", "own.tif", &photoQuestion, ""},
+        {Save::Mask, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
+        {Save::Mask, "OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
+        {Save::Mask, "victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
+        {Save::Texture, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
+        {Save::Texture, "link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.typed) + " " + c.answer);
+        SCOPED_TRACE(std::string(c.typed) + " " + c.answer + " save " + std::to_string(int(c.save)));
         const auto before = FolderBytes(dir.path());
         QStringList boxes, proposed;
         GUI::ScopedModalHook hook(
@@ -630,7 +675,7 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
                 return int(QDialog::Accepted);
             });
         const bool writes = *c.written;
-        EXPECT_EQ(window->saveResultImage(QString(), false), writes);
+        save(c.save, writes);
         if (*c.asked)
         {
             ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
@@ -663,6 +708,7 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
                       QFileInfo(c.typed).completeBaseName().toStdString() + "_2");
         }
     }
+    MP_UI_FreeTexture(800);
 }
 
 // A save keeps the view as the user left it, zoom, fit and the picture's size on the screen, also

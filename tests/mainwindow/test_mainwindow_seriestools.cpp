@@ -221,6 +221,36 @@ TEST_F(SeriesTools, SyntheticSeriesWritesNumbered16BitFiles)
     FreeImage_Unload(last);
 }
 
+// The shots are asked about as the files the writer creates: "Bild.tif32" gives Bild_01.tif and so
+// on, so a taken Bild_02.tif is named; no keeps it and brings the dialog back with a name free for
+// every shot.
+TEST_F(SeriesTools, SyntheticSeriesTypedAsTif32IsAskedAboutAsTheShotsItWrites)
+{
+    FlatSeries(40, 30, 20000);
+    window->updateDockWidgets(HDRMainWindow::eEXPOSURE);
+    const QString taken = WriteTiff("Bild_02.tif", 20, 10, 1);
+    const QByteArray before = TestSupport::ReadFile(taken);
+    SeriesModal modal;
+    modal.save = dir.filePath("Bild.tif32");
+    QStringList questions;
+    modal.choose = [&](const SSeenBox& b)
+    {
+        for (const char* choice : {"Drei", "(-2 .. 0 EV .. +2)", "Gamma Korrektur"})
+            if (b.buttons.contains(choice)) return QString(choice);
+        if (!b.text.contains(" gibt es bereits")) return QString();
+        questions << b.text;
+        modal.save.clear(); // the dialog that comes back is cancelled
+        return QString("Nein");
+    };
+    window->createExposureSeries(QString());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith(QDir::toNativeSeparators(taken) + " gibt es bereits"))
+        << questions[0].toStdString();
+    EXPECT_EQ(TestSupport::ReadFile(taken), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Bild_02.tif"});
+    EXPECT_EQ(QFileInfo(modal.proposed).completeBaseName(), QString("Bild_2"));
+}
+
 TEST_F(SeriesTools, StackingBiasFramesProposesTheSortedFirstAndRecordsTheFormat)
 {
     SeriesModal modal;

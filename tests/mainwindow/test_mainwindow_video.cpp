@@ -15,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -39,9 +41,19 @@ struct Modal
                       cropModes << crop->WindowMode();
                       return int(QDialog::Accepted);
                   }
+                  if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                  {
+                      boxes << box->text();
+                      if (!box->text().contains(" gibt es bereits")) return int(QDialog::Rejected);
+                      chosen.clear(); // the dialog that comes back is cancelled
+                      for (QAbstractButton* button : box->buttons())
+                          if (button->text() == answer) button->click();
+                      return box->result();
+                  }
                   if (auto* files = qobject_cast<QFileDialog*>(&dialog))
                   {
                       folders << files->directory().absolutePath();
+                      proposed << files->selectedFiles().value(0);
                       if (chosen.isEmpty()) return int(QDialog::Rejected);
                       files->selectFile(chosen);
                       return int(QDialog::Accepted);
@@ -51,7 +63,10 @@ struct Modal
     {
     }
     QStringList folders;
+    QStringList proposed;
     QString chosen;
+    QStringList boxes;
+    QString answer = QStringLiteral("Nein"); // to the question about a taken name
     QList<int> cropModes;
     GUI::ScopedModalHook hook;
 };
@@ -217,6 +232,29 @@ TEST_F(VideoExport, KeepsAMovEndingAndReportsAMovieThatCannotBeWritten)
     modal.chosen.clear();
     window->writeVideo(50, "", "");
     EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+// The movie is asked about as the file it is written to: "clip" is written as clip.mov, so a taken
+// clip.mov is named; no keeps it, writes nothing and brings the dialog back with a free name.
+TEST_F(VideoExport, NameTypedWithoutMovIsAskedAboutAsTheMovieItWrites)
+{
+    const QString taken = dir.filePath("clip.mov");
+    QFile file(taken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an older movie");
+    file.close();
+    Modal modal;
+    OpenedUrls opened;
+    modal.chosen = dir.filePath("clip");
+    window->writeVideo(50, "", "");
+    ASSERT_EQ(modal.boxes.size(), 1);
+    EXPECT_TRUE(modal.boxes[0].startsWith(QDir::toNativeSeparators(taken) + " gibt es bereits"))
+        << modal.boxes[0].toStdString();
+    EXPECT_EQ(TestSupport::ReadFile(taken), QByteArray("an older movie"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"clip.mov"});
+    EXPECT_TRUE(opened.urls.isEmpty());
+    ASSERT_EQ(modal.proposed.size(), 2);
+    EXPECT_EQ(QFileInfo(modal.proposed.last()).completeBaseName(), QString("clip_2"));
 }
 
 TEST_F(VideoExport, NothingWithoutAnImage)
