@@ -4,6 +4,7 @@
 #include "app/registration.h"
 #include "app/sessionend.h"
 #include "app/startup.h"
+#include "document/decodeguard.h"
 #include "document/imagefile.h"
 #include "engine/core/defs.h"
 #include "engine/core/engine.h"
@@ -231,6 +232,8 @@ int main(int argc, char* argv[])
     const int result = application->exec();
     // The teardown below takes seconds on a busy machine; a start meanwhile must not wait for it.
     application->releaseInstance();
+    // A decode still at work would hold its helper until its time ran out.
+    EndDecodeHelpers();
     splashScreen.reset();
 
     MP_ExitEngine();

@@ -38,6 +38,7 @@ enum class ImageLoadProblem
     ExifDropped,
     TooLarge,
     Damaged,     // its content starts as a picture of its format but cannot be read
+    TimedOut,    // its decoder did not finish within the time a decode may take
     NotAPicture, // no format knows its content
     // a picture of a format the program does not read, told by its content
     HeicNotRead,

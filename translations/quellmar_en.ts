@@ -3506,6 +3506,10 @@
         <translation>File is damaged</translation>
     </message>
     <message>
+        <source>Datei konnte nicht in angemessener Zeit gelesen werden</source>
+        <translation>File could not be read in reasonable time</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
