@@ -19,6 +19,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 // Under the address sanitizer the helper's data limit would count the sanitizer's shadow memory:
@@ -31,11 +32,14 @@
 #endif
 #endif
 
-// FreeImage's loaders make header-only bitmaps with this; the library exports it, its public header
-// does not declare it.
+// FreeImage's loaders make header-only bitmaps and bitmaps over pixels of another owner with these;
+// the library exports them, its public header does not declare them.
 extern "C" FIBITMAP* FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width, int height,
                                                int bpp, unsigned red_mask, unsigned green_mask,
                                                unsigned blue_mask);
+extern "C" FIBITMAP* FreeImage_AllocateHeaderForBits(BYTE* ext_bits, unsigned ext_pitch, FREE_IMAGE_TYPE type,
+                                                     int width, int height, int bpp, unsigned red_mask,
+                                                     unsigned green_mask, unsigned blue_mask);
 
 namespace
 {
@@ -76,6 +80,57 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, const void* memory, std::siz
     return bitmap;
 }
 
+// ---- bitmaps over the helper's shared memory ----
+
+// A large picture keeps the helper's pages: its bitmap's pixels are a private mapping of them, and
+// FreeImage_Unload (below) returns the mapping with the bitmap. A small one is copied.
+constexpr std::size_t kMappedPixelBytes = std::size_t(1) << 20;
+
+struct SMappings
+{
+    std::mutex mutex;
+    std::unordered_map<const FIBITMAP*, std::pair<const void*, std::size_t>> byBitmap;
+};
+
+// Kept to the very end of the process: bitmaps may be unloaded by other statics' destructors.
+SMappings& Mappings()
+{
+    static SMappings* const mappings = new SMappings;
+    return *mappings;
+}
+
+FIBITMAP* PixelsAsBitmap(int fd, std::size_t size, std::size_t offset, std::size_t bytes, int type,
+                         quint32 width, quint32 height, quint32 bpp, quint32 pitch, quint32 red,
+                         quint32 green, quint32 blue)
+{
+    const auto fit = static_cast<FREE_IMAGE_TYPE>(type);
+    if (bytes < kMappedPixelBytes)
+    {
+        FIBITMAP* bitmap =
+            FreeImage_AllocateHeaderT(FALSE, fit, int(width), int(height), int(bpp), red, green, blue);
+        if (bitmap && (FreeImage_GetPitch(bitmap) != pitch ||
+                       !Platform::ReadSharedMemory(fd, offset, FreeImage_GetBits(bitmap), bytes)))
+        {
+            FreeImage_Unload(bitmap);
+            return nullptr;
+        }
+        return bitmap;
+    }
+    void* mapping = Platform::MapSharedMemoryForWriting(fd, size);
+    if (!mapping) return nullptr;
+    FIBITMAP* bitmap = FreeImage_AllocateHeaderForBits(static_cast<BYTE*>(mapping) + offset, pitch, fit,
+                                                       int(width), int(height), int(bpp), red, green, blue);
+    if (!bitmap)
+    {
+        Platform::UnmapSharedMemory(mapping, size);
+        return nullptr;
+    }
+    SMappings& mappings = Mappings();
+    const std::lock_guard<std::mutex> lock(mappings.mutex);
+    mappings.byBitmap[bitmap] = {mapping, size};
+    return bitmap;
+}
+
 // ---- what goes through the socket ----
 
 constexpr quint32 kRequestMark = 0x56444531; // "VDE1"
@@ -99,21 +154,20 @@ QByteArray RequestMessage(const SDecodeRequest& request, const SLimits& limits)
 
 // The bitmap without its pixels: everything FreeImage_AllocateHeaderT and the setters need to make it
 // again.
-QByteArray Describe(FIBITMAP* bitmap, bool metadata, const QStringList& messages, quint64* pixelBytes)
+// The pixels, when the bitmap has them, lie at `pixelOffset` of the shared memory sent beside.
+QByteArray Describe(FIBITMAP* bitmap, bool metadata, const QStringList& messages, quint64 pixelOffset)
 {
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << messages << bool(bitmap != nullptr);
-    *pixelBytes = 0;
     if (!bitmap) return message;
     const bool pixels = FreeImage_HasPixels(bitmap) != 0;
     const unsigned pitch = FreeImage_GetPitch(bitmap);
     const unsigned height = FreeImage_GetHeight(bitmap);
-    if (pixels) *pixelBytes = quint64(pitch) * height;
     out << qint32(FreeImage_GetImageType(bitmap)) << quint32(FreeImage_GetWidth(bitmap)) << quint32(height)
         << quint32(FreeImage_GetBPP(bitmap)) << quint32(FreeImage_GetRedMask(bitmap))
         << quint32(FreeImage_GetGreenMask(bitmap)) << quint32(FreeImage_GetBlueMask(bitmap)) << pixels
-        << quint32(pitch) << *pixelBytes;
+        << quint32(pitch) << (pixels ? quint64(pitch) * height : quint64(0)) << pixelOffset;
     const RGBQUAD* palette = FreeImage_GetPalette(bitmap);
     out << (palette ? QByteArray(reinterpret_cast<const char*>(palette),
                                  qsizetype(FreeImage_GetColorsUsed(bitmap) * sizeof(RGBQUAD)))
@@ -157,22 +211,34 @@ QByteArray Describe(FIBITMAP* bitmap, bool metadata, const QStringList& messages
     return message;
 }
 
-// Makes the described bitmap again, its pixels still to come; null when the description is no
-// bitmap FreeImage could have made.
-FIBITMAP* Rebuild(QDataStream& in, quint64* pixelBytes)
+// Makes the described bitmap again with its pixels from the shared memory `pixels`; null when the
+// description is no bitmap FreeImage could have made or the memory does not hold its pixels.
+FIBITMAP* Rebuild(QDataStream& in, int pixels)
 {
     qint32 type = 0;
     quint32 width = 0, height = 0, bpp = 0, red = 0, green = 0, blue = 0, pitch = 0;
-    bool pixels = false;
-    in >> type >> width >> height >> bpp >> red >> green >> blue >> pixels >> pitch >> *pixelBytes;
+    bool hasPixels = false;
+    quint64 pixelBytes = 0, offset = 0;
+    in >> type >> width >> height >> bpp >> red >> green >> blue >> hasPixels >> pitch >> pixelBytes >>
+        offset;
     if (in.status() != QDataStream::Ok || width == 0 || height == 0 || width > (1u << 24) ||
         height > (1u << 24) || bpp == 0 || bpp > 128)
         return nullptr;
-    if (pixels && !ImageFitsInMemory(width, height, bpp)) return nullptr;
-    FIBITMAP* bitmap = FreeImage_AllocateHeaderT(!pixels, static_cast<FREE_IMAGE_TYPE>(type), int(width),
-                                                 int(height), int(bpp), red, green, blue);
+    FIBITMAP* bitmap = nullptr;
+    if (!hasPixels)
+        bitmap = FreeImage_AllocateHeaderT(TRUE, static_cast<FREE_IMAGE_TYPE>(type), int(width), int(height),
+                                           int(bpp), red, green, blue);
+    else
+    {
+        const std::int64_t size = pixels >= 0 ? Platform::SealedSharedMemorySize(pixels) : -1;
+        if (!ImageFitsInMemory(width, height, bpp) || pixelBytes != quint64(pitch) * height ||
+            pixelBytes > quint64(size) || offset > quint64(size) - pixelBytes)
+            return nullptr;
+        bitmap = PixelsAsBitmap(pixels, std::size_t(size), std::size_t(offset), std::size_t(pixelBytes), type,
+                                width, height, bpp, pitch, red, green, blue);
+    }
     if (!bitmap) return nullptr;
-    if (FreeImage_GetPitch(bitmap) != pitch || (pixels && *pixelBytes != quint64(pitch) * height))
+    if (FreeImage_GetPitch(bitmap) != pitch)
     {
         FreeImage_Unload(bitmap);
         return nullptr;
@@ -251,25 +317,13 @@ int TimeLimitMs(qint64 fileBytes)
 }
 
 std::atomic<bool> g_guarded{true};
+std::atomic<DecodePixelStore> g_pixelStore{nullptr};
 
 Platform::CHelperPool& Pool()
 {
     static Platform::CHelperPool pool(Platform::ProgramBesideThis(QStringLiteral("velorin-decode")));
     return pool;
 }
-
-bool MayMapInPlace()
-{
-#ifdef VELORIN_DECODE_SANITIZED
-    return false;
-#else
-    return true;
-#endif
-}
-
-// glibc serves every block above 32 MiB with a mapping of its own and returns it with munmap, which
-// takes pages mapped over it along.
-constexpr quint64 kMapInPlaceBytes = quint64(33) << 20;
 
 FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, DecodeFault* fault)
 {
@@ -308,9 +362,9 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
         return nullptr;
     };
     QByteArray answer;
-    Platform::CDescriptor none;
-    Platform::HelperOutcome outcome =
-        helper.Ask(RequestMessage(request, limits), bytes.Get(), milliseconds, &answer, &none);
+    Platform::CDescriptor pixels;
+    const Platform::HelperOutcome outcome =
+        helper.Ask(RequestMessage(request, limits), bytes.Get(), milliseconds, &answer, &pixels);
     if (outcome != Platform::HelperOutcome::Answered) return failed(outcome);
     QDataStream in(answer);
     QStringList said;
@@ -322,31 +376,9 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
         for (const QString& line : said)
             forward(request.format, line.toUtf8().constData());
     if (!decoded) return nullptr;
-    quint64 pixelBytes = 0;
-    FIBITMAP* bitmap = Rebuild(in, &pixelBytes);
-    if (!bitmap)
-    {
-        // A bitmap it described wrongly costs the file, and the helper: it may wait for more.
-        helper.Abandon();
-        return failed(Platform::HelperOutcome::Died);
-    }
-    if (!FreeImage_HasPixels(bitmap)) return bitmap;
-    // The helper writes the pixels where they lie within a page of ours, so that whole pages map.
-    BYTE* bits = FreeImage_GetBits(bitmap);
-    const quint64 offset = reinterpret_cast<std::uintptr_t>(bits) % Platform::MemoryPageBytes();
-    QByteArray where;
-    QDataStream(&where, QIODevice::WriteOnly) << offset;
-    Platform::CDescriptor pixels;
-    outcome = helper.Ask(where, -1, milliseconds, &answer, &pixels);
-    const std::int64_t size = pixels.IsOpen() ? Platform::SealedSharedMemorySize(pixels.Get()) : -1;
-    if (outcome != Platform::HelperOutcome::Answered || size < std::int64_t(offset + pixelBytes) ||
-        !Platform::ReadSharedMemory(pixels.Get(), std::size_t(offset), bits, std::size_t(pixelBytes),
-                                    MayMapInPlace() && pixelBytes >= kMapInPlaceBytes))
-    {
-        helper.Abandon();
-        FreeImage_Unload(bitmap);
-        return failed(outcome == Platform::HelperOutcome::Answered ? Platform::HelperOutcome::Died : outcome);
-    }
+    FIBITMAP* bitmap = Rebuild(in, pixels.Get());
+    // A bitmap it described wrongly costs the file.
+    if (!bitmap) return failed(Platform::HelperOutcome::Died);
     return bitmap;
 }
 
@@ -388,17 +420,17 @@ Seam SeamFor(const QString& path)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-// Takes memory until none is left, as a decoder that believes a lying header; then fails as
-// FreeImage does.
-void EatMemory()
+// Takes memory until none is left, as a decoder that believes a lying header: true when it had all
+// it asked for (no limit held it), and the decode then goes on.
+bool EatMemory()
 {
     std::vector<char*> blocks;
-    constexpr std::size_t kBlock = std::size_t(64) << 20;
-    // The data limit stops it long before; without one (sanitizer builds) it stops at 2 GiB.
+    constexpr std::size_t kBlock = std::size_t(1) << 30;
+    // The data limit stops it after a few blocks; without one (sanitizer builds) it stops at 2 GiB.
 #ifdef VELORIN_DECODE_SANITIZED
-    constexpr int kBlocks = 32;
+    constexpr int kBlocks = 2;
 #else
-    constexpr int kBlocks = 128;
+    constexpr int kBlocks = 64;
 #endif
     for (int i = 0; i < kBlocks; ++i)
     {
@@ -407,8 +439,10 @@ void EatMemory()
         block[0] = 1;
         blocks.push_back(block);
     }
+    const bool all = blocks.size() == std::size_t(kBlocks);
     for (char* block : blocks)
         std::free(block);
+    return all;
 }
 
 bool ServeOne(int socket)
@@ -447,34 +481,37 @@ bool ServeOne(int socket)
     case Seam::Hang:
         Hang();
     case Seam::Memory:
-        EatMemory();
-        break;
+        if (!EatMemory()) break;
+        [[fallthrough]];
     case Seam::None:
         bitmap = DecodeHere(request, memory ? memory : (inMemory ? "" : nullptr), std::size_t(memoryBytes),
                             &messages);
         break;
     }
     Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));
-    quint64 pixelBytes = 0;
-    const bool sent =
-        Platform::SendHelperMessage(socket, Describe(bitmap, request.metadata, messages, &pixelBytes), -1);
-    if (!sent || pixelBytes == 0)
+    // The pixels go as they lie where the helper's allocator kept them in shared memory, else as a
+    // copy.
+    Platform::CDescriptor pixels;
+    std::size_t offset = 0;
+    if (bitmap && FreeImage_HasPixels(bitmap))
     {
-        FreeImage_Unload(bitmap);
-        return sent;
+        const BYTE* bits = FreeImage_GetBits(bitmap);
+        const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+        if (const DecodePixelStore store = g_pixelStore.load())
+            pixels = Platform::CDescriptor(store(bits, bytes, &offset));
+        if (!pixels.IsOpen())
+        {
+            offset = 0;
+            pixels = Platform::CDescriptor(Platform::CreateSharedMemory(std::max<std::size_t>(bytes, 1)));
+            if (!pixels.IsOpen() || !Platform::WriteSharedMemory(pixels.Get(), 0, bits, bytes)) return false;
+        }
     }
-    Platform::CDescriptor none;
-    quint64 offset = 0;
-    if (!Platform::ReceiveHelperMessage(socket, &message, &none)) return false;
-    QDataStream(message) >> offset;
-    if (offset >= Platform::MemoryPageBytes()) return false;
-    Platform::CDescriptor pixels(Platform::CreateSharedMemory(std::size_t(offset + pixelBytes)));
-    const bool written = pixels.IsOpen() &&
-                         Platform::WriteSharedMemory(pixels.Get(), std::size_t(offset),
-                                                     FreeImage_GetBits(bitmap), std::size_t(pixelBytes)) &&
-                         Platform::SealSharedMemory(pixels.Get());
+    const QByteArray answer = Describe(bitmap, request.metadata, messages, offset);
+    const bool sealed = !pixels.IsOpen() || Platform::SealSharedMemory(pixels.Get());
+    const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels.Get());
+    // The allocator lets the pages go from this process; they live on in the memory sent.
     FreeImage_Unload(bitmap);
-    return written && Platform::SendHelperMessage(socket, QByteArray(), pixels.Get());
+    return sent;
 }
 } // namespace
 
@@ -523,6 +560,32 @@ int ServeDecodeRequests()
     {
     }
     return 0;
+}
+
+void SetDecodePixelStore(DecodePixelStore store)
+{
+    g_pixelStore = store;
+}
+
+// Every FreeImage_Unload of the program comes here first: a bitmap over a helper's pixels returns
+// their mapping too.
+extern "C" void FreeImage_Unload(FIBITMAP* dib)
+{
+    using Unload = void (*)(FIBITMAP*);
+    static const auto unload = reinterpret_cast<Unload>(Platform::NextDefinition("FreeImage_Unload"));
+    std::pair<const void*, std::size_t> mapping{nullptr, 0};
+    if (dib)
+    {
+        SMappings& mappings = Mappings();
+        const std::lock_guard<std::mutex> lock(mappings.mutex);
+        if (const auto it = mappings.byBitmap.find(dib); it != mappings.byBitmap.end())
+        {
+            mapping = it->second;
+            mappings.byBitmap.erase(it);
+        }
+    }
+    unload(dib);
+    Platform::UnmapSharedMemory(mapping.first, mapping.second);
 }
 
 void InstallFreeImageMessageCollector()

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 struct FIBITMAP;
 
 enum class DecodeFault
@@ -55,6 +57,12 @@ void KillDecodeHelpersNow();
 // VELORIN_DECODE_FAULT="crash:a.cut,hang:b.pct,memory:c.tif" makes it crash, hang or eat memory on
 // the files of those names.
 int ServeDecodeRequests();
+
+// The helper's allocator, where it keeps large blocks in shared memory: the descriptor of the memory
+// that holds `bytes` at `bits` and their offset in it (the descriptor then belongs to the caller),
+// or -1.
+using DecodePixelStore = int (*)(const void* bits, std::size_t bytes, std::size_t* offset);
+void SetDecodePixelStore(DecodePixelStore store);
 
 // FreeImage's message handler for this process (installed once).
 void InstallFreeImageMessageCollector();

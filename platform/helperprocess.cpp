@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -349,6 +350,11 @@ void CHelperPool::EndAll()
     KillHelpersNow();
 }
 
+void* NextDefinition(const char* name)
+{
+    return dlsym(RTLD_NEXT, name);
+}
+
 QString ProgramBesideThis(const QString& name)
 {
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() +
@@ -423,7 +429,7 @@ int CreateSharedMemory(std::size_t bytes)
 
 bool SealSharedMemory(int fd)
 {
-    return fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
+    return fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0;
 }
 
 std::int64_t SealedSharedMemorySize(int fd)
@@ -469,32 +475,16 @@ bool ReadPart(int fd, std::size_t offset, char* to, std::size_t bytes)
 }
 } // namespace
 
-bool ReadSharedMemory(int fd, std::size_t offset, void* destination, std::size_t bytes, bool mappable)
+bool ReadSharedMemory(int fd, std::size_t offset, void* destination, std::size_t bytes)
 {
-    char* to = static_cast<char*>(destination);
-    const std::uintptr_t page = MemoryPageBytes();
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(to);
-    const std::uintptr_t first = (start + page - 1) / page * page;
-    const std::uintptr_t last = (start + bytes) / page * page;
-    if (!mappable || offset % page != start % page || last <= first) return ReadPart(fd, offset, to, bytes);
-    // Whole pages are mapped over the allocation's own: they are the memory's pages, copied only
-    // where the program writes. The allocator returns such a large block with munmap, which takes
-    // the mapping with it.
-    void* wanted = reinterpret_cast<void*>(first);
-    const std::size_t length = last - first;
-    void* mapped = mmap(wanted, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd,
-                        off_t(offset + (first - start)));
-    if (mapped != wanted)
-    {
-        // A failed fixed mapping may have left a hole: fresh memory goes back in its place.
-        mmap(wanted, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0);
-        return ReadPart(fd, offset, to, bytes);
-    }
-#ifdef MADV_POPULATE_READ
-    madvise(wanted, length, MADV_POPULATE_READ);
-#endif
-    return ReadPart(fd, offset, to, first - start) &&
-           ReadPart(fd, offset + (last - start), reinterpret_cast<char*>(last), start + bytes - last);
+    return ReadPart(fd, offset, static_cast<char*>(destination), bytes);
+}
+
+void* MapSharedMemoryForWriting(int fd, std::size_t bytes)
+{
+    if (bytes == 0) return nullptr;
+    void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
+    return address == MAP_FAILED ? nullptr : address;
 }
 
 const void* MapSharedMemory(int fd, std::size_t bytes)

@@ -98,6 +98,9 @@ private:
     std::vector<std::pair<qint64, int>> m_idle; // pid and socket of each helper that waits
 };
 
+// The next definition of a function after this program's own, in the libraries it loaded: for a
+// function the program wraps.
+void* NextDefinition(const char* name);
 // The path of a program beside the running one.
 QString ProgramBesideThis(const QString& name);
 
@@ -119,16 +122,15 @@ void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds);
 
 // Memory no file names, of `bytes` bytes, that can be sealed; -1 on failure.
 int CreateSharedMemory(std::size_t bytes);
-// Makes its size and contents final: the receiver may rely on both.
+// Makes its size final: the receiver may map it without a shrink ending it by SIGBUS.
 bool SealSharedMemory(int fd);
 // The size of shared memory sealed against shrinking, or -1: memory that could shrink under a
 // mapping would end the reader by SIGBUS.
 std::int64_t SealedSharedMemorySize(int fd);
 bool WriteSharedMemory(int fd, std::size_t offset, const void* data, std::size_t bytes);
-// Puts `bytes` from offset `offset` of the memory at `destination`. Where destination and offset
-// lie alike within their pages, whole pages inside an allocation of the memory allocator's own
-// mapping are mapped in place rather than copied (`mappable`); the rest is copied.
-bool ReadSharedMemory(int fd, std::size_t offset, void* destination, std::size_t bytes, bool mappable);
+bool ReadSharedMemory(int fd, std::size_t offset, void* destination, std::size_t bytes);
+// Maps all of it for reading and writing, its page tables made at once.
+void* MapSharedMemoryForWriting(int fd, std::size_t bytes);
 // Maps it for reading; null on failure.
 const void* MapSharedMemory(int fd, std::size_t bytes);
 void UnmapSharedMemory(const void* address, std::size_t bytes);
