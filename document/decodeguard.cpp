@@ -353,7 +353,7 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     Platform::CHelperLease helper = Pool().Lease();
     if (!helper.Started())
     {
-        *fault = DecodeFault::Crashed;
+        *fault = DecodeFault::NoHelper;
         return nullptr;
     }
     const auto failed = [fault](Platform::HelperOutcome outcome)

@@ -20,6 +20,7 @@ enum class DecodeFault
     None,
     Crashed,  // the helper died, ran out of memory or said nonsense
     TimedOut, // the helper did not finish in its time
+    NoHelper, // the helper could not be started (it is missing beside the program)
 };
 
 struct SDecodeRequest

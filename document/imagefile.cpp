@@ -67,6 +67,14 @@ struct SFileBytes
     bool inMemory = false; // load from `bytes` rather than from the path
 };
 
+// The words for a helper that failed: a crash or a flood of memory is damage to the file.
+ImageLoadProblem FaultProblem(DecodeFault fault)
+{
+    if (fault == DecodeFault::TimedOut) return ImageLoadProblem::TimedOut;
+    if (fault == DecodeFault::NoHelper) return ImageLoadProblem::NoDecoder;
+    return ImageLoadProblem::Damaged;
+}
+
 // FreeImage reads from the path, or from the bytes when they differ from the file, behind the decode
 // guard; a failure of its helper is noted for the load's words.
 FIBITMAP* Decode(const SFileBytes& source, const QString& path, int format, int flags, QStringList* messages,
@@ -118,8 +126,7 @@ ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileB
         if (!FreeImage_FIFSupportsNoPixels(fif)) return ImageLoadProblem::None;
         QStringList messages;
         FIBITMAP* header = Decode(source, path, format, FIF_LOAD_NOPIXELS, &messages, false);
-        if (t_fault != DecodeFault::None)
-            return t_fault == DecodeFault::TimedOut ? ImageLoadProblem::TimedOut : ImageLoadProblem::Damaged;
+        if (t_fault != DecodeFault::None) return FaultProblem(t_fault);
         // The real load fails the same way and says so, unless the file ends within its header:
         // the decoder then takes what its buffer held for the missing bytes.
         if (!header)
@@ -225,6 +232,8 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return CLoadThread::tr("Datei ist beschädigt");
     case ImageLoadProblem::TimedOut:
         return CLoadThread::tr("Datei konnte nicht in angemessener Zeit gelesen werden");
+    case ImageLoadProblem::NoDecoder:
+        return CLoadThread::tr("Das Hilfsprogramm velorin-decode konnte nicht gestartet werden");
     case ImageLoadProblem::NotAPicture:
         return CLoadThread::tr("Datei ist kein Bild");
     case ImageLoadProblem::HeicNotRead:
@@ -287,7 +296,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     FIBITMAP* bitmap = Decode(source, path, format, flags, &messages, true);
     if (t_fault != DecodeFault::None)
     {
-        t_problem = t_fault == DecodeFault::TimedOut ? ImageLoadProblem::TimedOut : ImageLoadProblem::Damaged;
+        t_problem = FaultProblem(t_fault);
         return nullptr;
     }
     // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture, grey

@@ -39,6 +39,7 @@ enum class ImageLoadProblem
     TooLarge,
     Damaged,     // its content starts as a picture of its format but cannot be read
     TimedOut,    // its decoder did not finish within the time a decode may take
+    NoDecoder,   // the helper that decodes pictures could not be started
     NotAPicture, // no format knows its content
     // a picture of a format the program does not read, told by its content
     HeicNotRead,

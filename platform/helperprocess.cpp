@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 extern char** environ;
@@ -226,6 +228,25 @@ int StartHelper(const QString& program, pid_t* pid)
     return ends[0];
 }
 
+// Counts forks: a forked child must not talk to, nor kill, the helpers of its parent.
+std::atomic<int> g_generation{0};
+
+void ForgetHelpersAfterFork()
+{
+    static std::once_flag registered;
+    std::call_once(registered,
+                   []
+                   {
+                       pthread_atfork(nullptr, nullptr,
+                                      []
+                                      {
+                                          g_generation.fetch_add(1);
+                                          for (auto& slot : g_helpers)
+                                              slot.store(0);
+                                      });
+                   });
+}
+
 // An idle helper whose socket has closed or holds words nobody asked for is no helper to lend.
 bool StillWaiting(int socket)
 {
@@ -301,8 +322,18 @@ CHelperPool::~CHelperPool()
 
 CHelperLease CHelperPool::Lease()
 {
+    ForgetHelpersAfterFork();
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        // A process forked from the program shares its helpers' sockets: they are the program's,
+        // and this process starts its own.
+        if (m_generation != g_generation.load())
+        {
+            for (const auto& idle : m_idle)
+                close(idle.second);
+            m_idle.clear();
+            m_generation = g_generation.load();
+        }
         while (!m_idle.empty())
         {
             const auto [pid, socket] = m_idle.back();

@@ -96,6 +96,7 @@ private:
     QString m_program;
     std::mutex m_mutex;
     std::vector<std::pair<qint64, int>> m_idle; // pid and socket of each helper that waits
+    int m_generation = 0;                       // of the process the idle helpers belong to
 };
 
 // The next definition of a function after this program's own, in the libraries it loaded: for a
