@@ -287,7 +287,9 @@ TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
         QDir::cleanPath(TestSupport::DataDir() + QStringLiteral("/../../fuzz/reproducers")) +
         QLatin1Char('/');
     int files = 0;
-    for (const QString& kind : {QStringLiteral("image"), QStringLiteral("exif")})
+    // guardedimage/ holds files on which FreeImage itself crashes: only the guard contains them.
+    for (const QString& kind :
+         {QStringLiteral("image"), QStringLiteral("guardedimage"), QStringLiteral("exif")})
     {
         const QDir folder(reproducers + kind);
         for (const QString& name : folder.entryList(QDir::Files))
@@ -296,7 +298,8 @@ TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
             if (input.isEmpty()) continue;
             ++files;
             QString path;
-            if (kind == QLatin1String("image"))
+            const bool image = kind != QLatin1String("exif");
+            if (image)
                 path = Folder() + QStringLiteral("/image.") +
                        QLatin1String(
                            extensions[std::uint8_t(input[0]) % (sizeof(extensions) / sizeof(*extensions))]);
@@ -304,7 +307,7 @@ TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
                 path = Folder() + (input.startsWith("II") || input.startsWith("MM")
                                        ? QStringLiteral("/input.tif")
                                        : QStringLiteral("/input.jpg"));
-            ASSERT_TRUE(TestSupport::WriteFile(path, kind == QLatin1String("image") ? input.mid(1) : input));
+            ASSERT_TRUE(TestSupport::WriteFile(path, image ? input.mid(1) : input));
             for (int round = 0; round < 2; ++round)
             {
                 SCOPED_TRACE((kind + QLatin1Char('/') + name).toStdString());
