@@ -514,7 +514,7 @@ bool ReadSharedMemory(int fd, std::size_t offset, void* destination, std::size_t
 void* MapSharedMemoryForWriting(int fd, std::size_t bytes)
 {
     if (bytes == 0) return nullptr;
-    void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
+    void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     return address == MAP_FAILED ? nullptr : address;
 }
 

@@ -130,7 +130,8 @@ bool SealSharedMemory(int fd);
 std::int64_t SealedSharedMemorySize(int fd);
 bool WriteSharedMemory(int fd, std::size_t offset, const void* data, std::size_t bytes);
 bool ReadSharedMemory(int fd, std::size_t offset, void* destination, std::size_t bytes);
-// Maps all of it for reading and writing, its page tables made at once.
+// Maps all of it for reading and writing. Its pages come in as they are read, many to a fault, which
+// costs less than making every page table entry before the first read.
 void* MapSharedMemoryForWriting(int fd, std::size_t bytes);
 // Maps it for reading; null on failure.
 const void* MapSharedMemory(int fd, std::size_t bytes);
