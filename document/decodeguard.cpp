@@ -390,6 +390,7 @@ enum class Seam
     Crash,
     Hang,
     Memory,
+    Write, // writes a file beside the picture, and crashes when that worked
 };
 
 Seam SeamFor(const QString& path)
@@ -405,6 +406,7 @@ Seam SeamFor(const QString& path)
         if (kind == QLatin1String("crash")) return Seam::Crash;
         if (kind == QLatin1String("hang")) return Seam::Hang;
         if (kind == QLatin1String("memory")) return Seam::Memory;
+        if (kind == QLatin1String("write")) return Seam::Write;
     }
     return Seam::None;
 }
@@ -480,8 +482,12 @@ bool ServeOne(int socket)
         Crash();
     case Seam::Hang:
         Hang();
+    case Seam::Write:
+        if (QFile written(request.path + QStringLiteral(".written")); written.open(QIODevice::WriteOnly))
+            Crash();
+        [[fallthrough]];
     case Seam::Memory:
-        if (!EatMemory()) break;
+        if (SeamFor(request.path) == Seam::Memory && !EatMemory()) break;
         [[fallthrough]];
     case Seam::None:
         bitmap = DecodeHere(request, memory ? memory : (inMemory ? "" : nullptr), std::size_t(memoryBytes),
@@ -555,6 +561,8 @@ int ServeDecodeRequests()
 {
     SetDecodeGuarded(false);
     InstallFreeImageMessageCollector();
+    // Before any thread starts: the confinement holds for the threads this one makes.
+    Platform::ConfineHelper();
     Platform::EndHelperWithProgram(Platform::kHelperSocket);
     while (ServeOne(Platform::kHelperSocket))
     {

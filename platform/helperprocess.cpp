@@ -5,6 +5,9 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -14,12 +17,14 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -444,6 +449,55 @@ void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds)
         cpu.rlim_cur = std::min<rlim_t>(cpu.rlim_max, used + rlim_t(cpuSeconds));
         setrlimit(RLIMIT_CPU, &cpu);
     }
+}
+
+bool ConfineHelper()
+{
+#if defined(__x86_64__)
+    // The helper reads files and its socket and makes shared memory, nothing else: no new socket
+    // (so no network), no file opened for writing, created, renamed or removed.
+    constexpr unsigned kWriting = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
+    constexpr unsigned kRefuse = SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA);
+    const unsigned refused[] = {
+        SYS_socket,   SYS_socketpair, SYS_connect,  SYS_bind,      SYS_listen,    SYS_creat,   SYS_unlink,
+        SYS_unlinkat, SYS_rename,     SYS_renameat, SYS_renameat2, SYS_mkdir,     SYS_mkdirat, SYS_rmdir,
+        SYS_truncate, SYS_link,       SYS_linkat,   SYS_symlink,   SYS_symlinkat, SYS_chmod,   SYS_fchmodat,
+        SYS_chown,    SYS_fchownat,   SYS_lchown,   SYS_ptrace,    SYS_execve,    SYS_execveat};
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        // The x32 numbers would get past every test below.
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x40000000u, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, kRefuse),
+    };
+    for (const unsigned call : refused)
+    {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, kRefuse));
+    }
+    // open(path, flags) and openat(fd, path, flags): refused when the flags write.
+    const std::pair<unsigned, unsigned> opens[] = {{SYS_open, 1}, {SYS_openat, 2}};
+    for (const auto& [call, argument] : opens)
+    {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 4));
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                   unsigned(offsetof(seccomp_data, args) + argument * sizeof(__u64))));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kWriting, 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, kRefuse));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    // openat2 hides its flags in a structure: refused as a whole, and the C library falls back.
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+#else
+    return false;
+#endif
 }
 
 int CreateSharedMemory(std::size_t bytes)

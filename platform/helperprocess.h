@@ -115,6 +115,9 @@ bool ReceiveHelperMessage(int socket, QByteArray* message, CDescriptor* fd);
 bool SendHelperMessage(int socket, const QByteArray& message, int fd);
 // Ends the helper as soon as the program's end of the socket closes, whatever it is doing.
 void EndHelperWithProgram(int socket);
+// Confines the helper for good where the kernel can (seccomp): no network, no file written, created,
+// renamed or removed, no program started. False where it could not.
+bool ConfineHelper();
 // The helper's own limits for the request it works on: its data may not grow past `memoryBytes`
 // (0: no limit) and it may use `cpuSeconds` more of processor time.
 void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds);

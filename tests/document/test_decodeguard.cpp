@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -276,6 +277,19 @@ TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
     // Nothing of the helpers is left in the temporary folder either.
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 5);
 }
+
+#if defined(__x86_64__)
+// The helper may read but not write: a decoder taken over by a file writes nothing.
+TEST_F(DecodeGuardTest, TheHelperWritesNoFile)
+{
+    Seam("write:write.jpg");
+    const QString path = Saved(Folder(), "write.jpg", FIF_JPEG, Photo(32, 24));
+    FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, path, 0);
+    EXPECT_NE(bitmap, nullptr);
+    FreeImage_Unload(bitmap);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".written")));
+}
+#endif
 
 TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
 {
