@@ -4,6 +4,7 @@
 #include "app/registration.h"
 #include "app/sessionend.h"
 #include "app/startup.h"
+#include "document/decodeguard.h"
 #include "document/imagefile.h"
 #include "engine/core/defs.h"
 #include "engine/core/engine.h"
@@ -298,6 +299,8 @@ int main(int argc, char* argv[])
     application->releaseInstance();
     // The work is saved: should the teardown outlast the end at the latest, the end is still this one.
     Platform::SetTheLatestEndStatus(result);
+    // A decode still at work would hold its helper until its time ran out.
+    EndDecodeHelpers();
     splashScreen.reset();
 
     MP_ExitEngine();

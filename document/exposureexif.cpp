@@ -1,4 +1,5 @@
 // EXIF information of an exposure, read through FreeImage's metadata.
+#include "document/decodeguard.h"
 #include "document/exiftexts.h"
 #include "document/exposure.h"
 #include "document/filemetadata.h"
@@ -111,15 +112,18 @@ void ReadRawFileExif(CExposure& exposure)
 {
     QByteArray jpeg = FileMetadata::ExifInJpeg(exposure.m_sFilePath);
     if (jpeg.isEmpty()) return;
-    FIMEMORY* memory =
-        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(jpeg.data()), static_cast<DWORD>(jpeg.size()));
-    if (!memory) return;
-    if (FIBITMAP* bitmap = FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS))
+    SDecodeRequest request;
+    request.format = FIF_JPEG;
+    request.flags = FIF_LOAD_NOPIXELS;
+    request.path = exposure.m_sFilePath;
+    request.memory = &jpeg;
+    QStringList messages;
+    DecodeFault fault = DecodeFault::None;
+    if (FIBITMAP* bitmap = DecodeFreeImage(request, &messages, &fault))
     {
         ReadExifGroups(exposure, bitmap);
         FreeImage_Unload(bitmap);
     }
-    FreeImage_CloseMemory(memory);
 }
 
 QString GpsDecimal(const QString& text)

@@ -1,11 +1,11 @@
 #include "document/imagefile.h"
 
+#include "document/decodeguard.h"
 #include "document/exposure.h"
 #include "document/imageheader.h"
 #include "document/jpegexif.h"
 #include "document/jpegscan.h"
 #include "document/rawdevelopment.h"
-#include "document/tiffexif.h"
 #include "engine/core/defs.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
@@ -23,13 +23,11 @@
 #include <QStringList>
 #include <QSysInfo>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <limits>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -60,23 +58,8 @@ int GetFiFormatFromFilenameU(const QString& path)
 namespace
 {
 thread_local ImageLoadProblem t_problem = ImageLoadProblem::None;
-// The messages FreeImage sends while a load runs on this thread; null outside a load.
-thread_local QStringList* t_messages = nullptr;
-
-std::atomic<FreeImageMessageForward> g_forward{nullptr};
-
-void CollectFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message)
-{
-    if (t_messages) t_messages->append(QString::fromUtf8(message ? message : ""));
-    if (const FreeImageMessageForward forward = g_forward.load()) forward(format, message);
-}
-
-void InstallMessageCollector()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { FreeImage_SetOutputMessage(CollectFreeImageMessage); });
-    QuietTiffUnknownTagErrors();
-}
+// A guarded decode that failed in its helper: the words for it replace whatever the load found.
+thread_local DecodeFault t_fault = DecodeFault::None;
 
 struct SFileBytes
 {
@@ -84,16 +67,30 @@ struct SFileBytes
     bool inMemory = false; // load from `bytes` rather than from the path
 };
 
-// FreeImage reads from the path, or from the bytes when they differ from the file.
-template <typename FromFile, typename FromMemory>
-auto WithSource(const SFileBytes& source, const QString& path, FromFile fromFile, FromMemory fromMemory)
+// The words for a helper that failed: a crash or a flood of memory is damage to the file.
+ImageLoadProblem FaultProblem(DecodeFault fault)
 {
-    if (!source.inMemory) return fromFile(QFile::encodeName(path));
-    FIMEMORY* memory = FreeImage_OpenMemory(
-        reinterpret_cast<BYTE*>(const_cast<char*>(source.bytes.constData())), DWORD(source.bytes.size()));
-    auto result = fromMemory(memory);
-    FreeImage_CloseMemory(memory);
-    return result;
+    if (fault == DecodeFault::TimedOut) return ImageLoadProblem::TimedOut;
+    if (fault == DecodeFault::NoHelper) return ImageLoadProblem::NoDecoder;
+    return ImageLoadProblem::Damaged;
+}
+
+// FreeImage reads from the path, or from the bytes when they differ from the file, behind the decode
+// guard; a failure of its helper is noted for the load's words.
+FIBITMAP* Decode(const SFileBytes& source, const QString& path, int format, int flags, QStringList* messages,
+                 bool full)
+{
+    SDecodeRequest request;
+    request.format = format;
+    request.flags = flags;
+    request.path = path;
+    request.memory = source.inMemory ? &source.bytes : nullptr;
+    request.storedRationals = full;
+    request.metadata = full;
+    DecodeFault fault = DecodeFault::None;
+    FIBITMAP* bitmap = DecodeFreeImage(request, messages, &fault);
+    if (fault != DecodeFault::None) t_fault = fault;
+    return bitmap;
 }
 
 // Beyond this a file under 1 KB would be a compression no real picture reaches: such a file is
@@ -127,10 +124,9 @@ ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileB
     if (read == DeclaredSizeRead::NotOurs)
     {
         if (!FreeImage_FIFSupportsNoPixels(fif)) return ImageLoadProblem::None;
-        FIBITMAP* header = WithSource(
-            source, path,
-            [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS); },
-            [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, FIF_LOAD_NOPIXELS); });
+        QStringList messages;
+        FIBITMAP* header = Decode(source, path, format, FIF_LOAD_NOPIXELS, &messages, false);
+        if (t_fault != DecodeFault::None) return FaultProblem(t_fault);
         // The real load fails the same way and says so, unless the file ends within its header:
         // the decoder then takes what its buffer held for the missing bytes.
         if (!header)
@@ -163,8 +159,7 @@ bool ImageFitsInMemory(std::uint64_t width, std::uint64_t height, std::uint64_t 
 
 void SetFreeImageMessageForward(FreeImageMessageForward forward)
 {
-    g_forward = forward;
-    InstallMessageCollector();
+    SetFreeImageMessageForwardOfDecode(forward);
 }
 
 ImageLoadProblem LastImageLoadProblem()
@@ -235,6 +230,10 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
             .arg(QSysInfo::WordSize);
     case ImageLoadProblem::Damaged:
         return CLoadThread::tr("Datei ist beschädigt");
+    case ImageLoadProblem::TimedOut:
+        return CLoadThread::tr("Datei konnte nicht in angemessener Zeit gelesen werden");
+    case ImageLoadProblem::NoDecoder:
+        return CLoadThread::tr("Das Hilfsprogramm velorin-decode konnte nicht gestartet werden");
     case ImageLoadProblem::NotAPicture:
         return CLoadThread::tr("Datei ist kein Bild");
     case ImageLoadProblem::HeicNotRead:
@@ -261,7 +260,8 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
 
 FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
 {
-    InstallMessageCollector();
+    InstallFreeImageMessageCollector();
+    t_fault = DecodeFault::None;
     t_problem = ImageFileProblem(path);
     if (t_problem != ImageLoadProblem::None) return nullptr;
 
@@ -291,16 +291,14 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
         }
 
     QStringList messages;
-    t_messages = &messages;
-    const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
-    FIBITMAP* bitmap = WithSource(
-        source, path, [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), flags); },
-        [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, flags); });
-    t_messages = nullptr;
     // FreeImage gets a TIFF's rationals from libtiff as floating-point numbers and makes other
-    // fractions of them.
-    if (format == FIF_TIFF) SetTiffRationalsAsStored(bitmap, path);
-    if (format == FIF_TIFF) AddTiffOrientation(bitmap, path);
+    // fractions of them: the decode step puts the stored ones in their place.
+    FIBITMAP* bitmap = Decode(source, path, format, flags, &messages, true);
+    if (t_fault != DecodeFault::None)
+    {
+        t_problem = FaultProblem(t_fault);
+        return nullptr;
+    }
     // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture, grey
     // where the data ended: such a picture is no photo to work on or to write again. Bytes between
     // segments, which a block cut short always leaves, are skipped and cost no pixel; FreeImage

@@ -38,6 +38,8 @@ enum class ImageLoadProblem
     ExifDropped,
     TooLarge,
     Damaged,     // its content starts as a picture of its format but cannot be read
+    TimedOut,    // its decoder did not finish within the time a decode may take
+    NoDecoder,   // the helper that decodes pictures could not be started
     NotAPicture, // no format knows its content
     // a picture of a format the program does not read, told by its content
     HeicNotRead,

@@ -1,6 +1,7 @@
 #include "fuzz/harness.h"
 
 #include "docks/hdrpresetsdock.h"
+#include "document/decodeguard.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/engine.h"
@@ -60,6 +61,9 @@ void Initialise()
     g_application = new QApplication(argc, argv);
     // As at the program's start: the readers write beside the files they read.
     Platform::EnsureUserFolder();
+    // The readers run in this process, so that the fuzzer meets FreeImage's faults behind our own
+    // checks; the guarded harness turns the decode guard on.
+    SetDecodeGuarded(false);
     QDir().mkpath(FuzzFolder());
 }
 } // namespace

@@ -46,11 +46,11 @@ bool IsProgramFile(const QString& path)
 }
 
 // A build folder holds the test, benchmark and fuzzing programs and the developers' tools beside the
-// program; none of them is a program a user starts.
+// program, and the program's own helpers lie beside it; none of them is a program a user starts.
 bool IsDevelopmentProgram(const QString& name)
 {
     static const char* const prefixes[] = {"test_", "bench_", "fuzz_", "road_", "mp-"};
-    static const char* const names[] = {"colour-module", "filter-host"};
+    static const char* const names[] = {"colour-module", "filter-host", "velorin-decode"};
     for (const char* prefix : prefixes)
         if (name.startsWith(QLatin1String(prefix))) return true;
     for (const char* tool : names)

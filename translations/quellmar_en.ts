@@ -3550,6 +3550,14 @@
         <translation>File is damaged</translation>
     </message>
     <message>
+        <source>Datei konnte nicht in angemessener Zeit gelesen werden</source>
+        <translation>File could not be read in reasonable time</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm velorin-decode konnte nicht gestartet werden</source>
+        <translation>The helper program velorin-decode could not be started</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>

@@ -3550,6 +3550,14 @@
         <translation>Le fichier est endommagé</translation>
     </message>
     <message>
+        <source>Datei konnte nicht in angemessener Zeit gelesen werden</source>
+        <translation>Le fichier n’a pas pu être lu dans un délai raisonnable</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm velorin-decode konnte nicht gestartet werden</source>
+        <translation>Le programme auxiliaire velorin-decode n’a pas pu être démarré</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
     </message>

@@ -935,6 +935,7 @@ source "$(dirname "$0")/step_reopen.sh"
 source "$(dirname "$0")/step_foreignfolder.sh"
 foreignfolder_step
 source "$(dirname "$0")/step_cmdline.sh"
+source "$(dirname "$0")/step_guard.sh"
 source "$(dirname "$0")/step_batchlocked.sh"
 
 if [ "$failures" -gt 0 ]; then

@@ -557,10 +557,13 @@ void WriteText(const QString& path, const QString& text)
 
 TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
 {
-    // A copy of the program whose folder ships the plug-in.
+    // A copy of the program, with the helper that decodes its pictures, whose folder ships the
+    // plug-in.
     QTemporaryDir programFolder;
     const QString program = programFolder.filePath("velorin-dorvanes");
     ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
+    ASSERT_TRUE(
+        QFile::copy(TestSupport::ProgramDir() + "/velorin-decode", programFolder.filePath("velorin-decode")));
     WriteText(programFolder.filePath("LightroomPlugin/Info.lua"), "new info");
     WriteText(programFolder.filePath("LightroomPlugin/resources/export.lua"), "export");
     // Without a factory preset the window does not start.

@@ -1,0 +1,254 @@
+// velorin-decode: the helper that decodes the program's pictures from outside (see
+// document/decodeguard.h). The program starts it; it serves until the program goes.
+#include "document/decodeguard.h"
+
+#include <cstdio>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELORIN_DECODE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VELORIN_DECODE_SANITIZED 1
+#endif
+#endif
+
+// The data limit would count the address sanitizer's shadow memory: in such a build the helper
+// bounds itself through the sanitizer, and an allocation it cannot have fails as it would under the
+// limit.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options()
+{
+    return "hard_rss_limit_mb=3072:allocator_may_return_null=1:detect_leaks=0";
+}
+
+#if defined(__GLIBC__) && !defined(VELORIN_DECODE_SANITIZED)
+// The helper's own allocator for large blocks: each lies in shared memory of its own, so that a
+// decoded picture reaches the program without a copy: FreeImage decodes into it, and the program
+// maps the same pages. Smaller blocks stay with the C library. The shared pages are outside the data
+// limit, so the allocator counts them against it itself. It runs inside malloc: no call here
+// allocates.
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+
+extern "C"
+{
+    void* __libc_malloc(std::size_t size);
+    void __libc_free(void* block);
+    void* __libc_calloc(std::size_t count, std::size_t size);
+    void* __libc_realloc(void* block, std::size_t size);
+    void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
+
+namespace
+{
+constexpr std::size_t kLargeBytes = std::size_t(8) << 20;
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kPopulatedBytes = std::size_t(512) << 20;
+constexpr int kSlots = 256;
+
+struct SBlock
+{
+    char* base = nullptr;
+    std::size_t length = 0;
+    std::size_t head = 0;
+    int fd = -1;
+    bool taken = false; // its descriptor went to the program: closing it is the taker's
+};
+
+SBlock g_blocks[kSlots];
+std::size_t g_largeBytes = 0;
+// Large blocks alive: every other free passes by without the lock while there are none.
+std::atomic<int> g_live{0};
+std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
+
+struct SLock
+{
+    SLock()
+    {
+        while (g_lock.test_and_set(std::memory_order_acquire))
+        {
+        }
+    }
+    ~SLock() { g_lock.clear(std::memory_order_release); }
+};
+
+// Null with ENOMEM past the limit; `fallback` when the C library should serve it.
+void* Large(std::size_t size, std::size_t alignment, bool* fallback)
+{
+    *fallback = false;
+    const std::size_t head = alignment > 16 ? alignment : 16;
+    if (alignment > kPage || size > (std::size_t(1) << 46))
+    {
+        *fallback = true;
+        return nullptr;
+    }
+    const std::size_t length = (head + size + kPage - 1) / kPage * kPage;
+    rlimit data{};
+    getrlimit(RLIMIT_DATA, &data);
+    int slot = -1;
+    {
+        const SLock lock;
+        if (data.rlim_cur != RLIM_INFINITY && g_largeBytes + length > data.rlim_cur)
+        {
+            errno = ENOMEM;
+            return nullptr;
+        }
+        for (int i = 0; i < kSlots && slot < 0; ++i)
+            if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
+        if (slot < 0)
+        {
+            *fallback = true;
+            return nullptr;
+        }
+        g_blocks[slot].fd = -2; // reserved
+        g_largeBytes += length;
+    }
+    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    void* base = MAP_FAILED;
+    if (fd >= 0 && ftruncate(fd, off_t(length)) == 0)
+        // All pages of a picture's size at once: a fault for each would cost more than the decode's
+        // own use of them. A block beyond any sound picture's takes its pages as it is used.
+        base = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                    MAP_SHARED | (length <= kPopulatedBytes ? MAP_POPULATE : 0), fd, 0);
+    const SLock lock;
+    if (base == MAP_FAILED)
+    {
+        if (fd >= 0) close(fd);
+        g_blocks[slot].fd = -1;
+        g_largeBytes -= length;
+        errno = ENOMEM;
+        return nullptr;
+    }
+    g_blocks[slot] = {static_cast<char*>(base), length, head, fd, false};
+    g_live.fetch_add(1);
+    return static_cast<char*>(base) + head;
+}
+
+// True when the block was one of the large ones (and is gone now).
+bool FreeLarge(void* block)
+{
+    if (g_live.load() == 0) return false;
+    const SLock lock;
+    for (SBlock& b : g_blocks)
+        if (b.base && b.base + b.head == block)
+        {
+            munmap(b.base, b.length);
+            if (!b.taken) close(b.fd);
+            g_largeBytes -= b.length;
+            b = SBlock();
+            g_live.fetch_sub(1);
+            return true;
+        }
+    return false;
+}
+
+// The usable bytes of a large block; 0 for any other.
+std::size_t LargeSize(const void* block)
+{
+    if (g_live.load() == 0) return 0;
+    const SLock lock;
+    for (const SBlock& b : g_blocks)
+        if (b.base && b.base + b.head == block) return b.length - b.head;
+    return 0;
+}
+
+void* Allocate(std::size_t size, std::size_t alignment)
+{
+    if (size >= kLargeBytes)
+    {
+        bool fallback = false;
+        void* block = Large(size, alignment, &fallback);
+        if (!fallback) return block;
+    }
+    return alignment > 16 ? __libc_memalign(alignment, size) : __libc_malloc(size);
+}
+
+int TakePixels(const void* bits, std::size_t bytes, std::size_t* offset)
+{
+    const SLock lock;
+    const char* at = static_cast<const char*>(bits);
+    for (SBlock& b : g_blocks)
+        if (b.base && at >= b.base && bytes <= b.length && std::size_t(at - b.base) <= b.length - bytes)
+        {
+            b.taken = true;
+            *offset = std::size_t(at - b.base);
+            return b.fd;
+        }
+    return -1;
+}
+} // namespace
+
+extern "C"
+{
+    void* malloc(std::size_t size)
+    {
+        return Allocate(size, 16);
+    }
+
+    void free(void* block)
+    {
+        if (block && !FreeLarge(block)) __libc_free(block);
+    }
+
+    void* calloc(std::size_t count, std::size_t size)
+    {
+        if (size != 0 && count > std::size_t(-1) / size)
+        {
+            errno = ENOMEM;
+            return nullptr;
+        }
+        // Fresh shared memory reads as zeros.
+        if (count * size >= kLargeBytes) return Allocate(count * size, 16);
+        return __libc_calloc(count, size);
+    }
+
+    void* realloc(void* block, std::size_t size)
+    {
+        const std::size_t old = block ? LargeSize(block) : 0;
+        if (old == 0) return __libc_realloc(block, size);
+        if (size <= old) return block;
+        void* grown = Allocate(size, 16);
+        if (!grown) return nullptr;
+        std::memcpy(grown, block, old);
+        free(block);
+        return grown;
+    }
+
+    void* memalign(std::size_t alignment, std::size_t size)
+    {
+        return Allocate(size, alignment);
+    }
+
+    void* aligned_alloc(std::size_t alignment, std::size_t size)
+    {
+        return Allocate(size, alignment);
+    }
+
+    int posix_memalign(void** result, std::size_t alignment, std::size_t size)
+    {
+        void* block = Allocate(size, alignment);
+        if (!block) return ENOMEM;
+        *result = block;
+        return 0;
+    }
+}
+#endif
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "--serve") != 0)
+    {
+        std::fprintf(stderr, "velorin-decode decodes pictures for the program, which starts it.\n");
+        return 2;
+    }
+#if defined(__GLIBC__) && !defined(VELORIN_DECODE_SANITIZED)
+    SetDecodePixelStore(TakePixels);
+#endif
+    return ServeDecodeRequests();
+}

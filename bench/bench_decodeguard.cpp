@@ -1,0 +1,138 @@
+// The decode guard's price: the batch's load of 50 photos of 12 megapixels, and the load of one
+// 24-megapixel JPEG, each in this process and through the helper process, in one run; and both again
+// with what every load is followed by, the picture's conversion into the 16-bit working buffer. After
+// the runs a table gives guarded time / in-process time.
+
+#include "bench/bench_common.h"
+#include "document/decodeguard.h"
+#include "document/imagefile.h"
+#include "engine/core/engine.h"
+#include "engine/core/settings.h"
+#include "tools/batch/batchload.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kBatchFiles = 50;
+
+// A photo-like JPEG: smooth gradients under fine noise, as a camera's compresses to a few MB.
+QString WritePhoto(const QString& path, int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    std::mt19937 random(7);
+    for (int y = 0; y < height; ++y)
+    {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[x * 3 + c] = BYTE((x * (c + 1) / 23 + y / (c + 7) + int(random() % 24)) & 0xFF);
+    }
+    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), 90);
+    FreeImage_Unload(bitmap);
+    return path;
+}
+
+struct Fixture
+{
+    QTemporaryDir folder;
+    QStringList batch;
+    QString large;
+    Fixture()
+    {
+        const QString photo = WritePhoto(folder.filePath(QStringLiteral("photo12.jpg")), 4000, 3000);
+        for (int i = 0; i < kBatchFiles; ++i)
+        {
+            batch << folder.filePath(QStringLiteral("batch%1.jpg").arg(i));
+            QFile::copy(photo, batch.last());
+        }
+        large = WritePhoto(folder.filePath(QStringLiteral("photo24.jpg")), 6000, 4000);
+        // The helper starts once, before any timing: a batch or a session keeps it.
+        SetDecodeGuarded(true);
+        FreeImage_Unload(LoadImageToFiBitmap(large, nullptr));
+    }
+};
+
+Fixture& Data()
+{
+    return Bench::Shared<Fixture>();
+}
+
+// The working buffer the picture goes into, as the exposure's load converts it.
+void Convert(FIBITMAP* bitmap, std::vector<std::uint16_t>& buffer)
+{
+    buffer.resize(std::size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3);
+    ConvertFiBitmapToRGB48(bitmap, buffer.data(), true);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+void BatchLoad(benchmark::State& state, bool guarded, bool convert)
+{
+    Fixture& f = Data();
+    SetDecodeGuarded(guarded);
+    std::vector<std::uint16_t> buffer;
+    for (auto _ : state)
+        for (const QString& path : f.batch)
+        {
+            FIBITMAP* bitmap = LoadBatchBitmap(path);
+            if (!bitmap) state.SkipWithError("a photo of the batch did not load");
+            if (bitmap && convert) Convert(bitmap, buffer);
+            benchmark::DoNotOptimize(bitmap);
+            FreeImage_Unload(bitmap);
+        }
+}
+
+void LoadLarge(benchmark::State& state, bool guarded, bool convert)
+{
+    Fixture& f = Data();
+    SetDecodeGuarded(guarded);
+    std::vector<std::uint16_t> buffer;
+    for (auto _ : state)
+    {
+        FIBITMAP* bitmap = LoadImageToFiBitmap(f.large, nullptr);
+        if (!bitmap) state.SkipWithError("the 24 MP photo did not load");
+        if (bitmap && convert) Convert(bitmap, buffer);
+        benchmark::DoNotOptimize(bitmap);
+        FreeImage_Unload(bitmap);
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MP_SetSettingDefaults();
+    MP_InitEngine("", Bench::AllThreads());
+    Data();
+    std::vector<Bench::Ratio> ratios;
+    for (const bool convert : {false, true})
+    {
+        const std::string batch = convert ? "BatchLoadAndConvert50x12MP" : "BatchLoad50x12MP";
+        const std::string large = convert ? "Open24MPJpeg" : "Load24MPJpeg";
+        for (const bool guarded : {false, true})
+        {
+            const std::string side = guarded ? "/Guarded" : "/InProcess";
+            benchmark::RegisterBenchmark((batch + side).c_str(), BatchLoad, guarded, convert)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(2.0);
+            benchmark::RegisterBenchmark((large + side).c_str(), LoadLarge, guarded, convert)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(2.0);
+        }
+        for (const std::string& name : {batch, large})
+            ratios.push_back({name + ", guarded / in-process", name + "/Guarded", name + "/InProcess"});
+    }
+    const int result = Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
+    EndDecodeHelpers();
+    return result;
+}

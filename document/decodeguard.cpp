@@ -1,0 +1,615 @@
+#include "document/decodeguard.h"
+
+#include "document/tiffexif.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
+#include "platform/helperprocess.h"
+#include "platform/memory.h"
+
+#include <FreeImage.h>
+
+#include <QDataStream>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+// Under the address sanitizer the helper's data limit would count the sanitizer's shadow memory:
+// the helper then limits itself through the sanitizer (see the helper's main).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELORIN_DECODE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VELORIN_DECODE_SANITIZED 1
+#endif
+#endif
+
+// FreeImage's loaders make header-only bitmaps and bitmaps over pixels of another owner with these;
+// the library exports them, its public header does not declare them.
+extern "C" FIBITMAP* FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width, int height,
+                                               int bpp, unsigned red_mask, unsigned green_mask,
+                                               unsigned blue_mask);
+extern "C" FIBITMAP* FreeImage_AllocateHeaderForBits(BYTE* ext_bits, unsigned ext_pitch, FREE_IMAGE_TYPE type,
+                                                     int width, int height, int bpp, unsigned red_mask,
+                                                     unsigned green_mask, unsigned blue_mask);
+
+namespace
+{
+// ---- FreeImage's messages ----
+
+// The messages FreeImage sends while a load runs on this thread; null outside a load.
+thread_local QStringList* t_messages = nullptr;
+std::atomic<FreeImageMessageForward> g_forward{nullptr};
+
+void CollectFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    if (t_messages) t_messages->append(QString::fromUtf8(message ? message : ""));
+    if (const FreeImageMessageForward forward = g_forward.load()) forward(format, message);
+}
+
+// ---- the decode itself, in this process ----
+
+FIBITMAP* DecodeHere(const SDecodeRequest& request, const void* memory, std::size_t memoryBytes,
+                     QStringList* messages)
+{
+    InstallFreeImageMessageCollector();
+    QStringList collected;
+    t_messages = &collected;
+    const auto fif = static_cast<FREE_IMAGE_FORMAT>(request.format);
+    FIBITMAP* bitmap = nullptr;
+    if (memory)
+    {
+        FIMEMORY* stream =
+            FreeImage_OpenMemory(static_cast<BYTE*>(const_cast<void*>(memory)), DWORD(memoryBytes));
+        bitmap = FreeImage_LoadFromMemory(fif, stream, request.flags);
+        FreeImage_CloseMemory(stream);
+    }
+    else
+        bitmap = FreeImage_Load(fif, QFile::encodeName(request.path).constData(), request.flags);
+    t_messages = nullptr;
+    if (request.storedRationals && request.format == FIF_TIFF)
+    {
+        SetTiffRationalsAsStored(bitmap, request.path);
+        // FreeImage leaves a TIFF's orientation out of the bitmap's EXIF, where a JPEG's stands.
+        AddTiffOrientation(bitmap, request.path);
+    }
+    messages->append(collected);
+    return bitmap;
+}
+
+// ---- bitmaps over the helper's shared memory ----
+
+// A large picture keeps the helper's pages: its bitmap's pixels are a private mapping of them, and
+// FreeImage_Unload (below) returns the mapping with the bitmap. A small one is copied.
+constexpr std::size_t kMappedPixelBytes = std::size_t(1) << 20;
+
+struct SMappings
+{
+    std::mutex mutex;
+    std::unordered_map<const FIBITMAP*, std::pair<const void*, std::size_t>> byBitmap;
+};
+
+// Kept to the very end of the process: bitmaps may be unloaded by other statics' destructors.
+SMappings& Mappings()
+{
+    static SMappings* const mappings = new SMappings;
+    return *mappings;
+}
+
+FIBITMAP* PixelsAsBitmap(int fd, std::size_t size, std::size_t offset, std::size_t bytes, int type,
+                         quint32 width, quint32 height, quint32 bpp, quint32 pitch, quint32 red,
+                         quint32 green, quint32 blue)
+{
+    const auto fit = static_cast<FREE_IMAGE_TYPE>(type);
+    if (bytes < kMappedPixelBytes)
+    {
+        FIBITMAP* bitmap =
+            FreeImage_AllocateHeaderT(FALSE, fit, int(width), int(height), int(bpp), red, green, blue);
+        if (bitmap && (FreeImage_GetPitch(bitmap) != pitch ||
+                       !Platform::ReadSharedMemory(fd, offset, FreeImage_GetBits(bitmap), bytes)))
+        {
+            FreeImage_Unload(bitmap);
+            return nullptr;
+        }
+        return bitmap;
+    }
+    void* mapping = Platform::MapSharedMemoryForWriting(fd, size);
+    if (!mapping) return nullptr;
+    FIBITMAP* bitmap = FreeImage_AllocateHeaderForBits(static_cast<BYTE*>(mapping) + offset, pitch, fit,
+                                                       int(width), int(height), int(bpp), red, green, blue);
+    if (!bitmap)
+    {
+        Platform::UnmapSharedMemory(mapping, size);
+        return nullptr;
+    }
+    SMappings& mappings = Mappings();
+    const std::lock_guard<std::mutex> lock(mappings.mutex);
+    mappings.byBitmap[bitmap] = {mapping, size};
+    return bitmap;
+}
+
+// ---- what goes through the socket ----
+
+constexpr quint32 kRequestMark = 0x56444531; // "VDE1"
+constexpr int kMetadataModels = FIMD_EXIF_RAW + 1;
+
+struct SLimits
+{
+    quint64 memoryBytes = 0;
+    qint32 seconds = 30;
+};
+
+QByteArray RequestMessage(const SDecodeRequest& request, const SLimits& limits)
+{
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out << kRequestMark << qint32(request.format) << qint32(request.flags) << request.path
+        << bool(request.memory != nullptr) << request.storedRationals << request.metadata
+        << limits.memoryBytes << limits.seconds;
+    return message;
+}
+
+// The bitmap without its pixels: everything FreeImage_AllocateHeaderT and the setters need to make it
+// again.
+// The pixels, when the bitmap has them, lie at `pixelOffset` of the shared memory sent beside.
+QByteArray Describe(FIBITMAP* bitmap, bool metadata, const QStringList& messages, quint64 pixelOffset)
+{
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out << messages << bool(bitmap != nullptr);
+    if (!bitmap) return message;
+    const bool pixels = FreeImage_HasPixels(bitmap) != 0;
+    const unsigned pitch = FreeImage_GetPitch(bitmap);
+    const unsigned height = FreeImage_GetHeight(bitmap);
+    out << qint32(FreeImage_GetImageType(bitmap)) << quint32(FreeImage_GetWidth(bitmap)) << quint32(height)
+        << quint32(FreeImage_GetBPP(bitmap)) << quint32(FreeImage_GetRedMask(bitmap))
+        << quint32(FreeImage_GetGreenMask(bitmap)) << quint32(FreeImage_GetBlueMask(bitmap)) << pixels
+        << quint32(pitch) << (pixels ? quint64(pitch) * height : quint64(0)) << pixelOffset;
+    const RGBQUAD* palette = FreeImage_GetPalette(bitmap);
+    out << (palette ? QByteArray(reinterpret_cast<const char*>(palette),
+                                 qsizetype(FreeImage_GetColorsUsed(bitmap) * sizeof(RGBQUAD)))
+                    : QByteArray());
+    out << bool(FreeImage_IsTransparent(bitmap))
+        << QByteArray(reinterpret_cast<const char*>(FreeImage_GetTransparencyTable(bitmap)),
+                      FreeImage_GetTransparencyTable(bitmap)
+                          ? qsizetype(FreeImage_GetTransparencyCount(bitmap))
+                          : 0);
+    RGBQUAD background{};
+    const bool hasBackground = FreeImage_GetBackgroundColor(bitmap, &background) != 0;
+    out << hasBackground << QByteArray(reinterpret_cast<const char*>(&background), sizeof(background));
+    out << quint32(FreeImage_GetDotsPerMeterX(bitmap)) << quint32(FreeImage_GetDotsPerMeterY(bitmap));
+    const FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+    out << quint16(icc ? icc->flags : 0)
+        << (icc && icc->data && icc->size > 0
+                ? QByteArray(static_cast<const char*>(icc->data), qsizetype(icc->size))
+                : QByteArray());
+    for (int model = 0; metadata && model < kMetadataModels; ++model)
+    {
+        const auto fimd = static_cast<FREE_IMAGE_MDMODEL>(model);
+        // FreeImage hands out a walk over an emptied model too, whose first tag is garbage.
+        if (FreeImage_GetMetadataCount(fimd, bitmap) == 0) continue;
+        FITAG* tag = nullptr;
+        FIMETADATA* walk = FreeImage_FindFirstMetadata(fimd, bitmap, &tag);
+        if (!walk) continue;
+        do
+        {
+            const char* key = FreeImage_GetTagKey(tag);
+            const char* description = FreeImage_GetTagDescription(tag);
+            const void* value = FreeImage_GetTagValue(tag);
+            const DWORD length = FreeImage_GetTagLength(tag);
+            out << qint32(model) << QByteArray(key ? key : "") << QByteArray(description ? description : "")
+                << quint16(FreeImage_GetTagID(tag)) << quint16(FreeImage_GetTagType(tag))
+                << quint32(FreeImage_GetTagCount(tag)) << quint32(length)
+                << (value ? QByteArray(static_cast<const char*>(value), qsizetype(length)) : QByteArray());
+        } while (FreeImage_FindNextMetadata(walk, &tag));
+        FreeImage_FindCloseMetadata(walk);
+    }
+    out << qint32(-1);
+    return message;
+}
+
+// Makes the described bitmap again with its pixels from the shared memory `pixels`; null when the
+// description is no bitmap FreeImage could have made or the memory does not hold its pixels.
+FIBITMAP* Rebuild(QDataStream& in, int pixels)
+{
+    qint32 type = 0;
+    quint32 width = 0, height = 0, bpp = 0, red = 0, green = 0, blue = 0, pitch = 0;
+    bool hasPixels = false;
+    quint64 pixelBytes = 0, offset = 0;
+    in >> type >> width >> height >> bpp >> red >> green >> blue >> hasPixels >> pitch >> pixelBytes >>
+        offset;
+    if (in.status() != QDataStream::Ok || width == 0 || height == 0 || width > (1u << 24) ||
+        height > (1u << 24) || bpp == 0 || bpp > 128)
+        return nullptr;
+    FIBITMAP* bitmap = nullptr;
+    if (!hasPixels)
+        bitmap = FreeImage_AllocateHeaderT(TRUE, static_cast<FREE_IMAGE_TYPE>(type), int(width), int(height),
+                                           int(bpp), red, green, blue);
+    else
+    {
+        const std::int64_t size = pixels >= 0 ? Platform::SealedSharedMemorySize(pixels) : -1;
+        if (!ImageFitsInMemory(width, height, bpp) || pixelBytes != quint64(pitch) * height ||
+            pixelBytes > quint64(size) || offset > quint64(size) - pixelBytes)
+            return nullptr;
+        bitmap = PixelsAsBitmap(pixels, std::size_t(size), std::size_t(offset), std::size_t(pixelBytes), type,
+                                width, height, bpp, pitch, red, green, blue);
+    }
+    if (!bitmap) return nullptr;
+    if (FreeImage_GetPitch(bitmap) != pitch)
+    {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
+    QByteArray palette, transparency, background, icc;
+    bool transparent = false, hasBackground = false;
+    quint32 dpmX = 0, dpmY = 0;
+    quint16 iccFlags = 0;
+    in >> palette >> transparent >> transparency >> hasBackground >> background >> dpmX >> dpmY >> iccFlags >>
+        icc;
+    if (RGBQUAD* own = FreeImage_GetPalette(bitmap);
+        own && palette.size() == qsizetype(FreeImage_GetColorsUsed(bitmap) * sizeof(RGBQUAD)))
+        std::memcpy(own, palette.constData(), std::size_t(palette.size()));
+    if (!transparency.isEmpty() && transparency.size() <= 256)
+        FreeImage_SetTransparencyTable(bitmap, reinterpret_cast<BYTE*>(transparency.data()),
+                                       int(transparency.size()));
+    FreeImage_SetTransparent(bitmap, transparent);
+    if (hasBackground && background.size() == sizeof(RGBQUAD))
+        FreeImage_SetBackgroundColor(bitmap, reinterpret_cast<RGBQUAD*>(background.data()));
+    FreeImage_SetDotsPerMeterX(bitmap, dpmX);
+    FreeImage_SetDotsPerMeterY(bitmap, dpmY);
+    if (!icc.isEmpty())
+        if (FIICCPROFILE* profile = FreeImage_CreateICCProfile(bitmap, icc.data(), long(icc.size())))
+            profile->flags = iccFlags;
+    for (;;)
+    {
+        qint32 model = -1;
+        in >> model;
+        if (in.status() != QDataStream::Ok || model < 0 || model >= kMetadataModels) break;
+        QByteArray key, description, value;
+        quint16 id = 0, tagType = 0;
+        quint32 count = 0, length = 0;
+        in >> key >> description >> id >> tagType >> count >> length >> value;
+        if (in.status() != QDataStream::Ok || key.isEmpty() || quint32(value.size()) != length) break;
+        FITAG* tag = FreeImage_CreateTag();
+        if (!tag) break;
+        FreeImage_SetTagKey(tag, key.constData());
+        if (!description.isEmpty()) FreeImage_SetTagDescription(tag, description.constData());
+        FreeImage_SetTagID(tag, id);
+        FreeImage_SetTagType(tag, static_cast<FREE_IMAGE_MDTYPE>(tagType));
+        FreeImage_SetTagCount(tag, count);
+        FreeImage_SetTagLength(tag, length);
+        if (FreeImage_SetTagValue(tag, value.constData()))
+            FreeImage_SetMetadata(static_cast<FREE_IMAGE_MDMODEL>(model), bitmap, key.constData(), tag);
+        FreeImage_DeleteTag(tag);
+    }
+    return bitmap;
+}
+
+// ---- the limits ----
+
+// The largest decoded picture the loader takes, in the widest pixel FreeImage makes (four floats),
+// and room for the decoder's own buffers and the helper's libraries.
+quint64 HelperMemoryLimit()
+{
+#ifdef VELORIN_DECODE_SANITIZED
+    return 0;
+#else
+    double maxPixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) * 1000000.0;
+    if (!(maxPixels > 0.0)) maxPixels = double(1u << 30) / 12.0;
+    double bytes = maxPixels * 16.0;
+    if (const std::uint64_t available = Platform::AvailableMemoryBytes(); available > 0)
+        bytes = std::min(bytes, double(available));
+    return quint64(bytes) + (quint64(512) << 20);
+#endif
+}
+
+std::atomic<int> g_timeLimitMs{0};
+
+int TimeLimitMs(qint64 fileBytes)
+{
+    if (const int set = g_timeLimitMs.load(); set > 0) return set;
+    static const int fromEnvironment = qEnvironmentVariableIntValue("VELORIN_DECODE_SECONDS");
+    if (fromEnvironment > 0) return fromEnvironment * 1000;
+    return int(std::min<qint64>(30 + fileBytes / (qint64(4) << 20), 600) * 1000);
+}
+
+std::atomic<bool> g_guarded{true};
+std::atomic<DecodePixelStore> g_pixelStore{nullptr};
+
+Platform::CHelperPool& Pool()
+{
+    static Platform::CHelperPool pool(Platform::ProgramBesideThis(QStringLiteral("velorin-decode")));
+    return pool;
+}
+
+FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, DecodeFault* fault)
+{
+    Platform::CDescriptor bytes;
+    qint64 fileBytes = 0;
+    if (request.memory)
+    {
+        fileBytes = request.memory->size();
+        bytes =
+            Platform::CDescriptor(Platform::CreateSharedMemory(std::size_t(std::max<qint64>(fileBytes, 1))));
+        if (!bytes.IsOpen() ||
+            !Platform::WriteSharedMemory(bytes.Get(), 0, request.memory->constData(),
+                                         std::size_t(fileBytes)) ||
+            !Platform::SealSharedMemory(bytes.Get()))
+        {
+            *fault = DecodeFault::Crashed;
+            return nullptr;
+        }
+    }
+    else
+        fileBytes = QFileInfo(request.path).size();
+    SLimits limits;
+    limits.memoryBytes = HelperMemoryLimit();
+    const int milliseconds = TimeLimitMs(fileBytes);
+    limits.seconds = qint32((milliseconds + 999) / 1000);
+
+    Platform::CHelperLease helper = Pool().Lease();
+    if (!helper.Started())
+    {
+        *fault = DecodeFault::NoHelper;
+        return nullptr;
+    }
+    const auto failed = [fault](Platform::HelperOutcome outcome)
+    {
+        *fault = outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut : DecodeFault::Crashed;
+        return nullptr;
+    };
+    QByteArray answer;
+    Platform::CDescriptor pixels;
+    const Platform::HelperOutcome outcome =
+        helper.Ask(RequestMessage(request, limits), bytes.Get(), milliseconds, &answer, &pixels);
+    if (outcome != Platform::HelperOutcome::Answered) return failed(outcome);
+    QDataStream in(answer);
+    QStringList said;
+    bool decoded = false;
+    in >> said >> decoded;
+    if (in.status() != QDataStream::Ok) return failed(Platform::HelperOutcome::Died);
+    messages->append(said);
+    if (const FreeImageMessageForward forward = g_forward.load())
+        for (const QString& line : said)
+            forward(request.format, line.toUtf8().constData());
+    if (!decoded) return nullptr;
+    FIBITMAP* bitmap = Rebuild(in, pixels.Get());
+    // A bitmap it described wrongly costs the file.
+    if (!bitmap) return failed(Platform::HelperOutcome::Died);
+    return bitmap;
+}
+
+// ---- the helper's side ----
+
+enum class Seam
+{
+    None,
+    Crash,
+    Hang,
+    Memory,
+    Write, // writes a file beside the picture, and crashes when that worked
+};
+
+Seam SeamFor(const QString& path)
+{
+    static const QStringList entries =
+        QString::fromLocal8Bit(qgetenv("VELORIN_DECODE_FAULT")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& entry : entries)
+    {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        if (colon < 0 || entry.mid(colon + 1) != name) continue;
+        const QString kind = entry.left(colon);
+        if (kind == QLatin1String("crash")) return Seam::Crash;
+        if (kind == QLatin1String("hang")) return Seam::Hang;
+        if (kind == QLatin1String("memory")) return Seam::Memory;
+        if (kind == QLatin1String("write")) return Seam::Write;
+    }
+    return Seam::None;
+}
+
+[[noreturn]] void Crash()
+{
+    std::abort();
+}
+
+[[noreturn]] void Hang()
+{
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+// Takes memory until none is left, as a decoder that believes a lying header: true when it had all
+// it asked for (no limit held it), and the decode then goes on.
+bool EatMemory()
+{
+    std::vector<char*> blocks;
+    constexpr std::size_t kBlock = std::size_t(1) << 30;
+    // The data limit stops it after a few blocks; without one (sanitizer builds) it stops at 2 GiB.
+#ifdef VELORIN_DECODE_SANITIZED
+    constexpr int kBlocks = 2;
+#else
+    constexpr int kBlocks = 64;
+#endif
+    for (int i = 0; i < kBlocks; ++i)
+    {
+        char* block = static_cast<char*>(std::malloc(kBlock));
+        if (!block) break;
+        block[0] = 1;
+        blocks.push_back(block);
+    }
+    const bool all = blocks.size() == std::size_t(kBlocks);
+    for (char* block : blocks)
+        std::free(block);
+    return all;
+}
+
+bool ServeOne(int socket)
+{
+    QByteArray message;
+    Platform::CDescriptor bytesFd;
+    if (!Platform::ReceiveHelperMessage(socket, &message, &bytesFd)) return false;
+    QDataStream in(message);
+    quint32 mark = 0;
+    qint32 format = -1, flags = 0;
+    bool inMemory = false;
+    SDecodeRequest request;
+    SLimits limits;
+    in >> mark >> format >> flags >> request.path >> inMemory >> request.storedRationals >>
+        request.metadata >> limits.memoryBytes >> limits.seconds;
+    if (in.status() != QDataStream::Ok || mark != kRequestMark) return false;
+    request.format = format;
+    request.flags = flags;
+    Platform::LimitHelper(limits.memoryBytes, limits.seconds);
+
+    const void* memory = nullptr;
+    std::int64_t memoryBytes = 0;
+    if (inMemory)
+    {
+        memoryBytes = bytesFd.IsOpen() ? Platform::SealedSharedMemorySize(bytesFd.Get()) : -1;
+        if (memoryBytes < 0) return false;
+        memory = Platform::MapSharedMemory(bytesFd.Get(), std::size_t(memoryBytes));
+        if (!memory && memoryBytes > 0) return false;
+    }
+    QStringList messages;
+    FIBITMAP* bitmap = nullptr;
+    switch (SeamFor(request.path))
+    {
+    case Seam::Crash:
+        Crash();
+    case Seam::Hang:
+        Hang();
+    case Seam::Write:
+        if (QFile written(request.path + QStringLiteral(".written")); written.open(QIODevice::WriteOnly))
+            Crash();
+        [[fallthrough]];
+    case Seam::Memory:
+        if (SeamFor(request.path) == Seam::Memory && !EatMemory()) break;
+        [[fallthrough]];
+    case Seam::None:
+        bitmap = DecodeHere(request, memory ? memory : (inMemory ? "" : nullptr), std::size_t(memoryBytes),
+                            &messages);
+        break;
+    }
+    Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));
+    // The pixels go as they lie where the helper's allocator kept them in shared memory, else as a
+    // copy.
+    Platform::CDescriptor pixels;
+    std::size_t offset = 0;
+    if (bitmap && FreeImage_HasPixels(bitmap))
+    {
+        const BYTE* bits = FreeImage_GetBits(bitmap);
+        const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+        if (const DecodePixelStore store = g_pixelStore.load())
+            pixels = Platform::CDescriptor(store(bits, bytes, &offset));
+        if (!pixels.IsOpen())
+        {
+            offset = 0;
+            pixels = Platform::CDescriptor(Platform::CreateSharedMemory(std::max<std::size_t>(bytes, 1)));
+            if (!pixels.IsOpen() || !Platform::WriteSharedMemory(pixels.Get(), 0, bits, bytes)) return false;
+        }
+    }
+    const QByteArray answer = Describe(bitmap, request.metadata, messages, offset);
+    const bool sealed = !pixels.IsOpen() || Platform::SealSharedMemory(pixels.Get());
+    const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels.Get());
+    // The allocator lets the pages go from this process; they live on in the memory sent.
+    FreeImage_Unload(bitmap);
+    return sent;
+}
+} // namespace
+
+FIBITMAP* DecodeFreeImage(const SDecodeRequest& request, QStringList* messages, DecodeFault* fault)
+{
+    *fault = DecodeFault::None;
+    if (!g_guarded.load())
+    {
+        return DecodeHere(request, request.memory ? request.memory->constData() : nullptr,
+                          request.memory ? std::size_t(request.memory->size()) : 0, messages);
+    }
+    return DecodeGuardedly(request, messages, fault);
+}
+
+void SetDecodeGuarded(bool guarded)
+{
+    g_guarded = guarded;
+}
+
+bool DecodeGuarded()
+{
+    return g_guarded.load();
+}
+
+void SetDecodeTimeLimit(int milliseconds)
+{
+    g_timeLimitMs = milliseconds;
+}
+
+void EndDecodeHelpers()
+{
+    Pool().EndAll();
+}
+
+void KillDecodeHelpersNow()
+{
+    Platform::KillHelpersNow();
+}
+
+int ServeDecodeRequests()
+{
+    SetDecodeGuarded(false);
+    InstallFreeImageMessageCollector();
+    // Before any thread starts: the confinement holds for the threads this one makes.
+    Platform::ConfineHelper();
+    Platform::EndHelperWithProgram(Platform::kHelperSocket);
+    while (ServeOne(Platform::kHelperSocket))
+    {
+    }
+    return 0;
+}
+
+void SetDecodePixelStore(DecodePixelStore store)
+{
+    g_pixelStore = store;
+}
+
+// Every FreeImage_Unload of the program comes here first: a bitmap over a helper's pixels returns
+// their mapping too.
+extern "C" void FreeImage_Unload(FIBITMAP* dib)
+{
+    using Unload = void (*)(FIBITMAP*);
+    static const auto unload = reinterpret_cast<Unload>(Platform::NextDefinition("FreeImage_Unload"));
+    std::pair<const void*, std::size_t> mapping{nullptr, 0};
+    if (dib)
+    {
+        SMappings& mappings = Mappings();
+        const std::lock_guard<std::mutex> lock(mappings.mutex);
+        if (const auto it = mappings.byBitmap.find(dib); it != mappings.byBitmap.end())
+        {
+            mapping = it->second;
+            mappings.byBitmap.erase(it);
+        }
+    }
+    unload(dib);
+    Platform::UnmapSharedMemory(mapping.first, mapping.second);
+}
+
+void InstallFreeImageMessageCollector()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { FreeImage_SetOutputMessage(CollectFreeImageMessage); });
+    QuietTiffUnknownTagErrors();
+}
+
+void SetFreeImageMessageForwardOfDecode(FreeImageMessageForward forward)
+{
+    g_forward = forward;
+    InstallFreeImageMessageCollector();
+}

@@ -1,0 +1,344 @@
+// The decode guard: pictures come back from the helper as an in-process load makes them, and a
+// helper that crashes, hangs or floods costs its file only, leaving nothing behind.
+#include "document/decodeguard.h"
+#include "document/exposure.h"
+#include "document/imagefile.h"
+#include "support/dng_writer.h"
+#include "support/test_support.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstring>
+#include <unistd.h>
+
+namespace
+{
+// The helpers this process runs now, by their /proc entries.
+int HelperCount()
+{
+    int count = 0;
+    const QString self = QString::number(getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QByteArray stat =
+            TestSupport::ReadFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0 || !stat.contains("(velorin-decode)")) continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self.toLatin1()) ++count;
+    }
+    return count;
+}
+
+QStringList SharedMemoryEntries()
+{
+    return QDir(QStringLiteral("/dev/shm")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+}
+
+// A photo-like gradient with its EXIF make, resolution and an ICC profile.
+FIBITMAP* Photo(int width, int height, int bpp = 24)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, bpp);
+    const int bytes = bpp / 8;
+    for (int y = 0; y < height; ++y)
+    {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width * bytes; ++x)
+            row[x] = BYTE((x * 7 + y * 13) ^ (x >> 3));
+    }
+    FreeImage_SetDotsPerMeterX(bitmap, 11811);
+    FreeImage_SetDotsPerMeterY(bitmap, 5906);
+    QByteArray icc(600, '\x11');
+    FreeImage_CreateICCProfile(bitmap, icc.data(), long(icc.size()));
+    FITAG* tag = FreeImage_CreateTag();
+    FreeImage_SetTagKey(tag, "Make");
+    FreeImage_SetTagID(tag, 0x010F);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagCount(tag, 6);
+    FreeImage_SetTagLength(tag, 6);
+    FreeImage_SetTagValue(tag, "Maker");
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", tag);
+    FreeImage_DeleteTag(tag);
+    return bitmap;
+}
+
+QString Saved(const QString& folder, const QString& name, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap,
+              int flags = 0)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    EXPECT_TRUE(FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags))
+        << name.toStdString();
+    FreeImage_Unload(bitmap);
+    return path;
+}
+
+// Every tag of every model, as key → value bytes.
+QMap<QString, QByteArray> Metadata(FIBITMAP* bitmap)
+{
+    QMap<QString, QByteArray> tags;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
+    {
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) == 0) continue;
+        FITAG* tag = nullptr;
+        FIMETADATA* walk = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), bitmap, &tag);
+        if (!walk) continue;
+        do
+            tags.insert(QString::number(model) + QLatin1Char('/') +
+                            QString::fromUtf8(FreeImage_GetTagKey(tag)) + QLatin1Char('/') +
+                            QString::number(FreeImage_GetTagType(tag)),
+                        QByteArray(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                                   qsizetype(FreeImage_GetTagLength(tag))));
+        while (FreeImage_FindNextMetadata(walk, &tag));
+        FreeImage_FindCloseMetadata(walk);
+    }
+    return tags;
+}
+
+void ExpectSameBitmap(FIBITMAP* guarded, FIBITMAP* here, const QString& name)
+{
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(guarded);
+    ASSERT_TRUE(here);
+    EXPECT_EQ(FreeImage_GetImageType(guarded), FreeImage_GetImageType(here));
+    EXPECT_EQ(FreeImage_GetWidth(guarded), FreeImage_GetWidth(here));
+    EXPECT_EQ(FreeImage_GetHeight(guarded), FreeImage_GetHeight(here));
+    EXPECT_EQ(FreeImage_GetBPP(guarded), FreeImage_GetBPP(here));
+    EXPECT_EQ(FreeImage_GetColorType(guarded), FreeImage_GetColorType(here));
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(guarded), FreeImage_GetDotsPerMeterX(here));
+    EXPECT_EQ(FreeImage_GetDotsPerMeterY(guarded), FreeImage_GetDotsPerMeterY(here));
+    EXPECT_EQ(FreeImage_IsTransparent(guarded), FreeImage_IsTransparent(here));
+    EXPECT_EQ(FreeImage_GetTransparencyCount(guarded), FreeImage_GetTransparencyCount(here));
+    const FIICCPROFILE* a = FreeImage_GetICCProfile(guarded);
+    const FIICCPROFILE* b = FreeImage_GetICCProfile(here);
+    EXPECT_EQ(a->size, b->size);
+    EXPECT_EQ(a->flags, b->flags);
+    if (a->size == b->size && a->size > 0) EXPECT_EQ(std::memcmp(a->data, b->data, a->size), 0);
+    EXPECT_EQ(Metadata(guarded), Metadata(here));
+    ASSERT_EQ(FreeImage_HasPixels(guarded), FreeImage_HasPixels(here));
+    if (!FreeImage_HasPixels(here)) return;
+    if (RGBQUAD* palette = FreeImage_GetPalette(here))
+        EXPECT_EQ(std::memcmp(FreeImage_GetPalette(guarded), palette, FreeImage_GetColorsUsed(here) * 4), 0);
+    ASSERT_EQ(FreeImage_GetPitch(guarded), FreeImage_GetPitch(here));
+    EXPECT_EQ(std::memcmp(FreeImage_GetBits(guarded), FreeImage_GetBits(here),
+                          std::size_t(FreeImage_GetPitch(here)) * FreeImage_GetHeight(here)),
+              0);
+}
+
+FIBITMAP* LoadWithGuard(bool guarded, int format, const QString& path, int flags)
+{
+    SetDecodeGuarded(guarded);
+    FIBITMAP* bitmap = LoadFiBitmapU(format, path, flags);
+    SetDecodeGuarded(true);
+    return bitmap;
+}
+
+class DecodeGuardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_sharedMemory = SharedMemoryEntries();
+    }
+    void TearDown() override
+    {
+        EndDecodeHelpers();
+        qunsetenv("VELORIN_DECODE_FAULT");
+        SetDecodeTimeLimit(0);
+        EXPECT_EQ(HelperCount(), 0);
+        EXPECT_EQ(SharedMemoryEntries(), m_sharedMemory);
+    }
+    // New helpers read the seam when they start.
+    void Seam(const char* faults)
+    {
+        EndDecodeHelpers();
+        qputenv("VELORIN_DECODE_FAULT", faults);
+    }
+    QString Folder() const { return m_folder.path(); }
+
+    QTemporaryDir m_folder;
+    QStringList m_sharedMemory;
+};
+} // namespace
+
+TEST_F(DecodeGuardTest, APictureComesBackAsTheLoadInThisProcessMakesIt)
+{
+    // A palette with transparency, 16-bit grey, floats, a JPEG with EXIF turned by its orientation,
+    // a header-only load, and a picture large enough for its pixels to be mapped in place.
+    FIBITMAP* palette = FreeImage_Allocate(33, 17, 8);
+    for (int i = 0; i < 256; ++i)
+        FreeImage_GetPalette(palette)[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
+    for (int y = 0; y < 17; ++y)
+        std::memset(FreeImage_GetScanLine(palette, y), y * 9, 33);
+    BYTE alpha[256];
+    for (int i = 0; i < 256; ++i)
+        alpha[i] = BYTE(i ^ 0x55);
+    FreeImage_SetTransparencyTable(palette, alpha, 256);
+    FIBITMAP* grey = FreeImage_AllocateT(FIT_UINT16, 21, 13);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 21; ++x)
+            reinterpret_cast<WORD*>(FreeImage_GetScanLine(grey, y))[x] = WORD(x * 3001 + y * 17);
+    FIBITMAP* floats = FreeImage_AllocateT(FIT_RGBF, 9, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 27; ++x)
+            reinterpret_cast<float*>(FreeImage_GetScanLine(floats, y))[x] = float(x) * 0.37f + float(y);
+    const QString dng = Folder() + QStringLiteral("/raw.dng");
+    ASSERT_TRUE(TestSupport::WriteTestDng(dng, QStringLiteral("Maker"), QStringLiteral("Model")));
+    const struct
+    {
+        QString path;
+        int format;
+        int flags;
+    } cases[] = {
+        {dng, FIF_RAW, 0},
+        {dng, FIF_RAW, RAW_PREVIEW},
+        {Saved(Folder(), "palette.png", FIF_PNG, palette), FIF_PNG, 0},
+        {Saved(Folder(), "grey.tif", FIF_TIFF, grey), FIF_TIFF, 0},
+        {Saved(Folder(), "floats.exr", FIF_EXR, floats), FIF_EXR, 0},
+        {Saved(Folder(), "photo.jpg", FIF_JPEG, Photo(120, 80)), FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE},
+        {Saved(Folder(), "header.tif", FIF_TIFF, Photo(64, 48)), FIF_TIFF, FIF_LOAD_NOPIXELS},
+        {Saved(Folder(), "large.tif", FIF_TIFF, Photo(4200, 3000), TIFF_NONE), FIF_TIFF, 0},
+    };
+    for (const auto& c : cases)
+    {
+        FIBITMAP* guarded = LoadWithGuard(true, c.format, c.path, c.flags);
+        const ImageLoadProblem problem = LastImageLoadProblem();
+        FIBITMAP* here = LoadWithGuard(false, c.format, c.path, c.flags);
+        EXPECT_EQ(problem, LastImageLoadProblem()) << c.path.toStdString();
+        ExpectSameBitmap(guarded, here, c.path);
+        // Pixels mapped in place are the program's own to change.
+        if (guarded && FreeImage_HasPixels(guarded))
+        {
+            std::memset(FreeImage_GetBits(guarded), 0x5A,
+                        FreeImage_GetPitch(guarded) * FreeImage_GetHeight(guarded));
+            EXPECT_EQ(
+                FreeImage_GetBits(guarded)[FreeImage_GetPitch(guarded) * FreeImage_GetHeight(guarded) - 1],
+                0x5A);
+        }
+        FreeImage_Unload(guarded);
+        FreeImage_Unload(here);
+    }
+}
+
+TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
+{
+    SetDecodeTimeLimit(1500);
+    Seam("crash:crash.jpg,hang:hang.jpg,memory:memory.jpg,crash:header.png");
+    QStringList paths;
+    for (const char* name : {"crash.jpg", "hang.jpg", "memory.jpg", "sound.jpg"})
+        paths << Saved(Folder(), QString::fromLatin1(name), FIF_JPEG, Photo(64, 40));
+    const struct
+    {
+        QString path;
+        ImageLoadProblem problem;
+        const char* words;
+    } cases[] = {
+        {paths[0], ImageLoadProblem::Damaged, "Datei ist beschädigt"},
+        {paths[1], ImageLoadProblem::TimedOut, "Datei konnte nicht in angemessener Zeit gelesen werden"},
+        {paths[2], ImageLoadProblem::Damaged, "Datei ist beschädigt"},
+        {paths[3], ImageLoadProblem::None, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto start = std::chrono::steady_clock::now();
+        FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, c.path, JPEG_ACCURATE);
+        EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
+        EXPECT_EQ(LastImageLoadProblem(), c.problem);
+        EXPECT_EQ(ImageLoadProblemText(c.problem), QString::fromUtf8(c.words));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        FreeImage_Unload(bitmap);
+    }
+    // The header-only size check runs in a helper too: a PNG's size comes from FreeImage's header load.
+    const QString header = Saved(Folder(), "header.png", FIF_PNG, FreeImage_Allocate(30, 20, 24));
+    EXPECT_EQ(LoadFiBitmapU(FIF_PNG, header, 0), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+
+    // A list loaded two at a time reads every sound file after those that failed, and says why the
+    // others did not load.
+    CImageLoader loader;
+    for (const QString& path : paths)
+        loader.AddFile(path, true);
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 4);
+    EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_EQ(loader.m_vecBitmaps[2], nullptr);
+    ASSERT_NE(loader.m_vecBitmaps[3], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[3]), 64u);
+    FreeImage_Unload(loader.m_vecBitmaps[3]);
+    // Nothing of the helpers is left in the temporary folder either.
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 5);
+}
+
+#if defined(__x86_64__)
+// The helper may read but not write: a decoder taken over by a file writes nothing.
+TEST_F(DecodeGuardTest, TheHelperWritesNoFile)
+{
+    Seam("write:write.jpg");
+    const QString path = Saved(Folder(), "write.jpg", FIF_JPEG, Photo(32, 24));
+    FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, path, 0);
+    EXPECT_NE(bitmap, nullptr);
+    FreeImage_Unload(bitmap);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".written")));
+}
+#endif
+
+TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
+{
+    // The image harness's first byte picks the extension; its other bytes are the file.
+    const char* const extensions[] = {"bmp",  "png", "jpg", "tif", "gif",  "ppm", "pgm", "tga", "sgi", "xbm",
+                                      "xpm",  "pcx", "ico", "psd", "hdr",  "exr", "j2k", "jp2", "dds", "iff",
+                                      "wbmp", "pct", "ras", "pfm", "webp", "mng", "koa", "cut"};
+    const QString reproducers =
+        QDir::cleanPath(TestSupport::DataDir() + QStringLiteral("/../../fuzz/reproducers")) +
+        QLatin1Char('/');
+    int files = 0;
+    // guardedimage/ holds files on which FreeImage itself crashes: only the guard contains them.
+    for (const QString& kind :
+         {QStringLiteral("image"), QStringLiteral("guardedimage"), QStringLiteral("exif")})
+    {
+        const QDir folder(reproducers + kind);
+        for (const QString& name : folder.entryList(QDir::Files))
+        {
+            const QByteArray input = TestSupport::ReadFile(folder.filePath(name));
+            if (input.isEmpty()) continue;
+            ++files;
+            QString path;
+            const bool image = kind != QLatin1String("exif");
+            if (image)
+                path = Folder() + QStringLiteral("/image.") +
+                       QLatin1String(
+                           extensions[std::uint8_t(input[0]) % (sizeof(extensions) / sizeof(*extensions))]);
+            else
+                path = Folder() + (input.startsWith("II") || input.startsWith("MM")
+                                       ? QStringLiteral("/input.tif")
+                                       : QStringLiteral("/input.jpg"));
+            ASSERT_TRUE(TestSupport::WriteFile(path, image ? input.mid(1) : input));
+            for (int round = 0; round < 2; ++round)
+            {
+                SCOPED_TRACE((kind + QLatin1Char('/') + name).toStdString());
+                const int format = FindReadableFormat(path);
+                if (format != FIF_UNKNOWN)
+                {
+                    FIBITMAP* bitmap = LoadFiBitmapU(format, path, 0);
+                    EXPECT_TRUE(bitmap != nullptr || LastImageLoadProblem() != ImageLoadProblem::None);
+                    FreeImage_Unload(bitmap);
+                }
+                CExposure exposure;
+                exposure.m_sFilePath = path;
+                QMap<int, QString> text, html;
+                exposure.GetExif(text, html);
+            }
+            QFile::remove(path);
+        }
+    }
+    EXPECT_GT(files, 5);
+}
