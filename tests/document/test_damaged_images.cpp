@@ -617,8 +617,11 @@ TEST_F(DamagedImages, AJpegsClaimIsCheckedAlsoWhenOnlyItsHeaderIsRead)
             FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, Write("image.jpg", c.bytes), flags);
             EXPECT_EQ(LastImageLoadProblem(), c.problem);
             EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
-            if (bitmap) EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
-            if (bitmap) FreeImage_Unload(bitmap);
+            if (bitmap)
+            {
+                EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
+                FreeImage_Unload(bitmap);
+            }
         }
 }
 

@@ -119,12 +119,17 @@ void ExpectSameBitmap(FIBITMAP* guarded, FIBITMAP* here, const QString& name)
     const FIICCPROFILE* b = FreeImage_GetICCProfile(here);
     EXPECT_EQ(a->size, b->size);
     EXPECT_EQ(a->flags, b->flags);
-    if (a->size == b->size && a->size > 0) EXPECT_EQ(std::memcmp(a->data, b->data, a->size), 0);
+    if (a->size == b->size && a->size > 0)
+    {
+        EXPECT_EQ(std::memcmp(a->data, b->data, a->size), 0);
+    }
     EXPECT_EQ(Metadata(guarded), Metadata(here));
     ASSERT_EQ(FreeImage_HasPixels(guarded), FreeImage_HasPixels(here));
     if (!FreeImage_HasPixels(here)) return;
     if (RGBQUAD* palette = FreeImage_GetPalette(here))
+    {
         EXPECT_EQ(std::memcmp(FreeImage_GetPalette(guarded), palette, FreeImage_GetColorsUsed(here) * 4), 0);
+    }
     ASSERT_EQ(FreeImage_GetPitch(guarded), FreeImage_GetPitch(here));
     EXPECT_EQ(std::memcmp(FreeImage_GetBits(guarded), FreeImage_GetBits(here),
                           std::size_t(FreeImage_GetPitch(here)) * FreeImage_GetHeight(here)),

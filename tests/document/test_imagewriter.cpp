@@ -865,6 +865,9 @@ TEST_F(ImageWriter, ResolutionFieldsAreReadWithinTheFile)
         ASSERT_TRUE(TestSupport::WriteFile(Path(c.name), c.bytes));
         const auto read = FileMetadata::ReadResolution(Path(c.name));
         ASSERT_EQ(read.has_value(), c.says.has_value());
-        if (read) EXPECT_TRUE(*read == *c.says) << int(read->unit) << " " << read->x << " " << read->y;
+        if (read)
+        {
+            EXPECT_TRUE(*read == *c.says) << int(read->unit) << " " << read->x << " " << read->y;
+        }
     }
 }
