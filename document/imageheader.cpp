@@ -236,8 +236,14 @@ DeclaredSizeRead Mng(const Bytes& b, SDeclaredSize* size)
             height = std::max<std::uint64_t>(height, b.Be32(at + 12));
             found = true;
         }
+        // The reader allocates each chunk's claimed length before it reads it: a chunk running
+        // past the end of a file whose head holds it all is damage.
         const std::uint64_t next = std::uint64_t(at) + 12 + length;
-        if (next > std::uint64_t(b.Size())) break;
+        if (next > std::uint64_t(b.Size()))
+        {
+            if (b.Size() < kDeclaredSizeHeaderBytes) return DeclaredSizeRead::Unreadable;
+            break;
+        }
         at = qsizetype(next);
     }
     return found ? Sized(size, width, height, 64) : DeclaredSizeRead::Unreadable;
@@ -252,8 +258,10 @@ DeclaredSizeRead J2k(const Bytes& b, qsizetype at, SDeclaredSize* size)
     const std::uint64_t xs = b.Be32(siz + 4), ys = b.Be32(siz + 8);
     const std::uint64_t xo = b.Be32(siz + 12), yo = b.Be32(siz + 16);
     if (xo > xs || yo > ys) return DeclaredSizeRead::Unreadable;
-    const std::uint64_t components = std::max<std::uint32_t>(1, b.Be16(siz + 36));
-    return Sized(size, xs - xo, ys - yo, components * 16);
+    const std::uint64_t components = b.Be16(siz + 36);
+    if (components == 0 || xs == xo || ys == yo) return DeclaredSizeRead::Unreadable;
+    // The decoder holds every component's samples as 32-bit numbers, the picture as 16-bit RGBA.
+    return Sized(size, xs - xo, ys - yo, components * 32 + 64);
 }
 
 // JP2: the boxes up to the code stream; its SIZ segment gives the size.
