@@ -7,9 +7,11 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <vector>
 
 CStructureSource::CStructureSource(QIODevice* device) : m_device(device), m_size(device ? device->size() : 0)
 {
@@ -536,6 +538,65 @@ DeclaredSizeRead Sgi(const CStructureSource& file, SDeclaredSize* size)
     }
     return Sized(size, width, height, channels * bytesPerChannel * 8, complete);
 }
+
+// ---- Portable any map and float map ----
+
+// The header's numbers after the two-byte magic, comments passed over; the pixels start one white
+// space after the last.
+bool PnmNumbers(const QByteArray& head, int count, std::vector<QByteArray>* numbers, qsizetype* pixelsAt)
+{
+    qsizetype at = 2;
+    while (int(numbers->size()) < count)
+    {
+        while (at < head.size() && (std::isspace(std::uint8_t(head[at])) || head[at] == '#'))
+        {
+            if (head[at] == '#')
+                while (at < head.size() && head[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        const qsizetype start = at;
+        while (at < head.size() && !std::isspace(std::uint8_t(head[at])))
+            ++at;
+        if (at == start || at >= head.size()) return false;
+        numbers->push_back(head.mid(start, at - start));
+    }
+    *pixelsAt = at + 1;
+    return true;
+}
+
+DeclaredSizeRead Pnm(const CStructureSource& file, SDeclaredSize* size)
+{
+    const QByteArray head = file.Read(0, std::min<qint64>(file.Size(), 4096));
+    if (head.size() < 2 || (head[0] != 'P')) return DeclaredSizeRead::NotOurs;
+    const char kind = head[1];
+    const bool floats = kind == 'F' || kind == 'f';
+    if (!floats && (kind < '1' || kind > '6')) return DeclaredSizeRead::NotOurs;
+    const bool bitmap = kind == '1' || kind == '4';
+    std::vector<QByteArray> numbers;
+    qsizetype pixelsAt = 0;
+    if (!PnmNumbers(head, bitmap ? 2 : 3, &numbers, &pixelsAt)) return DeclaredSizeRead::Unreadable;
+    bool ok = false, okHeight = false;
+    const std::uint64_t width = numbers[0].toULongLong(&ok), height = numbers[1].toULongLong(&okHeight);
+    if (!ok || !okHeight || width == 0 || height == 0) return DeclaredSizeRead::Unreadable;
+    std::uint64_t maximum = 1;
+    if (!bitmap && !floats)
+    {
+        maximum = numbers[2].toULongLong(&ok);
+        if (!ok || maximum == 0 || maximum > 65535) return DeclaredSizeRead::Unreadable;
+    }
+    const std::uint64_t channels = kind == '3' || kind == '6' || kind == 'F' ? 3 : 1;
+    const std::uint64_t sampleBytes = floats ? 4 : maximum > 255 ? 2 : 1;
+    // The binary kinds' pixels must all be there; the text kinds are counted by the decoder.
+    bool complete = true;
+    const double rest = double(file.Size() - pixelsAt);
+    if (kind == '4')
+        complete = double((width + 7) / 8) * double(height) <= rest;
+    else if (kind == '5' || kind == '6' || floats)
+        complete = double(width) * double(height) * double(channels * sampleBytes) <= rest;
+    return Sized(size, width, height, floats ? channels * 32 : channels * sampleBytes * 8, complete);
+}
 } // namespace
 
 DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file, SDeclaredSize* size)
@@ -560,6 +621,14 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
         return Tga(file, size);
     case FIF_SGI:
         return Sgi(file, size);
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW:
+    case FIF_PFM:
+        return Pnm(file, size);
     default:
         return DeclaredSizeRead::NotOurs;
     }

@@ -879,6 +879,9 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         {"huge.tga", tga, ImageLoadProblem::TooLarge, tooLarge},
         {"huge.psd", psd, ImageLoadProblem::TooLarge, tooLarge},
         {"huge.sgi", Sgi(60000, 60000, 3, false), ImageLoadProblem::TooLarge, tooLarge},
+        {"cut.ppm", QByteArray("P6\n16 16\n255\n") + QByteArray(300, '\x40'), ImageLoadProblem::Damaged,
+         damaged},
+        {"small.ppm", Saved(FIF_PPMRAW, 24), ImageLoadProblem::None, {}},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
