@@ -201,11 +201,23 @@ DeclaredSizeRead Tiff(const CStructureSource& file, SDeclaredSize* size)
         return DeclaredSizeRead::Unreadable;
     if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16 && bits != 32 && bits != 64)
         return DeclaredSizeRead::Unreadable;
+    // FreeImage copies a pixel of whole bytes only as 1, 2, 3, 4, 6, 8, 12 or 16 bytes, and stops the
+    // program on any other.
+    const std::uint64_t pixelBits = samples * bits;
+    if (pixelBits >= 8)
+    {
+        const std::uint64_t bytes = pixelBits / 8;
+        if (pixelBits % 8 != 0 || (bytes != 1 && bytes != 2 && bytes != 3 && bytes != 4 && bytes != 6 &&
+                                   bytes != 8 && bytes != 12 && bytes != 16))
+            return DeclaredSizeRead::Unreadable;
+    }
     for (const std::uint16_t array :
          {std::uint16_t(258), std::uint16_t(273), std::uint16_t(279), std::uint16_t(324), std::uint16_t(325)})
         if (!tiff.Inside(array)) return DeclaredSizeRead::Unreadable;
     // What one tile or strip holds, all its samples when they are stored together.
-    const double pixelBits = double(planar == 2 ? 1 : samples) * double(bits);
+    const double storedBits = double(planar == 2 ? 1 : samples) * double(bits);
+    // Strips hold at most the picture's rows (more rows are the picture, as the standard's default
+    // says); a tile is allocated as claimed.
     if (tiff.Has(322) || tiff.Has(323))
     {
         std::uint64_t tileWidth = 0, tileLength = 0;
@@ -213,15 +225,7 @@ DeclaredSizeRead Tiff(const CStructureSource& file, SDeclaredSize* size)
             tileLength == 0)
             return DeclaredSizeRead::Unreadable;
         if (BeyondThePicture(tileWidth, width) || BeyondThePicture(tileLength, height) ||
-            double(tileWidth) * double(tileLength) * pixelBits / 8.0 > kMaxTileBytes ||
-            !ImageFitsInMemory(tileWidth, tileLength, std::uint64_t(pixelBits)))
-            return DeclaredSizeRead::Unreadable;
-    }
-    else
-    {
-        // More rows than the picture are the picture, as the standard's default says.
-        const std::uint64_t stripRows = std::min(rows, height);
-        if (double(width) * double(stripRows) * pixelBits / 8.0 > kMaxTileBytes)
+            !ImageFitsInMemory(tileWidth, tileLength, std::uint64_t(storedBits)))
             return DeclaredSizeRead::Unreadable;
     }
     // FreeImage makes at most four channels of a sample's size.

@@ -30,7 +30,3 @@ private:
 // picture. Read with the picture's size; Unreadable for a file that is cut or lies; NotOurs for
 // a format without such a check here.
 DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file, SDeclaredSize* size);
-
-// The bytes of a decoded tile or strip beyond which a claim counts as damage, however large the
-// picture: no sound file needs a buffer of that size for one tile.
-constexpr double kMaxTileBytes = 1024.0 * 1024 * 1024;
