@@ -432,6 +432,7 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
     case FIF_IFF:
         return Iff(b, size);
     case FIF_MNG:
+    case FIF_JNG:
         return Mng(b, size);
     case FIF_J2K:
         return J2k(b, 0, size);

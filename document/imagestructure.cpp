@@ -621,6 +621,10 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
         return Ras(file, size);
     case FIF_HDR:
         return Hdr(file, size);
+    case FIF_PCD:
+        // The reader takes the base picture, 768 x 512 in luminance and chrominance, from its fixed
+        // place; a file that ends before it is cut.
+        return Sized(size, 768, 512, 24, file.Size() >= 0x30000 + 768 * 512 * 3 / 2);
     case FIF_TARGA:
         return Tga(file, size);
     case FIF_SGI:
