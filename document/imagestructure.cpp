@@ -543,6 +543,32 @@ DeclaredSizeRead Sgi(const CStructureSource& file, SDeclaredSize* size)
     return Sized(size, width, height, channels * bytesPerChannel * 8, complete);
 }
 
+// ---- DDS ----
+
+// The top picture of its mipmaps as the reader takes it: blocks of 4 x 4 pixels of 8 or 16 bytes for
+// DXT1 and DXT3/5, rows of the stated depth otherwise; other codes the reader refuses itself.
+DeclaredSizeRead Dds(const CStructureSource& file, SDeclaredSize* size)
+{
+    const QByteArray h = file.Read(0, 128);
+    if (h.isEmpty() || !h.startsWith("DDS ") || Le32(h, 4) != 124) return DeclaredSizeRead::Unreadable;
+    const std::uint64_t height = Le32(h, 12), width = Le32(h, 16);
+    if (width == 0 || height == 0) return DeclaredSizeRead::Unreadable;
+    const std::uint32_t flags = Le32(h, 80), bits = Le32(h, 88);
+    const QByteArray code = h.mid(84, 4);
+    double needed = 0.0;
+    if (flags & 0x4)
+    {
+        const double blocks = double((width + 3) / 4) * double((height + 3) / 4);
+        if (code == "DXT1")
+            needed = blocks * 8.0;
+        else if (code == "DXT2" || code == "DXT3" || code == "DXT4" || code == "DXT5")
+            needed = blocks * 16.0;
+    }
+    else if (bits == 8 || bits == 16 || bits == 24 || bits == 32)
+        needed = double(width) * double(height) * bits / 8.0;
+    return Sized(size, width, height, 32, needed <= double(file.Size() - 128));
+}
+
 // ---- Portable any map and float map ----
 
 // The header's numbers after the two-byte magic, comments passed over; the pixels start one white
@@ -621,6 +647,8 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
         return Ras(file, size);
     case FIF_HDR:
         return Hdr(file, size);
+    case FIF_DDS:
+        return Dds(file, size);
     case FIF_PCD:
         // The reader takes the base picture, 768 x 512 in luminance and chrominance, from its fixed
         // place; a file that ends before it is cut.

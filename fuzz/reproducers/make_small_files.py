@@ -55,12 +55,11 @@ def small_tiff(samples, rows, tile=0):
     entries = 10 if tile else 9
     bits_at = 8 + 2 + 12 * entries + 4
     pixels_at = bits_at + 6
-    e = [(256, 3, 1, 16), (257, 3, 1, 16), (258, 3, 3, bits_at), (259, 3, 1, 1), (262, 3, 1, 2),
-         (277, 3, 1, samples)]
+    e = [(256, 3, 1, 16), (257, 3, 1, 16), (258, 3, 3, bits_at), (259, 3, 1, 1), (262, 3, 1, 2)]
     if tile:
-        e += [(322, 4, 1, tile), (323, 4, 1, tile), (324, 4, 1, pixels_at), (325, 4, 1, 768)]
+        e += [(277, 3, 1, samples), (322, 4, 1, tile), (323, 4, 1, tile), (324, 4, 1, pixels_at), (325, 4, 1, 768)]
     else:
-        e += [(273, 4, 1, pixels_at), (278, 4, 1, rows), (279, 4, 1, 768)]
+        e += [(273, 4, 1, pixels_at), (277, 3, 1, samples), (278, 4, 1, rows), (279, 4, 1, 768)]
     return b"II*\0" + struct.pack("<I", 8) + directory(e, "<") + struct.pack("<HHH", 8, 8, 8) + b"\xC8\x28\x28" * 256
 
 

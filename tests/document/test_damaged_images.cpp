@@ -729,12 +729,13 @@ QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t ti
     const int entries = tileWidth ? 10 : 9;
     const std::uint32_t bitsAt = 8 + 2 + 12 * entries + 4, pixelsAt = bitsAt + 6, pixelBytes = 16 * 16 * 3;
     QByteArray d = Le16(entries) + Entry(256, 3, 1, 16) + Entry(257, 3, 1, 16) + Entry(258, 3, 3, bitsAt) +
-                   Entry(259, 3, 1, 1) + Entry(262, 3, 1, 2) + Entry(277, 3, 1, samples);
+                   Entry(259, 3, 1, 1) + Entry(262, 3, 1, 2);
     if (tileWidth)
-        d += Entry(322, 4, 1, tileWidth) + Entry(323, 4, 1, tileLength) + Entry(324, 4, 1, pixelsAt) +
-             Entry(325, 4, 1, pixelBytes);
+        d += Entry(277, 3, 1, samples) + Entry(322, 4, 1, tileWidth) + Entry(323, 4, 1, tileLength) +
+             Entry(324, 4, 1, pixelsAt) + Entry(325, 4, 1, pixelBytes);
     else
-        d += Entry(273, 4, 1, pixelsAt) + Entry(278, 4, 1, rows) + Entry(279, 4, 1, pixelBytes);
+        d += Entry(273, 4, 1, pixelsAt) + Entry(277, 3, 1, samples) + Entry(278, 4, 1, rows) +
+             Entry(279, 4, 1, pixelBytes);
     d += Le32(0) + Le16(8) + Le16(8) + Le16(8);
     QByteArray pixels(int(pixelBytes), '\0');
     for (int i = 0; i < pixels.size(); ++i)
@@ -856,6 +857,10 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
                            QByteArray(64, '\0');
     const QByteArray bmp = QByteArray("BM", 2) + Le32(14 + 40 + 64) + Le32(0) + Le32(54) +
                            InfoHeader(60000, 60000, 24) + QByteArray(64, '\0');
+    // A DXT1 picture of 16 x 16 whose blocks are missing.
+    QByteArray cutDds =
+        QByteArray("DDS ") + Le32(124) + Le32(0x1007) + Le32(16) + Le32(16) + QByteArray(108, '\0');
+    cutDds.replace(80, 8, Le32(4) + QByteArray("DXT1"));
     struct Case
     {
         const char* name;
@@ -882,6 +887,7 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         {"cut.ppm", QByteArray("P6\n16 16\n255\n") + QByteArray(300, '\x40'), ImageLoadProblem::Damaged,
          damaged},
         {"small.ppm", Saved(FIF_PPMRAW, 24), ImageLoadProblem::None, {}},
+        {"cut.dds", cutDds, ImageLoadProblem::Damaged, damaged},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
