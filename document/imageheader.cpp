@@ -236,14 +236,8 @@ DeclaredSizeRead Mng(const Bytes& b, SDeclaredSize* size)
             height = std::max<std::uint64_t>(height, b.Be32(at + 12));
             found = true;
         }
-        // The reader allocates each chunk's claimed length before it reads it: a chunk running
-        // past the end of a file whose head holds it all is damage.
         const std::uint64_t next = std::uint64_t(at) + 12 + length;
-        if (next > std::uint64_t(b.Size()))
-        {
-            if (b.Size() < kDeclaredSizeHeaderBytes) return DeclaredSizeRead::Unreadable;
-            break;
-        }
+        if (next > std::uint64_t(b.Size())) break;
         at = qsizetype(next);
     }
     return found ? Sized(size, width, height, 64) : DeclaredSizeRead::Unreadable;
@@ -432,7 +426,6 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
     case FIF_IFF:
         return Iff(b, size);
     case FIF_MNG:
-    case FIF_JNG:
         return Mng(b, size);
     case FIF_J2K:
         return J2k(b, 0, size);

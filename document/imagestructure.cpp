@@ -569,6 +569,38 @@ DeclaredSizeRead Dds(const CStructureSource& file, SDeclaredSize* size)
     return Sized(size, width, height, 32, needed <= double(file.Size() - 128));
 }
 
+// ---- MNG and JNG ----
+
+// The reader allocates each chunk's claimed length before it reads the chunk: every chunk up to the
+// end must lie inside the file. The frame of MHDR and every embedded picture header count.
+DeclaredSizeRead Mng(const CStructureSource& file, bool jng, SDeclaredSize* size)
+{
+    if (file.Read(0, 8).isEmpty()) return DeclaredSizeRead::Unreadable;
+    std::uint64_t width = 0, height = 0;
+    bool found = false;
+    for (qint64 at = 8; at < file.Size();)
+    {
+        const QByteArray chunk = file.Read(at, 8);
+        if (chunk.isEmpty()) return DeclaredSizeRead::Unreadable;
+        const std::uint64_t length = Be32(chunk, 0);
+        if (length > std::uint64_t(file.Size() - at - 8) || std::uint64_t(file.Size() - at - 8) - length < 4)
+            return DeclaredSizeRead::Unreadable;
+        const QByteArray type = chunk.mid(4, 4);
+        if (type == "MHDR" || type == "IHDR" || type == "JHDR")
+        {
+            const QByteArray frame = file.Read(at + 8, 8);
+            if (frame.isEmpty()) return DeclaredSizeRead::Unreadable;
+            width = std::max<std::uint64_t>(width, Be32(frame, 0));
+            height = std::max<std::uint64_t>(height, Be32(frame, 4));
+            found = true;
+        }
+        // A JNG is one picture; an MNG holds pictures of their own IEND up to its MEND.
+        if (type == "MEND" || (jng && type == "IEND")) break;
+        at += 12 + qint64(length);
+    }
+    return found ? Sized(size, width, height, 64) : DeclaredSizeRead::Unreadable;
+}
+
 // ---- Portable any map and float map ----
 
 // The header's numbers after the two-byte magic, comments passed over; the pixels start one white
@@ -649,6 +681,9 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
         return Hdr(file, size);
     case FIF_DDS:
         return Dds(file, size);
+    case FIF_MNG:
+    case FIF_JNG:
+        return Mng(file, format == FIF_JNG, size);
     case FIF_PCD:
         // The reader takes the base picture, 768 x 512 in luminance and chrominance, from its fixed
         // place; a file that ends before it is cut.

@@ -857,6 +857,9 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
                            QByteArray(64, '\0');
     const QByteArray bmp = QByteArray("BM", 2) + Le32(14 + 40 + 64) + Le32(0) + Le32(54) +
                            InfoHeader(60000, 60000, 24) + QByteArray(64, '\0');
+    // A 16 x 16 MNG whose second chunk claims 2 GB.
+    const QByteArray mng = QByteArray("\x8AMNG\r\n\x1A\n", 8) + Be32(28) + "MHDR" + Be32(16) + Be32(16) +
+                           QByteArray(20, '\0') + Be32(0) + Be32(0x7FFFFFF0) + "IHDR" + QByteArray(17, '\0');
     // A DXT1 picture of 16 x 16 whose blocks are missing.
     QByteArray cutDds =
         QByteArray("DDS ") + Le32(124) + Le32(0x1007) + Le32(16) + Le32(16) + QByteArray(108, '\0');
@@ -888,6 +891,7 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
          damaged},
         {"small.ppm", Saved(FIF_PPMRAW, 24), ImageLoadProblem::None, {}},
         {"cut.dds", cutDds, ImageLoadProblem::Damaged, damaged},
+        {"chunk.mng", mng, ImageLoadProblem::Damaged, damaged},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
