@@ -601,6 +601,82 @@ DeclaredSizeRead Mng(const CStructureSource& file, bool jng, SDeclaredSize* size
     return found ? Sized(size, width, height, 64) : DeclaredSizeRead::Unreadable;
 }
 
+// ---- OpenEXR ----
+
+// A string of the header, up to its NUL, which must lie inside the file within `longest` bytes.
+bool ExrString(const CStructureSource& file, qint64* at, int longest, QByteArray* text)
+{
+    const QByteArray bytes = file.Read(*at, std::min<qint64>(longest + 1, file.Size() - *at));
+    const qsizetype end = bytes.indexOf('\0');
+    if (end < 0) return false;
+    *text = bytes.left(end);
+    *at += end + 1;
+    return true;
+}
+
+// A single-part scan-line or tiled file: its attributes, each a name, a type and a length that must
+// lie inside the file (the library allocates what a length claims), the data window that gives the
+// picture's size, the tiles against the picture, and the table of chunk offsets that follows.
+// Multi-part and deep files are left to the library.
+DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
+{
+    const QByteArray h = file.Read(0, 8);
+    if (h.isEmpty() || Le32(h, 0) != 20000630) return DeclaredSizeRead::NotOurs;
+    const std::uint32_t flags = Le32(h, 4);
+    if ((flags & 0xFF) != 2) return DeclaredSizeRead::Unreadable;
+    if (flags & 0x1800) return DeclaredSizeRead::NotOurs;
+    const int longest = (flags & 0x400) ? 255 : 31;
+    qint64 at = 8;
+    std::int64_t xmin = 0, ymin = 0, xmax = -1, ymax = -1;
+    std::uint32_t compression = 0, tileWidth = 0, tileLength = 0;
+    bool window = false;
+    for (;;)
+    {
+        QByteArray name, type;
+        if (!ExrString(file, &at, longest, &name)) return DeclaredSizeRead::Unreadable;
+        if (name.isEmpty()) break;
+        if (!ExrString(file, &at, longest, &type)) return DeclaredSizeRead::Unreadable;
+        const QByteArray length = file.Read(at, 4);
+        if (length.isEmpty()) return DeclaredSizeRead::Unreadable;
+        const std::int64_t bytes = std::int32_t(Le32(length, 0));
+        at += 4;
+        if (bytes < 0 || bytes > file.Size() - at) return DeclaredSizeRead::Unreadable;
+        const QByteArray value = file.Read(at, std::min<std::int64_t>(bytes, 16));
+        if (name == "dataWindow")
+        {
+            if (type != "box2i" || bytes != 16) return DeclaredSizeRead::Unreadable;
+            xmin = std::int32_t(Le32(value, 0)), ymin = std::int32_t(Le32(value, 4));
+            xmax = std::int32_t(Le32(value, 8)), ymax = std::int32_t(Le32(value, 12));
+            window = true;
+        }
+        else if (name == "compression" && bytes >= 1)
+            compression = std::uint8_t(value[0]);
+        else if (name == "tiles")
+        {
+            if (type != "tiledesc" || bytes != 9) return DeclaredSizeRead::Unreadable;
+            tileWidth = Le32(value, 0), tileLength = Le32(value, 4);
+        }
+        at += bytes;
+    }
+    if (!window || xmax < xmin || ymax < ymin) return DeclaredSizeRead::Unreadable;
+    const std::uint64_t width = std::uint64_t(xmax - xmin + 1), height = std::uint64_t(ymax - ymin + 1);
+    if (flags & 0x200)
+    {
+        if (tileWidth == 0 || tileLength == 0 || BeyondThePicture(tileWidth, width) ||
+            BeyondThePicture(tileLength, height))
+            return DeclaredSizeRead::Unreadable;
+    }
+    else
+    {
+        // Lines per chunk of each compression; one offset of 8 bytes per chunk.
+        static const int kLines[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
+        if (compression >= sizeof(kLines) / sizeof(kLines[0])) return DeclaredSizeRead::Unreadable;
+        const std::uint64_t chunks = (height + kLines[compression] - 1) / kLines[compression];
+        if (double(chunks) * 8.0 > double(file.Size() - at)) return DeclaredSizeRead::Unreadable;
+    }
+    return Sized(size, width, height, 128);
+}
+
 // ---- Portable any map and float map ----
 
 // The header's numbers after the two-byte magic, comments passed over; the pixels start one white
@@ -681,6 +757,8 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
         return Hdr(file, size);
     case FIF_DDS:
         return Dds(file, size);
+    case FIF_EXR:
+        return Exr(file, size);
     case FIF_MNG:
     case FIF_JNG:
         return Mng(file, format == FIF_JNG, size);

@@ -201,6 +201,24 @@ QByteArray HugeBmp()
            QByteArray(16, '\0');
 }
 
+// A 16 x 16 floating-point RGB picture as FreeImage writes it.
+QByteArray SavedFloats(FREE_IMAGE_FORMAT format)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, 16, 16);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray bytes;
+    if (FreeImage_SaveToMemory(format, bitmap, memory, 0))
+    {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    }
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return bytes;
+}
+
 QString TooLargeText()
 {
     return QStringLiteral("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
@@ -857,6 +875,11 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
                            QByteArray(64, '\0');
     const QByteArray bmp = QByteArray("BM", 2) + Le32(14 + 40 + 64) + Le32(0) + Le32(54) +
                            InfoHeader(60000, 60000, 24) + QByteArray(64, '\0');
+    // The fuzzer's 71-byte EXR: an attribute of 13 MB kept the library reading for minutes.
+    const QByteArray exr =
+        QByteArray::fromHex("762f3101020000006368616e6e656c000060d000016ff2730066686c6973740037"
+                            "00000042000100000000000349492a0008000000190001a7a7a7a7a700000100"
+                            "a7a7a7a70000");
     // A 16 x 16 MNG whose second chunk claims 2 GB.
     const QByteArray mng = QByteArray("\x8AMNG\r\n\x1A\n", 8) + Be32(28) + "MHDR" + Be32(16) + Be32(16) +
                            QByteArray(20, '\0') + Be32(0) + Be32(0x7FFFFFF0) + "IHDR" + QByteArray(17, '\0');
@@ -892,6 +915,8 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         {"small.ppm", Saved(FIF_PPMRAW, 24), ImageLoadProblem::None, {}},
         {"cut.dds", cutDds, ImageLoadProblem::Damaged, damaged},
         {"chunk.mng", mng, ImageLoadProblem::Damaged, damaged},
+        {"attribute.exr", exr, ImageLoadProblem::Damaged, damaged},
+        {"small.exr", SavedFloats(FIF_EXR), ImageLoadProblem::None, {}},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
