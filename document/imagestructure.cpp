@@ -46,6 +46,10 @@ DeclaredSizeRead Sized(SDeclaredSize* size, std::uint64_t w, std::uint64_t h, st
     return DeclaredSizeRead::Read;
 }
 
+// The whole file when the check may read it all; empty for a larger one, whose run-length data are
+// left to the decoder.
+constexpr qint64 kWholeFileBytes = 64 * 1024 * 1024;
+
 // ---- TIFF ----
 
 struct STiffEntry
@@ -404,9 +408,47 @@ DeclaredSizeRead Psd(const CStructureSource& file, SDeclaredSize* size)
         if (bytes > std::uint64_t(file.Size() - at - width8)) return DeclaredSizeRead::Unreadable;
         at += width8 + qint64(bytes);
     }
-    if (file.Read(at, 2).isEmpty()) return DeclaredSizeRead::Unreadable;
+    const QByteArray method = file.Read(at, 2);
+    if (method.isEmpty()) return DeclaredSizeRead::Unreadable;
+    at += 2;
+    const std::uint64_t rows = std::uint64_t(channels) * height, rowBytes = (width * depth + 7) / 8;
+    bool complete = true;
+    if (Be16(method, 0) == 0)
+        complete = double(rows) * double(rowBytes) <= double(file.Size() - at);
+    else if (Be16(method, 0) == 1)
+    {
+        // Run lengths: a table of every row's byte count, then the rows, none of which may decode to
+        // more than the row holds (the reader decodes into a buffer of one row).
+        const int countBytes = version == 2 ? 4 : 2;
+        const QByteArray counts = file.Read(at, qint64(rows) * countBytes);
+        complete = !counts.isEmpty();
+        at += counts.size();
+        const QByteArray data =
+            complete && file.Size() - at <= kWholeFileBytes ? file.Read(at, file.Size() - at) : QByteArray();
+        qsizetype row = 0;
+        for (std::uint64_t r = 0; r < rows && !data.isEmpty(); ++r)
+        {
+            const std::uint64_t bytes = Number(counts, qsizetype(r) * countBytes, countBytes, false);
+            if (bytes > std::uint64_t(data.size() - row))
+            {
+                complete = false;
+                break;
+            }
+            std::uint64_t decoded = 0;
+            for (qsizetype i = row; i < row + qsizetype(bytes);)
+            {
+                const int n = std::int8_t(data[i++]);
+                if (n == -128) continue;
+                const std::uint64_t run = n >= 0 ? std::uint64_t(n) + 1 : std::uint64_t(1 - n);
+                decoded += run;
+                if (decoded > rowBytes) return DeclaredSizeRead::Unreadable;
+                i += n >= 0 ? qsizetype(run) : 1;
+            }
+            row += qsizetype(bytes);
+        }
+    }
     return Sized(size, width, height,
-                 std::max<std::uint64_t>(std::min<std::uint32_t>(channels, 4) * depth, 24));
+                 std::max<std::uint64_t>(std::min<std::uint32_t>(channels, 4) * depth, 24), complete);
 }
 
 DeclaredSizeRead Ras(const CStructureSource& file, SDeclaredSize* size)
@@ -441,10 +483,6 @@ DeclaredSizeRead Hdr(const CStructureSource& file, SDeclaredSize* size)
 }
 
 // ---- TGA and SGI ----
-
-// The whole file when the check may read it all; empty for a larger one, whose run-length data are
-// left to the decoder.
-constexpr qint64 kWholeFileBytes = 64 * 1024 * 1024;
 
 DeclaredSizeRead Tga(const CStructureSource& file, SDeclaredSize* size)
 {

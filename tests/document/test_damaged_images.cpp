@@ -739,6 +739,20 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
 
 namespace
 {
+// A 16 x 16 RGB PSD: its rows stored as they are, or in run lengths of which the first row's
+// decodes to 128 bytes, far more than the row holds.
+QByteArray SmallPsd(bool runs)
+{
+    QByteArray psd = QByteArray("8BPS") + Be16(1) + QByteArray(6, '\0') + Be16(3) + Be32(16) + Be32(16) +
+                     Be16(8) + Be16(3) + Be32(0) + Be32(0) + Be32(0) + Be16(runs ? 1 : 0);
+    if (!runs) return psd + QByteArray(3 * 16 * 16, '\x60');
+    for (int row = 0; row < 3 * 16; ++row)
+        psd += Be16(2);
+    for (int row = 0; row < 3 * 16; ++row)
+        psd += row == 0 ? QByteArray("\x81\x60", 2) : QByteArray("\xF1\x60", 2);
+    return psd;
+}
+
 // A 16 × 16 uncompressed RGB TIFF of 908 bytes: in strips of `rows` rows, or in one tile of the
 // given size when tileWidth is not 0.
 QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t tileWidth = 0,
@@ -917,6 +931,8 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         {"chunk.mng", mng, ImageLoadProblem::Damaged, damaged},
         {"attribute.exr", exr, ImageLoadProblem::Damaged, damaged},
         {"small.exr", SavedFloats(FIF_EXR), ImageLoadProblem::None, {}},
+        {"small.psd", SmallPsd(false), ImageLoadProblem::None, {}},
+        {"runs.psd", SmallPsd(true), ImageLoadProblem::Damaged, damaged},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
