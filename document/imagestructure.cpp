@@ -717,14 +717,15 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
 
 // ---- Portable any map and float map ----
 
-// The header's numbers after the two-byte magic, comments passed over; the pixels start one white
-// space after the last.
-bool PnmNumbers(const QByteArray& head, int count, std::vector<QByteArray>* numbers, qsizetype* pixelsAt)
+// The header's numbers after the two-byte magic as the reader takes them: runs of digits, whatever
+// stands between them, comments from '#' to the end of their line passed over; the pixels start one
+// byte after the last. A number past 32 bits is damage (the reader's would overflow).
+bool PnmNumbers(const QByteArray& head, int count, std::vector<std::uint64_t>* numbers, qsizetype* pixelsAt)
 {
     qsizetype at = 2;
     while (int(numbers->size()) < count)
     {
-        while (at < head.size() && (std::isspace(std::uint8_t(head[at])) || head[at] == '#'))
+        while (at < head.size() && !std::isdigit(std::uint8_t(head[at])))
         {
             if (head[at] == '#')
                 while (at < head.size() && head[at] != '\n')
@@ -732,11 +733,12 @@ bool PnmNumbers(const QByteArray& head, int count, std::vector<QByteArray>* numb
             else
                 ++at;
         }
-        const qsizetype start = at;
-        while (at < head.size() && !std::isspace(std::uint8_t(head[at])))
-            ++at;
-        if (at == start || at >= head.size()) return false;
-        numbers->push_back(head.mid(start, at - start));
+        std::uint64_t value = 0;
+        int digits = 0;
+        for (; at < head.size() && std::isdigit(std::uint8_t(head[at])); ++at, ++digits)
+            value = value * 10 + std::uint64_t(head[at] - '0');
+        if (digits == 0 || digits > 10 || value > 0x7FFFFFFF || at >= head.size()) return false;
+        numbers->push_back(value);
     }
     *pixelsAt = at + 1;
     return true;
@@ -750,17 +752,23 @@ DeclaredSizeRead Pnm(const CStructureSource& file, SDeclaredSize* size)
     const bool floats = kind == 'F' || kind == 'f';
     if (!floats && (kind < '1' || kind > '6')) return DeclaredSizeRead::NotOurs;
     const bool bitmap = kind == '1' || kind == '4';
-    std::vector<QByteArray> numbers;
+    std::vector<std::uint64_t> numbers;
     qsizetype pixelsAt = 0;
-    if (!PnmNumbers(head, bitmap ? 2 : 3, &numbers, &pixelsAt)) return DeclaredSizeRead::Unreadable;
-    bool ok = false, okHeight = false;
-    const std::uint64_t width = numbers[0].toULongLong(&ok), height = numbers[1].toULongLong(&okHeight);
-    if (!ok || !okHeight || width == 0 || height == 0) return DeclaredSizeRead::Unreadable;
+    // The float map's third number is its scale, a decimal with a sign.
+    if (!PnmNumbers(head, bitmap || floats ? 2 : 3, &numbers, &pixelsAt)) return DeclaredSizeRead::Unreadable;
+    const std::uint64_t width = numbers[0], height = numbers[1];
+    if (width == 0 || height == 0) return DeclaredSizeRead::Unreadable;
     std::uint64_t maximum = 1;
     if (!bitmap && !floats)
     {
-        maximum = numbers[2].toULongLong(&ok);
-        if (!ok || maximum == 0 || maximum > 65535) return DeclaredSizeRead::Unreadable;
+        maximum = numbers[2];
+        if (maximum == 0 || maximum > 65535) return DeclaredSizeRead::Unreadable;
+    }
+    if (floats)
+    {
+        const qsizetype end = head.indexOf('\n', pixelsAt);
+        if (end < 0) return DeclaredSizeRead::Unreadable;
+        pixelsAt = end + 1;
     }
     const std::uint64_t channels = kind == '3' || kind == '6' || kind == 'F' ? 3 : 1;
     const std::uint64_t sampleBytes = floats ? 4 : maximum > 255 ? 2 : 1;
