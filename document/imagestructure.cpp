@@ -661,18 +661,27 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
     const QByteArray h = file.Read(0, 8);
     if (h.isEmpty() || Le32(h, 0) != 20000630) return DeclaredSizeRead::NotOurs;
     const std::uint32_t flags = Le32(h, 4);
-    if ((flags & 0xFF) != 2) return DeclaredSizeRead::Unreadable;
-    if (flags & 0x1800) return DeclaredSizeRead::NotOurs;
+    // Version 2; tiles, long names and several parts are known; deep data the reader cannot take.
+    if ((flags & 0xFF) != 2 || (flags & ~std::uint32_t(0x16FF)) != 0) return DeclaredSizeRead::Unreadable;
+    const bool parts = flags & 0x1000;
     const int longest = (flags & 0x400) ? 255 : 31;
     qint64 at = 8;
     std::int64_t xmin = 0, ymin = 0, xmax = -1, ymax = -1;
     std::uint32_t compression = 0, tileWidth = 0, tileLength = 0;
-    bool window = false;
+    bool window = false, first = true, empty = true;
     for (;;)
     {
         QByteArray name, type;
         if (!ExrString(file, &at, longest, &name)) return DeclaredSizeRead::Unreadable;
-        if (name.isEmpty()) break;
+        if (name.isEmpty())
+        {
+            // Several parts: one header after the other, an empty one at their end.
+            if (!parts || empty) break;
+            first = false;
+            empty = true;
+            continue;
+        }
+        empty = false;
         if (!ExrString(file, &at, longest, &type)) return DeclaredSizeRead::Unreadable;
         const QByteArray length = file.Read(at, 4);
         if (length.isEmpty()) return DeclaredSizeRead::Unreadable;
@@ -680,16 +689,16 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
         at += 4;
         if (bytes < 0 || bytes > file.Size() - at) return DeclaredSizeRead::Unreadable;
         const QByteArray value = file.Read(at, std::min<std::int64_t>(bytes, 16));
-        if (name == "dataWindow")
+        if (first && name == "dataWindow")
         {
             if (type != "box2i" || bytes != 16) return DeclaredSizeRead::Unreadable;
             xmin = std::int32_t(Le32(value, 0)), ymin = std::int32_t(Le32(value, 4));
             xmax = std::int32_t(Le32(value, 8)), ymax = std::int32_t(Le32(value, 12));
             window = true;
         }
-        else if (name == "compression" && bytes >= 1)
+        else if (first && name == "compression" && bytes >= 1)
             compression = std::uint8_t(value[0]);
-        else if (name == "tiles")
+        else if (first && name == "tiles")
         {
             if (type != "tiledesc" || bytes != 9) return DeclaredSizeRead::Unreadable;
             tileWidth = Le32(value, 0), tileLength = Le32(value, 4);
@@ -698,13 +707,13 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
     }
     if (!window || xmax < xmin || ymax < ymin) return DeclaredSizeRead::Unreadable;
     const std::uint64_t width = std::uint64_t(xmax - xmin + 1), height = std::uint64_t(ymax - ymin + 1);
-    if (flags & 0x200)
+    if (tileWidth || tileLength || (flags & 0x200))
     {
         if (tileWidth == 0 || tileLength == 0 || BeyondThePicture(tileWidth, width) ||
             BeyondThePicture(tileLength, height))
             return DeclaredSizeRead::Unreadable;
     }
-    else
+    else if (!parts)
     {
         // Lines per chunk of each compression; one offset of 8 bytes per chunk.
         static const int kLines[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
