@@ -357,11 +357,11 @@ DeclaredSizeRead Ico(const CStructureSource& file, SDeclaredSize* size)
         SDib dib;
         if (!ReadDib(file, qint64(at), true, &dib) || dib.headerBytes == 12)
             return DeclaredSizeRead::Unreadable;
-        // The colour table, the picture and its one-bit mask lie inside the entry.
+        // The colour table and the picture lie inside the entry; some writers leave out the one-bit
+        // mask of a picture with alpha.
         const std::uint64_t table = dib.bits <= 8 ? 4ull * (dib.colours ? dib.colours : 1u << dib.bits) : 0;
-        const double needed =
-            double(dib.headerBytes) + double(table) +
-            double(RowBytes(dib.width, dib.bits) + RowBytes(dib.width, 1)) * double(dib.height);
+        const double needed = double(dib.headerBytes) + double(table) +
+                              double(RowBytes(dib.width, dib.bits)) * double(dib.height);
         if (dib.compression == 0 && needed > double(bytes)) complete = false;
         width = std::max(width, dib.width);
         height = std::max(height, dib.height);
