@@ -720,6 +720,21 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
         if (compression >= sizeof(kLines) / sizeof(kLines[0])) return DeclaredSizeRead::Unreadable;
         const std::uint64_t chunks = (height + kLines[compression] - 1) / kLines[compression];
         if (double(chunks) * 8.0 > double(file.Size() - at)) return DeclaredSizeRead::Unreadable;
+        // Each chunk: its first line and its length, then its bytes, all inside the file after the
+        // table. The library follows what the table and the chunks claim.
+        const QByteArray table = file.Read(at, qint64(chunks) * 8);
+        const std::uint64_t dataAt = std::uint64_t(at) + chunks * 8;
+        for (std::uint64_t i = 0; i < chunks; ++i)
+        {
+            const std::uint64_t offset = Number(table, qsizetype(i) * 8, 8, true);
+            if (offset < dataAt || offset > std::uint64_t(file.Size()) - 8)
+                return DeclaredSizeRead::Unreadable;
+            const QByteArray chunk = file.Read(qint64(offset), 8);
+            const std::int64_t line = std::int32_t(Le32(chunk, 0)), bytes = std::int32_t(Le32(chunk, 4));
+            if (line < ymin || line > ymax || bytes < 0 ||
+                std::uint64_t(bytes) > std::uint64_t(file.Size()) - offset - 8)
+                return DeclaredSizeRead::Unreadable;
+        }
     }
     return Sized(size, width, height, 128);
 }
