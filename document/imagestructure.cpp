@@ -669,6 +669,11 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
     std::int64_t xmin = 0, ymin = 0, xmax = -1, ymax = -1;
     std::uint32_t compression = 0, tileWidth = 0, tileLength = 0;
     bool window = false, first = true, empty = true;
+    // The attributes every header must have; the library reads on where one is missing.
+    static const char* const kRequired[] = {"channels",           "compression",      "dataWindow",
+                                            "displayWindow",      "lineOrder",        "pixelAspectRatio",
+                                            "screenWindowCenter", "screenWindowWidth"};
+    int found = 0;
     for (;;)
     {
         QByteArray name, type;
@@ -689,6 +694,8 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
         at += 4;
         if (bytes < 0 || bytes > file.Size() - at) return DeclaredSizeRead::Unreadable;
         const QByteArray value = file.Read(at, std::min<std::int64_t>(bytes, 16));
+        for (int i = 0; i < 8; ++i)
+            if (first && name == kRequired[i]) found |= 1 << i;
         if (first && name == "dataWindow")
         {
             if (type != "box2i" || bytes != 16) return DeclaredSizeRead::Unreadable;
@@ -705,7 +712,7 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
         }
         at += bytes;
     }
-    if (!window || xmax < xmin || ymax < ymin) return DeclaredSizeRead::Unreadable;
+    if (!window || found != 0xFF || xmax < xmin || ymax < ymin) return DeclaredSizeRead::Unreadable;
     const std::uint64_t width = std::uint64_t(xmax - xmin + 1), height = std::uint64_t(ymax - ymin + 1);
     if (tileWidth || tileLength || (flags & 0x200))
     {
