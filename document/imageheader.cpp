@@ -115,7 +115,10 @@ DeclaredSizeRead Xpm(const Bytes& b, SDeclaredSize* size)
     // a signed char: only plain ASCII without NUL is read as written.
     for (const char c : raw)
         if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return DeclaredSizeRead::Unreadable;
-    for (qsizetype at = raw.indexOf('"'); at >= 0;)
+    // The decoder looks for its strings after the first opening brace only.
+    const qsizetype brace = raw.indexOf('{');
+    if (brace < 0) return DeclaredSizeRead::Unreadable;
+    for (qsizetype at = raw.indexOf('"', brace); at >= 0;)
     {
         const qsizetype end = raw.indexOf('"', at + 1);
         if (end < 0) break;
