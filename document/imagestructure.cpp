@@ -652,6 +652,43 @@ bool ExrString(const CStructureSource& file, qint64* at, int longest, QByteArray
     return true;
 }
 
+// The library reads an attribute of a known type by its content, not by its stated length: the
+// content must fill the length exactly, or the library reads on where this walk does not.
+bool ExrValueFillsItsLength(const CStructureSource& file, const QByteArray& type, qint64 at,
+                            std::int64_t bytes)
+{
+    static const std::map<QByteArray, std::int64_t> kFixed = {{"box2i", 16},      {"box2f", 16},
+                                                              {"compression", 1}, {"lineOrder", 1},
+                                                              {"float", 4},       {"double", 8},
+                                                              {"int", 4},         {"v2i", 8},
+                                                              {"v2f", 8},         {"v2d", 16},
+                                                              {"v3i", 12},        {"v3f", 12},
+                                                              {"v3d", 24},        {"m33f", 36},
+                                                              {"m33d", 72},       {"m44f", 64},
+                                                              {"m44d", 128},      {"rational", 8},
+                                                              {"tiledesc", 9},    {"envmap", 1},
+                                                              {"keycode", 28},    {"chromaticities", 32},
+                                                              {"timecode", 8},    {"deepImageState", 1}};
+    if (const auto fixed = kFixed.find(type); fixed != kFixed.end()) return bytes == fixed->second;
+    if (type == "preview")
+    {
+        const QByteArray size = file.Read(at, 8);
+        return !size.isEmpty() && bytes == 8 + 4 * std::int64_t(Le32(size, 0)) * std::int64_t(Le32(size, 4));
+    }
+    if (type != "chlist") return true;
+    // Channels: a name, then 16 bytes of type, linearity and sampling; an empty name ends the list.
+    const QByteArray list = file.Read(at, bytes);
+    qsizetype i = 0;
+    for (;;)
+    {
+        const qsizetype end = list.indexOf('\0', i);
+        if (end < 0) return false;
+        if (end == i) return end + 1 == list.size();
+        i = end + 1 + 16;
+        if (i > list.size()) return false;
+    }
+}
+
 // A single-part scan-line or tiled file: its attributes, each a name, a type and a length that must
 // lie inside the file (the library allocates what a length claims), the data window that gives the
 // picture's size, the tiles against the picture, and the table of chunk offsets that follows.
@@ -692,7 +729,8 @@ DeclaredSizeRead Exr(const CStructureSource& file, SDeclaredSize* size)
         if (length.isEmpty()) return DeclaredSizeRead::Unreadable;
         const std::int64_t bytes = std::int32_t(Le32(length, 0));
         at += 4;
-        if (bytes < 0 || bytes > file.Size() - at) return DeclaredSizeRead::Unreadable;
+        if (bytes < 0 || bytes > file.Size() - at || !ExrValueFillsItsLength(file, type, at, bytes))
+            return DeclaredSizeRead::Unreadable;
         const QByteArray value = file.Read(at, std::min<std::int64_t>(bytes, 16));
         for (int i = 0; i < 8; ++i)
             if (first && name == kRequired[i]) found |= 1 << i;
