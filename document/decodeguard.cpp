@@ -1,5 +1,6 @@
 #include "document/decodeguard.h"
 
+#include "document/qtimageread.h"
 #include "document/tiffexif.h"
 #include "engine/core/defs.h"
 #include "engine/core/settings.h"
@@ -65,7 +66,10 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, const void* memory, std::siz
     t_messages = &collected;
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(request.format);
     FIBITMAP* bitmap = nullptr;
-    if (memory)
+    // Qt's readers take the files FreeImage misreads; they too read outside bytes, so here as well.
+    if (!memory && ReadsThroughQt(request.format, request.path))
+        bitmap = LoadThroughQt(request.format, request.path);
+    else if (memory)
     {
         FIMEMORY* stream =
             FreeImage_OpenMemory(static_cast<BYTE*>(const_cast<void*>(memory)), DWORD(memoryBytes));

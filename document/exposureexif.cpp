@@ -1,5 +1,6 @@
 // EXIF information of an exposure, read through FreeImage's metadata.
 #include "document/decodeguard.h"
+#include "document/exiftagtext.h"
 #include "document/exiftexts.h"
 #include "document/exposure.h"
 #include "document/filemetadata.h"
@@ -27,7 +28,7 @@ constexpr int kExifGroups[] = {
 
 QString TagText(int model, FITAG* tag)
 {
-    return QString::fromUtf8(FreeImage_TagToString(static_cast<FREE_IMAGE_MDMODEL>(model), tag, nullptr));
+    return MetadataTagText(model, tag);
 }
 
 // Chromaticities and the white point are fractions of one that the file keeps as rationals; a
@@ -55,38 +56,42 @@ QString Html(const QString& text)
     return text.toHtmlEscaped();
 }
 
-// The display value of an exposure time and its length in seconds, from FreeImage's text such as
-// "1/250 sec" or "2 sec"; the unit in the interface language.
+// The display value of an exposure time and its length in seconds, from its text such as
+// "1/250 sec" or "2 sec"; the unit in the interface language. A time that is not positive, or a
+// fraction with a zero denominator, stays as stored and counts as unknown (0 s).
 void ParseExposureTime(const QString& value, QString& shown, float& seconds)
 {
     const int slash = value.indexOf(QLatin1Char('/'));
     const int space = value.lastIndexOf(QLatin1Char(' '));
-    const int numerator = slash < 0 ? 0 : value.left(slash).toInt();
+    const qint64 numerator = slash < 0 ? 0 : value.left(slash).toLongLong();
     const int denStart = slash + 1;
     const QString denText = space > denStart ? value.mid(denStart, space - denStart) : value.mid(denStart);
-    const int denominator = denText.toInt();
+    const qint64 denominator = denText.toLongLong();
     if (numerator > 0 && denominator > 0)
     {
-        const float r = static_cast<float>(numerator) / static_cast<float>(denominator);
+        const double r = double(numerator) / double(denominator);
         const QString unit = ExifTimeUnitText(value.mid(space + 1));
         if (numerator < denominator)
         {
             // A time stored as 1/N is the photo's own value; a reciprocal through floats would turn
             // 1/125 into 124. Only other fractions are rounded to the nearest 1/N and snapped.
-            const int n = numerator == 1 ? denominator
-                                         : SnapShutterDenominator(static_cast<int>(
-                                               std::lround(static_cast<double>(denominator) / numerator)));
+            const qint64 reciprocal = std::llround(double(denominator) / double(numerator));
+            const qint64 n = numerator == 1          ? denominator
+                             : reciprocal <= 1000000 ? SnapShutterDenominator(int(reciprocal))
+                                                     : reciprocal;
             shown = QStringLiteral("1/%1 ").arg(n) + unit;
         }
         else
-            shown = QStringLiteral("%1 ").arg(static_cast<int>(r)) + unit;
+            shown = QStringLiteral("%1 ").arg(qint64(r)) + unit;
     }
     else if (slash < 0 && space > 0)
         shown = value.left(space + 1) + ExifTimeUnitText(value.mid(space + 1));
+    double time = 0.0;
     if (numerator != 0)
-        seconds = denominator != 0 ? static_cast<float>(numerator) / static_cast<float>(denominator) : 0.0f;
-    else
-        seconds = static_cast<float>(denominator);
+        time = denominator != 0 ? double(numerator) / double(denominator) : 0.0;
+    else if (slash < 0)
+        time = double(denominator);
+    seconds = time > 0.0 && std::isfinite(time) ? float(time) : 0.0f;
 }
 
 void ReadExifGroups(CExposure& exposure, FIBITMAP* bitmap)

@@ -1,10 +1,13 @@
 #include "document/imagefile.h"
 
 #include "document/decodeguard.h"
+#include "document/exiftagtext.h"
 #include "document/exposure.h"
 #include "document/imageheader.h"
+#include "document/imagestructure.h"
 #include "document/jpegexif.h"
 #include "document/jpegscan.h"
+#include "document/qtimageread.h"
 #include "document/rawdevelopment.h"
 #include "engine/core/defs.h"
 #include "engine/core/math.h"
@@ -119,7 +122,17 @@ ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileB
             head = file.read(DeclaredSizeBytesNeeded(format, fileBytes));
         }
     }
-    const DeclaredSizeRead read = ReadDeclaredSize(format, head, &size);
+    // Formats whose directories and sections may lie anywhere are read where they lie.
+    DeclaredSizeRead read = DeclaredSizeRead::NotOurs;
+    if (source.inMemory || !source.bytes.isEmpty())
+        read = ReadDeclaredStructure(format, CStructureSource(source.bytes), &size);
+    else
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            read = ReadDeclaredStructure(format, CStructureSource(&file), &size);
+    }
+    if (read == DeclaredSizeRead::NotOurs) read = ReadDeclaredSize(format, head, &size);
     if (read == DeclaredSizeRead::Unreadable) return ImageLoadProblem::Damaged;
     if (read == DeclaredSizeRead::NotOurs)
     {
@@ -214,6 +227,21 @@ ImageLoadProblem UnreadFormatProblem(const QString& path)
     }
     return ImageLoadProblem::None;
 }
+
+// FreeImage's CUT reader writes into a bitmap it has freed, and its PICT reader loops without end
+// on small damaged files: neither is handed a file from elsewhere.
+ImageLoadProblem UnsafeReaderProblem(int format)
+{
+    switch (format)
+    {
+    case FIF_CUT:
+        return ImageLoadProblem::CutNotRead;
+    case FIF_PICT:
+        return ImageLoadProblem::PictNotRead;
+    default:
+        return ImageLoadProblem::None;
+    }
+}
 } // namespace
 
 QString ImageLoadProblemText(ImageLoadProblem problem)
@@ -242,6 +270,10 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return FormatNotReadText(QStringLiteral("HEIF"));
     case ImageLoadProblem::AvifNotRead:
         return FormatNotReadText(QStringLiteral("AVIF"));
+    case ImageLoadProblem::CutNotRead:
+        return FormatNotReadText(QStringLiteral("CUT"));
+    case ImageLoadProblem::PictNotRead:
+        return FormatNotReadText(QStringLiteral("PICT"));
     case ImageLoadProblem::Empty:
         return CLoadThread::tr("Datei ist leer");
     case ImageLoadProblem::NoPermission:
@@ -263,6 +295,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     InstallFreeImageMessageCollector();
     t_fault = DecodeFault::None;
     t_problem = ImageFileProblem(path);
+    if (t_problem == ImageLoadProblem::None) t_problem = UnsafeReaderProblem(format);
     if (t_problem != ImageLoadProblem::None) return nullptr;
 
     SFileBytes source;
@@ -356,6 +389,8 @@ int FindReadableFormat(const QString& path)
         t_problem = ImageLoadProblem::NotAPicture;
         return FIF_UNKNOWN;
     }
+    t_problem = UnsafeReaderProblem(format);
+    if (t_problem != ImageLoadProblem::None) return FIF_UNKNOWN;
     return format;
 }
 
@@ -505,7 +540,7 @@ FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
     if (!bitmap || !RawDevelopmentValues().orientation) return bitmap;
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return bitmap;
-    const QString text = QString::fromUtf8(FreeImage_TagToString(FIMD_EXIF_MAIN, tag, nullptr));
+    const QString text = MetadataTagText(FIMD_EXIF_MAIN, tag);
     double angle = 0.0;
     if (text.contains(QLatin1String("top, left side"))) angle = 0.0;
     if (text.contains(QLatin1String("right side, top"))) angle = 90.0;

@@ -45,6 +45,9 @@ enum class ImageLoadProblem
     HeicNotRead,
     HeifNotRead,
     AvifNotRead,
+    // a format FreeImage knows, whose reader is not safe for files from elsewhere
+    CutNotRead,
+    PictNotRead,
     Empty,
     NoPermission,
     Folder,

@@ -45,16 +45,6 @@ DeclaredSizeRead Sized(SDeclaredSize* size, std::uint64_t w, std::uint64_t h, st
     return DeclaredSizeRead::Read;
 }
 
-DeclaredSizeRead Sgi(const Bytes& b, SDeclaredSize* size)
-{
-    if (!b.Has(0, 12) || b.Be16(0) != 474) return DeclaredSizeRead::Unreadable;
-    const std::uint32_t bytesPerChannel = b.U8(3);
-    const std::uint32_t dimension = b.Be16(4);
-    const std::uint64_t height = dimension == 1 ? 1 : b.Be16(8);
-    const std::uint64_t channels = dimension == 3 ? std::max<std::uint32_t>(1, b.Be16(10)) : 1;
-    return Sized(size, b.Be16(6), height, channels * std::max<std::uint32_t>(1, bytesPerChannel) * 8);
-}
-
 DeclaredSizeRead Xbm(const Bytes& b, SDeclaredSize* size)
 {
     static const QRegularExpression define(QStringLiteral("#define\\s+\\S*?_?(width|height)\\s+(\\d+)"));
@@ -125,7 +115,10 @@ DeclaredSizeRead Xpm(const Bytes& b, SDeclaredSize* size)
     // a signed char: only plain ASCII without NUL is read as written.
     for (const char c : raw)
         if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return DeclaredSizeRead::Unreadable;
-    for (qsizetype at = raw.indexOf('"'); at >= 0;)
+    // The decoder looks for its strings after the first opening brace only.
+    const qsizetype brace = raw.indexOf('{');
+    if (brace < 0) return DeclaredSizeRead::Unreadable;
+    for (qsizetype at = raw.indexOf('"', brace); at >= 0;)
     {
         const qsizetype end = raw.indexOf('"', at + 1);
         if (end < 0) break;
@@ -196,12 +189,6 @@ DeclaredSizeRead Wbmp(const Bytes& b, SDeclaredSize* size)
     return Sized(size, width, height, 8);
 }
 
-DeclaredSizeRead Dds(const Bytes& b, SDeclaredSize* size)
-{
-    if (!b.Tag(0, "DDS ") || !b.Has(0, 20)) return DeclaredSizeRead::Unreadable;
-    return Sized(size, b.Le32(16), b.Le32(12), 32);
-}
-
 // An IFF picture's size stands in its BMHD chunk.
 DeclaredSizeRead Iff(const Bytes& b, SDeclaredSize* size)
 {
@@ -221,28 +208,6 @@ DeclaredSizeRead Iff(const Bytes& b, SDeclaredSize* size)
     return DeclaredSizeRead::Unreadable;
 }
 
-// MNG: the frame size of MHDR and every embedded picture header found; the largest counts.
-DeclaredSizeRead Mng(const Bytes& b, SDeclaredSize* size)
-{
-    if (!b.Has(0, 8)) return DeclaredSizeRead::Unreadable;
-    std::uint64_t width = 0, height = 0;
-    bool found = false;
-    for (qsizetype at = 8; b.Has(at, 8);)
-    {
-        const std::uint64_t length = b.Be32(at);
-        if ((b.Tag(at + 4, "MHDR") || b.Tag(at + 4, "IHDR") || b.Tag(at + 4, "JHDR")) && b.Has(at + 8, 8))
-        {
-            width = std::max<std::uint64_t>(width, b.Be32(at + 8));
-            height = std::max<std::uint64_t>(height, b.Be32(at + 12));
-            found = true;
-        }
-        const std::uint64_t next = std::uint64_t(at) + 12 + length;
-        if (next > std::uint64_t(b.Size())) break;
-        at = qsizetype(next);
-    }
-    return found ? Sized(size, width, height, 64) : DeclaredSizeRead::Unreadable;
-}
-
 // A JPEG 2000 code stream: the SIZ marker segment right after SOC.
 DeclaredSizeRead J2k(const Bytes& b, qsizetype at, SDeclaredSize* size)
 {
@@ -252,8 +217,10 @@ DeclaredSizeRead J2k(const Bytes& b, qsizetype at, SDeclaredSize* size)
     const std::uint64_t xs = b.Be32(siz + 4), ys = b.Be32(siz + 8);
     const std::uint64_t xo = b.Be32(siz + 12), yo = b.Be32(siz + 16);
     if (xo > xs || yo > ys) return DeclaredSizeRead::Unreadable;
-    const std::uint64_t components = std::max<std::uint32_t>(1, b.Be16(siz + 36));
-    return Sized(size, xs - xo, ys - yo, components * 16);
+    const std::uint64_t components = b.Be16(siz + 36);
+    if (components == 0 || xs == xo || ys == yo) return DeclaredSizeRead::Unreadable;
+    // The decoder holds every component's samples as 32-bit numbers, the picture as 16-bit RGBA.
+    return Sized(size, xs - xo, ys - yo, components * 32 + 64);
 }
 
 // JP2: the boxes up to the code stream; its SIZ segment gives the size.
@@ -315,12 +282,6 @@ DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
 // TGA: an 18-byte header without a signature. FreeImage reads a shorter file's missing header bytes
 // from whatever its buffer held, so such a file could claim any depth and row layout.
 constexpr qsizetype kTgaHeaderBytes = 18;
-
-DeclaredSizeRead Tga(const Bytes& b, SDeclaredSize* size)
-{
-    if (!b.Has(0, kTgaHeaderBytes)) return DeclaredSizeRead::Unreadable;
-    return Sized(size, b.Le16(12), b.Le16(14), std::clamp<std::uint32_t>(b.U8(16), 8, 32));
-}
 
 // JPEG: the frame header that the segments after the start of the image lead to. FreeImage's
 // reader takes in every scan of a progressive picture in buffers of the frame's size, also when
@@ -411,20 +372,14 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
     const Bytes b(head);
     switch (format)
     {
-    case FIF_SGI:
-        return Sgi(b, size);
     case FIF_XBM:
         return Xbm(b, size);
     case FIF_XPM:
         return Xpm(b, size);
     case FIF_WBMP:
         return Wbmp(b, size);
-    case FIF_DDS:
-        return Dds(b, size);
     case FIF_IFF:
         return Iff(b, size);
-    case FIF_MNG:
-        return Mng(b, size);
     case FIF_J2K:
         return J2k(b, 0, size);
     case FIF_JP2:
@@ -435,8 +390,6 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
         return Gif(b, size);
     case FIF_JPEG:
         return Jpeg(b, size);
-    case FIF_TARGA:
-        return Tga(b, size);
     case FIF_KOALA:
         return Sized(size, 320, 200, 32);
     default:

@@ -32,7 +32,8 @@ qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes);
 // for a format whose header has no fixed length (text headers, camera RAW).
 qint64 FixedHeaderBytes(int format);
 
-// Reads the declared size of a file of FreeImage format `format` from its first bytes `head`.
+// Reads the declared size of a file of FreeImage format `format` from its first bytes `head`; the
+// formats whose structure is checked through the whole file are read in imagestructure.h.
 DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size);
 
 // Picture formats that FreeImage does not read but that are told by their content, so that such a

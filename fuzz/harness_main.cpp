@@ -206,13 +206,15 @@ int main(int argc, char** argv)
         }
         else
             files << path;
+        // Each file twice: a reader that frees what it later writes into shows only at a second load.
         for (const QString& file : files)
-        {
-            std::printf("input %s\n", QFile::encodeName(file).constData());
-            std::fflush(stdout);
-            FuzzOne(FuzzRead(file));
-            ++runs;
-        }
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                std::printf("input %s\n", QFile::encodeName(file).constData());
+                std::fflush(stdout);
+                FuzzOne(FuzzRead(file));
+                ++runs;
+            }
     }
     std::printf("%d inputs read\n", runs);
     return 0;

@@ -14,9 +14,10 @@ const char* const kExtensions[] = {"bmp",  "png", "jpg", "tif", "gif",  "ppm", "
 constexpr int kExtensionCount = int(sizeof(kExtensions) / sizeof(kExtensions[0]));
 constexpr double kSmallFileDecodedBytes = 200.0 * 1024 * 1024;
 
-QByteArray Saved(FREE_IMAGE_FORMAT format, int bits)
+QByteArray Saved(FREE_IMAGE_FORMAT format, int bits, int flags = 0, FREE_IMAGE_TYPE type = FIT_BITMAP)
 {
-    FIBITMAP* bitmap = FreeImage_Allocate(12, 8, bits);
+    FIBITMAP* bitmap =
+        type == FIT_BITMAP ? FreeImage_Allocate(12, 8, bits) : FreeImage_AllocateT(type, 12, 8);
     if (bits == 24)
         for (unsigned y = 0; y < 8; ++y)
         {
@@ -26,7 +27,7 @@ QByteArray Saved(FREE_IMAGE_FORMAT format, int bits)
         }
     FIMEMORY* memory = FreeImage_OpenMemory();
     QByteArray bytes;
-    if (FreeImage_SaveToMemory(format, bitmap, memory, 0))
+    if (FreeImage_SaveToMemory(format, bitmap, memory, flags))
     {
         BYTE* data = nullptr;
         DWORD size = 0;
@@ -63,6 +64,45 @@ std::vector<QByteArray> FuzzSeeds()
         const QByteArray file = Saved(kind.format, kind.bits);
         if (!file.isEmpty()) seeds.push_back(QByteArray(1, char(ExtensionIndex(kind.extension))) + file);
     }
+    // The other branches of the writers FreeImage has: run lengths, compression, floating point,
+    // grey and the formats it writes in one kind only.
+    const struct
+    {
+        FREE_IMAGE_FORMAT format;
+        int bits;
+        int flags;
+        FREE_IMAGE_TYPE type;
+        const char* extension;
+    } branches[] = {{FIF_BMP, 8, BMP_SAVE_RLE, FIT_BITMAP, "bmp"},
+                    {FIF_TARGA, 24, TARGA_SAVE_RLE, FIT_BITMAP, "tga"},
+                    {FIF_TIFF, 24, TIFF_LZW, FIT_BITMAP, "tif"},
+                    {FIF_TIFF, 0, 0, FIT_RGBF, "tif"},
+
+                    {FIF_HDR, 0, 0, FIT_RGBF, "hdr"},
+                    {FIF_EXR, 0, 0, FIT_RGBF, "exr"},
+                    {FIF_PGMRAW, 8, 0, FIT_BITMAP, "pgm"},
+                    {FIF_PPM, 24, PNM_SAVE_ASCII, FIT_BITMAP, "ppm"},
+                    {FIF_WEBP, 24, 0, FIT_BITMAP, "webp"},
+                    {FIF_ICO, 32, 0, FIT_BITMAP, "ico"},
+                    {FIF_PFM, 0, 0, FIT_RGBF, "pfm"}};
+    for (const auto& branch : branches)
+    {
+        const QByteArray file = Saved(branch.format, branch.bits, branch.flags, branch.type);
+        if (!file.isEmpty()) seeds.push_back(QByteArray(1, char(ExtensionIndex(branch.extension))) + file);
+    }
+    // FreeImage's PSD writer leaks: a raw 12 x 8 RGB picture by hand.
+    const auto be = [](int value, int bytes)
+    {
+        QByteArray b;
+        for (int i = bytes - 1; i >= 0; --i)
+            b += char((value >> (8 * i)) & 0xFF);
+        return b;
+    };
+    QByteArray psd = QByteArray("8BPS") + be(1, 2) + QByteArray(6, '\0') + be(3, 2) + be(8, 4) + be(12, 4) +
+                     be(8, 2) + be(3, 2) + be(0, 4) + be(0, 4) + be(0, 4) + be(0, 2);
+    for (int i = 0; i < 3 * 12 * 8; ++i)
+        psd += char(i * 7);
+    seeds.push_back(QByteArray(1, char(ExtensionIndex("psd"))) + psd);
     return seeds;
 }
 

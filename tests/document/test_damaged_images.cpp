@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +199,24 @@ QByteArray HugeBmp()
 {
     return QByteArray("BM", 2) + Le32(14 + 40 + 16) + Le32(0) + Le32(54) + InfoHeader(20000, 20000, 24) +
            QByteArray(16, '\0');
+}
+
+// A 16 x 16 floating-point RGB picture as FreeImage writes it.
+QByteArray SavedFloats(FREE_IMAGE_FORMAT format)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, 16, 16);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray bytes;
+    if (FreeImage_SaveToMemory(format, bitmap, memory, 0))
+    {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    }
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return bytes;
 }
 
 QString TooLargeText()
@@ -675,7 +694,8 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
          ImageLoadProblem::Damaged},
         {"PNG cut in its header", FIF_PNG, Saved(FIF_PNG, 24).left(20), ImageLoadProblem::Damaged},
         {"small TGA", FIF_TARGA, Saved(FIF_TARGA, 24), ImageLoadProblem::None},
-        {"PICT", FIF_PICT, pict, ImageLoadProblem::TooLarge},
+        // Not read at all: the reader loops without end on small damaged files.
+        {"PICT", FIF_PICT, pict, ImageLoadProblem::PictNotRead},
         {"small SGI", FIF_SGI, Sgi(4, 3, 3, true), ImageLoadProblem::None},
         {"small WBMP", FIF_WBMP, Saved(FIF_WBMP, 1), ImageLoadProblem::None},
         {"small GIF", FIF_GIF, Saved(FIF_GIF, 8), ImageLoadProblem::None},
@@ -718,4 +738,235 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
         EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
         if (bitmap) FreeImage_Unload(bitmap);
     }
+}
+
+namespace
+{
+// A 16 x 16 RGB PSD: its rows stored as they are, or in run lengths of which the first row's
+// decodes to 128 bytes, far more than the row holds.
+QByteArray SmallPsd(bool runs)
+{
+    QByteArray psd = QByteArray("8BPS") + Be16(1) + QByteArray(6, '\0') + Be16(3) + Be32(16) + Be32(16) +
+                     Be16(8) + Be16(3) + Be32(0) + Be32(0) + Be32(0) + Be16(runs ? 1 : 0);
+    if (!runs) return psd + QByteArray(3 * 16 * 16, '\x60');
+    for (int row = 0; row < 3 * 16; ++row)
+        psd += Be16(2);
+    for (int row = 0; row < 3 * 16; ++row)
+        psd += row == 0 ? QByteArray("\x81\x60", 2) : QByteArray("\xF1\x60", 2);
+    return psd;
+}
+
+// A 16 × 16 uncompressed RGB TIFF of 908 bytes: in strips of `rows` rows, or in one tile of the
+// given size when tileWidth is not 0.
+QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t tileWidth = 0,
+                     std::uint32_t tileLength = 0)
+{
+    const int entries = tileWidth ? 10 : 9;
+    const std::uint32_t bitsAt = 8 + 2 + 12 * entries + 4, pixelsAt = bitsAt + 6, pixelBytes = 16 * 16 * 3;
+    QByteArray d = Le16(entries) + Entry(256, 3, 1, 16) + Entry(257, 3, 1, 16) + Entry(258, 3, 3, bitsAt) +
+                   Entry(259, 3, 1, 1) + Entry(262, 3, 1, 2);
+    if (tileWidth)
+        d += Entry(277, 3, 1, samples) + Entry(322, 4, 1, tileWidth) + Entry(323, 4, 1, tileLength) +
+             Entry(324, 4, 1, pixelsAt) + Entry(325, 4, 1, pixelBytes);
+    else
+        d += Entry(273, 4, 1, pixelsAt) + Entry(277, 3, 1, samples) + Entry(278, 4, 1, rows) +
+             Entry(279, 4, 1, pixelBytes);
+    d += Le32(0) + Le16(8) + Le16(8) + Le16(8);
+    QByteArray pixels(int(pixelBytes), '\0');
+    for (int i = 0; i < pixels.size(); ++i)
+        pixels[i] = char(i % 3 == 0 ? 200 : 40); // red
+    return Tiff(d + pixels);
+}
+
+// A Windows bitmap of the picture below with an info header of `headerBytes` (40, 108 or 124), 24-bit
+// or, with alpha, 32-bit with bit fields, as version 4 and 5 headers carry them.
+struct SPixel
+{
+    int r, g, b, a;
+};
+constexpr int kBmpWidth = 3, kBmpHeight = 2;
+const SPixel kBmpPixels[kBmpHeight][kBmpWidth] = {
+    {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+    {{255, 255, 0, 128}, {0, 255, 255, 255}, {20, 40, 60, 255}},
+};
+
+QByteArray Bitmap(std::uint32_t headerBytes, bool alpha)
+{
+    const int bits = alpha ? 32 : 24;
+    const int rowBytes = (kBmpWidth * bits + 31) / 32 * 4;
+    QByteArray pixels;
+    for (int y = kBmpHeight - 1; y >= 0; --y) // bottom row first
+    {
+        QByteArray row;
+        for (const SPixel& p : kBmpPixels[y])
+        {
+            row += char(p.b);
+            row += char(p.g);
+            row += char(p.r);
+            if (alpha) row += char(p.a);
+        }
+        pixels += row.leftJustified(rowBytes, '\0');
+    }
+    QByteArray info = Le32(headerBytes) + Le32(kBmpWidth) + Le32(kBmpHeight) + Le16(1) + Le16(bits) +
+                      Le32(alpha ? 3 : 0) + Le32(std::uint32_t(pixels.size())) + Le32(2835) + Le32(2835) +
+                      Le32(0) + Le32(0);
+    if (headerBytes > 40)
+    {
+        // The channel masks, the colour space "sRGB" and its unused end points and curves.
+        info += alpha ? Le32(0x00FF0000) + Le32(0x0000FF00) + Le32(0x000000FF) + Le32(0xFF000000)
+                      : QByteArray(16, '\0');
+        info += QByteArray("BGRs", 4);
+        info += QByteArray(int(headerBytes) - info.size(), '\0');
+    }
+    const std::uint32_t pixelsAt = 14 + headerBytes;
+    return QByteArray("BM", 2) + Le32(pixelsAt + std::uint32_t(pixels.size())) + Le32(0) + Le32(pixelsAt) +
+           info + pixels;
+}
+
+std::int64_t PeakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
+
+// This system's FreeImage refuses bitmaps with an info header of version 4 or 5 ("Invalid file
+// format"): they are read through Qt's reader, and every version opens with its colours, also with
+// an alpha channel.
+TEST_F(DamagedImages, BitmapsOfEveryInfoHeaderVersionOpenWithTheirColours)
+{
+    for (const std::uint32_t headerBytes : {40u, 108u, 124u})
+        for (const bool alpha : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(headerBytes) + (alpha ? " bytes, 32-bit" : " bytes, 24-bit"));
+            const QString path = Write("v.bmp", Bitmap(headerBytes, alpha));
+            FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+            EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::None);
+            ASSERT_NE(bitmap, nullptr);
+            ASSERT_EQ(FreeImage_GetWidth(bitmap), unsigned(kBmpWidth));
+            ASSERT_EQ(FreeImage_GetHeight(bitmap), unsigned(kBmpHeight));
+            for (int y = 0; y < kBmpHeight; ++y)
+                for (int x = 0; x < kBmpWidth; ++x)
+                {
+                    RGBQUAD q{};
+                    ASSERT_TRUE(
+                        FreeImage_GetPixelColor(bitmap, unsigned(x), unsigned(kBmpHeight - 1 - y), &q));
+                    const SPixel& p = kBmpPixels[y][x];
+                    EXPECT_EQ(int(q.rgbRed), p.r) << x << "," << y;
+                    EXPECT_EQ(int(q.rgbGreen), p.g) << x << "," << y;
+                    EXPECT_EQ(int(q.rgbBlue), p.b) << x << "," << y;
+                    if (alpha && FreeImage_GetBPP(bitmap) == 32) EXPECT_EQ(int(q.rgbReserved), p.a);
+                }
+            EXPECT_EQ(FreeImage_GetDotsPerMeterX(bitmap), 2835u);
+            std::vector<std::uint16_t> rgb(kBmpWidth * kBmpHeight * 3);
+            EXPECT_TRUE(ConvertFiBitmapToRGB48(bitmap, rgb.data(), false));
+            FreeImage_Unload(bitmap);
+        }
+    // Cut in its pixels, a version 5 bitmap is damaged as any other.
+    const QByteArray v5 = Bitmap(124, false);
+    EXPECT_EQ(LoadImageToFiBitmap(Write("cut.bmp", v5.left(v5.size() - 10)), nullptr), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+}
+
+// Small hand-made headers of the shapes that crashed FreeImage, kept it busy or had it take
+// gigabytes: each is read right or refused with the right words, and none takes the memory its
+// header claims. A cut or lying file is damaged, never too large from sizes the file does not hold.
+TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
+{
+    const QByteArray cutIco("\x00\x00\x01\x00\x01\x00\x10\x10\x00\x00", 10);
+    const QByteArray pastTheEnd = Le16(0) + Le16(1) + Le16(1) + QByteArray("\x10\x10\x00\x00", 4) + Le16(1) +
+                                  Le16(32) + Le32(1064) + Le32(22) + QByteArray(1, '\0');
+    ASSERT_EQ(pastTheEnd.size(), 23);
+    const QByteArray cut = Le16(16) + Le16(16) + Le16(0) + QByteArray(85, '\x81');
+    const QByteArray pict = QByteArray(512, '\0') + Be16(528) + Be16(0) + Be16(0) + Be16(16) + Be16(16) +
+                            QByteArray("\x00\x11\x02\xFF\x0C\x00", 6);
+    QByteArray pcx(128, '\0');
+    pcx[0] = '\x0A', pcx[1] = '\x05', pcx[2] = '\x01', pcx[3] = '\x08', pcx[65] = '\x03';
+    pcx.replace(8, 4, Le16(59999) + Le16(59999));
+    pcx.replace(66, 2, Le16(60000));
+    const QByteArray tga = QByteArray(2, '\0') + QByteArray(1, '\2') + QByteArray(9, '\0') + Le16(60000) +
+                           Le16(60000) + QByteArray("\x18\x20", 2) + QByteArray(64, '\x55');
+    const QByteArray psd = QByteArray("8BPS") + Be16(1) + QByteArray(6, '\0') + Be16(3) + Be32(60000) +
+                           Be32(60000) + Be16(8) + Be16(3) + Be32(0) + Be32(0) + Be32(0) + Be16(1) +
+                           QByteArray(64, '\0');
+    const QByteArray bmp = QByteArray("BM", 2) + Le32(14 + 40 + 64) + Le32(0) + Le32(54) +
+                           InfoHeader(60000, 60000, 24) + QByteArray(64, '\0');
+    // The fuzzer's 71-byte EXR: an attribute of 13 MB kept the library reading for minutes.
+    const QByteArray exr =
+        QByteArray::fromHex("762f3101020000006368616e6e656c000060d000016ff2730066686c6973740037"
+                            "00000042000100000000000349492a0008000000190001a7a7a7a7a700000100"
+                            "a7a7a7a70000");
+    // A 16 x 16 MNG whose second chunk claims 2 GB.
+    const QByteArray mng = QByteArray("\x8AMNG\r\n\x1A\n", 8) + Be32(28) + "MHDR" + Be32(16) + Be32(16) +
+                           QByteArray(20, '\0') + Be32(0) + Be32(0x7FFFFFF0) + "IHDR" + QByteArray(17, '\0');
+    // A DXT1 picture of 16 x 16 whose blocks are missing.
+    QByteArray cutDds =
+        QByteArray("DDS ") + Le32(124) + Le32(0x1007) + Le32(16) + Le32(16) + QByteArray(108, '\0');
+    cutDds.replace(80, 8, Le32(4) + QByteArray("DXT1"));
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        ImageLoadProblem problem;
+        QString words; // what the load log says after the name
+    };
+    const QString damaged = QStringLiteral("Datei ist beschädigt"), tooLarge = TooLargeText();
+    const Case cases[] = {
+        {"tile.tif", SmallTiff(3, 16, 65536, 65536), ImageLoadProblem::Damaged, damaged},
+        {"strips.tif", SmallTiff(3, 0x7FFFFFFF), ImageLoadProblem::None, {}},
+        {"samples.tif", SmallTiff(65535, 16), ImageLoadProblem::Damaged, damaged},
+        {"tiles.tif", SmallTiff(3, 16, 16, 16), ImageLoadProblem::None, {}},
+        {"cut.ico", cutIco, ImageLoadProblem::Damaged, damaged},
+        {"past.ico", pastTheEnd, ImageLoadProblem::Damaged, damaged},
+        {"small.ico", Saved(FIF_ICO, 24), ImageLoadProblem::None, {}},
+        {"x.cut", cut, ImageLoadProblem::CutNotRead, QStringLiteral("Das Format CUT wird nicht gelesen")},
+        {"x.pct", pict, ImageLoadProblem::PictNotRead, QStringLiteral("Das Format PICT wird nicht gelesen")},
+        {"huge.bmp", bmp, ImageLoadProblem::TooLarge, tooLarge},
+        {"huge.pcx", pcx, ImageLoadProblem::TooLarge, tooLarge},
+        {"huge.tga", tga, ImageLoadProblem::TooLarge, tooLarge},
+        {"huge.psd", psd, ImageLoadProblem::TooLarge, tooLarge},
+        {"huge.sgi", Sgi(60000, 60000, 3, false), ImageLoadProblem::TooLarge, tooLarge},
+        {"cut.ppm", QByteArray("P6\n16 16\n255\n") + QByteArray(300, '\x40'), ImageLoadProblem::Damaged,
+         damaged},
+        {"small.ppm", Saved(FIF_PPMRAW, 24), ImageLoadProblem::None, {}},
+        {"cut.dds", cutDds, ImageLoadProblem::Damaged, damaged},
+        {"chunk.mng", mng, ImageLoadProblem::Damaged, damaged},
+        {"attribute.exr", exr, ImageLoadProblem::Damaged, damaged},
+        {"small.exr", SavedFloats(FIF_EXR), ImageLoadProblem::None, {}},
+        {"small.psd", SmallPsd(false), ImageLoadProblem::None, {}},
+        {"runs.psd", SmallPsd(true), ImageLoadProblem::Damaged, damaged},
+    };
+    const std::int64_t peakBefore = PeakResidentKb();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 1024);
+        const QString path = Write(c.name, c.bytes);
+        // Twice in one process: a reader that frees what it writes into later fails the second time.
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            RecordingRun run;
+            AddProgressStep(1, 0);
+            const bool taken = ReadImageFileThrough(path);
+            EXPECT_EQ(taken, c.problem == ImageLoadProblem::None);
+            EXPECT_EQ(LastImageLoadProblem(), c.problem);
+            const QString expected = c.words.isEmpty() ? QString() : QString(c.name) + ": " + c.words;
+            EXPECT_EQ(run.Texts().join('\n').toStdString(), expected.toStdString());
+        }
+        if (c.problem != ImageLoadProblem::None) continue;
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 16u);
+        if (QString(c.name).endsWith(".tif"))
+        {
+            RGBQUAD q{};
+            FreeImage_GetPixelColor(bitmap, 3, 3, &q);
+            EXPECT_EQ(int(q.rgbRed), 200);
+            EXPECT_EQ(int(q.rgbGreen), 40);
+        }
+        FreeImage_Unload(bitmap);
+    }
+    EXPECT_LT(PeakResidentKb() - peakBefore, 200 * 1024) << "peak kB before: " << peakBefore;
 }

@@ -1,5 +1,7 @@
 // EXIF information read from small JPEG and TIFF files written by the test.
+#include "document/exiftagtext.h"
 #include "document/exposure.h"
+#include "document/imagefile.h"
 #include "exif_fixture.h"
 #include "services/programsettings.h"
 #include "support/dng_writer.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <string>
 #include <tuple>
 
 namespace
@@ -385,3 +388,99 @@ TEST_F(ExifFile, ExposureTimeUnitIsTranslatedForEveryValue)
     QCoreApplication::removeTranslator(&catalogue);
 }
 } // namespace
+
+namespace
+{
+// The table's fraction in every rational tag of FreeImage's own wording, signed ones included.
+Directories EveryRational(uint32_t numerator, uint32_t denominator)
+{
+    const auto one = [&](uint16_t id, bool isSigned = false)
+    {
+        Tag tag = Rational(id, {{numerator, denominator}});
+        if (isSigned) tag.type = 10;
+        return tag;
+    };
+    Directories d;
+    d.main = {one(0x011A), one(0x011B)};
+    d.exif = {one(0x829A),       one(0x829D), one(0x9102), one(0x9201, true), one(0x9202), one(0x9203, true),
+              one(0x9204, true), one(0x9205), one(0x9206), one(0x920A),       one(0xA20E)};
+    d.gps = {Ascii(0x0001, "N"),
+             Rational(0x0002, {{numerator, denominator}, {0, 0}, {numerator, denominator}})};
+    return d;
+}
+} // namespace
+
+// FreeImage's own tag texts divide in integer arithmetic: 0/0 and a denominator of 2^31 ended the
+// program at the EXIF read of an open. Every such fraction opens, in a JPEG and in TIFFs of both byte
+// orders, and the EXIF window shows a text for it: the value, or the fraction as stored.
+TEST_F(ExifFile, NoFractionEndsTheReadAndEachShowsAText)
+{
+    struct Case
+    {
+        uint32_t numerator, denominator;
+        const char* exposureTime; // as the window shows it
+        float seconds;
+    };
+    const Case cases[] = {
+        {1, 125, "1/125 sec", 0.008f},
+        {0, 0, "0/0", 0.0f},
+        {1, 0, "1/0", 0.0f},
+        // 1/32, snapped to the standard series as other fractions are
+        {67108863, 2147483648u, "1/30 sec", 67108863.0f / 2147483648.0f},
+        {2147483647, 1, "2147483647 sec", 2147483647.0f},
+        // In the unsigned exposure time the stored words are 4294967295/3.
+        {uint32_t(-1), 3, "1431655765 sec", 1431655765.0f},
+    };
+    for (const Case& c : cases)
+    {
+        const Directories d = EveryRational(c.numerator, c.denominator);
+        const std::pair<const char*, QByteArray> files[] = {
+            {"t.jpg", Jpeg(d)},
+            {"little.tif", Tiff(d)},
+            {"big.tif", Tiff(d, 8, 8, ByteOrder::Big)},
+        };
+        for (const auto& [name, bytes] : files)
+        {
+            SCOPED_TRACE(std::to_string(c.numerator) + "/" + std::to_string(c.denominator) + " in " + name);
+            const QString path = Write(name, bytes);
+            FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+            EXPECT_NE(bitmap, nullptr);
+            if (bitmap) FreeImage_Unload(bitmap);
+            CExposure e;
+            e.SetPath(path);
+            QMap<int, QString> text, html;
+            e.GetExif(text, html);
+            EXPECT_TRUE(
+                html.value(FIMD_EXIF_EXIF)
+                    .contains(QString("ExposureTime</TD><TD width=\"200\">%1</TD>").arg(c.exposureTime)))
+                << qPrintable(html.value(FIMD_EXIF_EXIF));
+            EXPECT_FLOAT_EQ(e.m_fExposureTime, c.seconds);
+            for (const char* key : {"ShutterSpeedValue", "ApertureValue", "ExposureBiasValue",
+                                    "SubjectDistance", "FocalLength", "FNumber", "CompressedBitsPerPixel"})
+                EXPECT_TRUE(
+                    html.value(FIMD_EXIF_EXIF).contains(QString(">%1</TD><TD width=\"200\">").arg(key)))
+                    << key << "\n"
+                    << qPrintable(html.value(FIMD_EXIF_EXIF));
+        }
+    }
+}
+
+// The fractions' own texts: lowest terms, signs in front, and a zero denominator kept as stored.
+TEST(ExifFraction, LowestTermsAndStoredFractions)
+{
+    const std::tuple<int64_t, int64_t, const char*> cases[] = {
+        {1, 125, "1/125"},
+        {10, 2500, "1/250"},
+        {300, 1, "300"},
+        {0, 0, "0/0"},
+        {1, 0, "1/0"},
+        {0, 5, "0"},
+        {-1, 3, "-1/3"},
+        {1, -3, "-1/3"},
+        {-2147483648LL, -1, "2147483648"},
+        {67108863, 2147483648LL, "67108863/2147483648"},
+        {4294967295LL, 3, "1431655765"},
+    };
+    for (const auto& [n, d, text] : cases)
+        EXPECT_EQ(FractionText(n, d), text) << n << "/" << d;
+}

@@ -1,0 +1,62 @@
+#include "document/qtimageread.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+
+namespace
+{
+// Qt refuses a picture above its allocation limit (256 MB unless told): the loader's own size
+// check has bounded the picture by the program's memory before, and a bitmap photo may be larger.
+constexpr int kQtAllocationLimitMb = 4096;
+
+bool FreeImageReadsInfoHeader(std::uint32_t bytes)
+{
+    return bytes == 12 || bytes == 40 || bytes == 64;
+}
+} // namespace
+
+bool ReadsThroughQt(int format, const QString& path)
+{
+    if (format == FIF_ICO) return true;
+    if (format != FIF_BMP) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(18);
+    if (head.size() < 18 || !head.startsWith("BM")) return false;
+    std::uint32_t bytes = 0;
+    for (int i = 3; i >= 0; --i)
+        bytes = bytes << 8 | std::uint8_t(head[14 + i]);
+    return !FreeImageReadsInfoHeader(bytes);
+}
+
+FIBITMAP* LoadThroughQt(int format, const QString& path)
+{
+    static std::once_flag limit;
+    std::call_once(limit, [] { QImageReader::setAllocationLimit(kQtAllocationLimitMb); });
+    QImageReader reader(path, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
+    reader.setDecideFormatFromContent(false);
+    const QImage read = reader.read();
+    if (read.isNull()) return nullptr;
+    const bool alpha = read.hasAlphaChannel();
+    const QImage image = read.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    const int bits = alpha ? 32 : 24;
+    FIBITMAP* bitmap = FreeImage_Allocate(image.width(), image.height(), bits, FI_RGBA_RED_MASK,
+                                          FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    if (!bitmap) return nullptr;
+    // ARGB32 lies in memory as B, G, R, A on this byte order, as FreeImage's 32-bit pixels do.
+    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(bits / 8);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(FreeImage_GetScanLine(bitmap, image.height() - 1 - y), image.constScanLine(y), rowBytes);
+    if (alpha) FreeImage_SetTransparent(bitmap, TRUE);
+    FreeImage_SetDotsPerMeterX(bitmap, unsigned(std::max(0, image.dotsPerMeterX())));
+    FreeImage_SetDotsPerMeterY(bitmap, unsigned(std::max(0, image.dotsPerMeterY())));
+    return bitmap;
+}
