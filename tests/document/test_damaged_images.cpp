@@ -856,7 +856,10 @@ TEST_F(DamagedImages, BitmapsOfEveryInfoHeaderVersionOpenWithTheirColours)
                     EXPECT_EQ(int(q.rgbRed), p.r) << x << "," << y;
                     EXPECT_EQ(int(q.rgbGreen), p.g) << x << "," << y;
                     EXPECT_EQ(int(q.rgbBlue), p.b) << x << "," << y;
-                    if (alpha && FreeImage_GetBPP(bitmap) == 32) EXPECT_EQ(int(q.rgbReserved), p.a);
+                    if (alpha && FreeImage_GetBPP(bitmap) == 32)
+                    {
+                        EXPECT_EQ(int(q.rgbReserved), p.a);
+                    }
                 }
             EXPECT_EQ(FreeImage_GetDotsPerMeterX(bitmap), 2835u);
             std::vector<std::uint16_t> rgb(kBmpWidth * kBmpHeight * 3);
