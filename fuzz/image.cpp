@@ -1,10 +1,17 @@
 // Image files of every format the loader takes. The first byte picks the file's extension (formats
-// FreeImage cannot tell by their bytes are found by it); the rest is the file.
+// FreeImage cannot tell by their bytes are found by it); the rest is the file. Built as it stands,
+// FreeImage decodes in this process, so that its own faults show; with VELORIN_FUZZ_GUARDED (the
+// guarded image harness) the files are opened as the program opens a photo, through the decode
+// guard, and FreeImage's faults end its helper, never this process.
 #include "fuzz/harness.h"
 
+#include "document/decodeguard.h"
 #include "document/imagefile.h"
 
 #include <FreeImage.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -106,6 +113,34 @@ std::vector<QByteArray> FuzzSeeds()
     return seeds;
 }
 
+#ifdef VELORIN_FUZZ_GUARDED
+void FuzzPrepare()
+{
+    SetDecodeGuarded(true);
+    // An endless decode costs its helper 5 s here, well inside the fuzzer's time limit for one input.
+    SetDecodeTimeLimit(5000);
+}
+
+void FuzzOne(const QByteArray& input)
+{
+    if (input.isEmpty()) return;
+    FuzzPrepare();
+    const QString path = FuzzWrite(QStringLiteral("image.") +
+                                       QLatin1String(kExtensions[std::uint8_t(input[0]) % kExtensionCount]),
+                                   input.mid(1));
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    FuzzCheck(bitmap || LastImageLoadProblem() != ImageLoadProblem::None, "a refused file says why");
+    // Every pixel that came back through shared memory is read.
+    if (bitmap && CanConvertFiBitmapToRGB48(bitmap) &&
+        std::uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) <= 4000000)
+    {
+        std::vector<std::uint16_t> rgb(std::size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) *
+                                       3);
+        ConvertFiBitmapToRGB48(bitmap, rgb.data(), false);
+    }
+    FreeImage_Unload(bitmap);
+}
+#else
 void FuzzOne(const QByteArray& input)
 {
     if (input.isEmpty()) return;
@@ -123,3 +158,4 @@ void FuzzOne(const QByteArray& input)
               "a file under 1 KB decodes below 200 MB");
     FreeImage_Unload(bitmap);
 }
+#endif
