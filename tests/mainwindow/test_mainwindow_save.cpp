@@ -247,6 +247,20 @@ protected:
     int height = 0;
     float m_oldScaling = 1.0f;
 };
+// Answers a replace question with the button of that text; VELORIN_SCREENSHOT names a folder for
+// the box's picture, as the user sees it.
+int AnswerQuestion(QMessageBox& box, const char* typed, const char* answer)
+{
+    if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
+    {
+        box.show();
+        QApplication::processEvents();
+        box.grab().save(QStringLiteral("%1/%2-%3.png").arg(QString::fromLocal8Bit(shots), typed, answer));
+    }
+    for (QAbstractButton* button : box.buttons())
+        if (button->text() == answer) button->click();
+    return box.result();
+}
 } // namespace
 
 // VELORIN_SAVE_FOLDER keeps the saved files there and a screenshot of the window.
@@ -483,16 +497,7 @@ TEST_F(SaveWindow, TypedNameOfTheOpenPhotoIsAskedAboutAsThePhoto)
                 {
                     boxes << box->text();
                     defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-                    if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
-                    {
-                        box->show(); // laid out as the user sees it
-                        QApplication::processEvents();
-                        box->grab().save(QStringLiteral("%1/%2-%3.png")
-                                             .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
-                    }
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == c.answer) button->click();
-                    return box->result();
+                    return AnswerQuestion(*box, c.typed, c.answer);
                 }
                 if (auto* files = qobject_cast<QFileDialog*>(&dialog))
                 {
@@ -654,16 +659,7 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
                 {
                     boxes << box->text();
                     EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text().toStdString() : "", "Nein");
-                    if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
-                    {
-                        box->show(); // laid out as the user sees it
-                        QApplication::processEvents();
-                        box->grab().save(QStringLiteral("%1/%2-%3.png")
-                                             .arg(QString::fromLocal8Bit(shots), c.typed, c.answer));
-                    }
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == c.answer) button->click();
-                    return box->result();
+                    return AnswerQuestion(*box, c.typed, c.answer);
                 }
                 if (auto* files = qobject_cast<QFileDialog*>(&dialog))
                 {

@@ -595,23 +595,27 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
                 }
             });
     EXPECT_EQ(written.size(), int(std::size(cases)));
+    // A result, written at the size the series works at, has the photo's shape and quarters, and its
+    // orientation tag matches `tagPattern`.
+    const auto expectUpright = [](const QString& result, const char* upright, const char* tagPattern)
+    {
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
+        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
+        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
+                  QString(upright).section(' ', 1).toStdString());
+        EXPECT_EQ(wide, QString(upright).startsWith("96x64"));
+        if (bitmap) FreeImage_Unload(bitmap);
+        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
+        EXPECT_TRUE(QRegularExpression(tagPattern).match(tags.trimmed()).hasMatch()) << tags.toStdString();
+    };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(previews.value(QLatin1String(c.name)).join(" | ").toStdString(),
                   QStringList(2, QLatin1String(c.upright)).join(" | ").toStdString());
         // The result stands upright as written and says so.
-        const QString result = target.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
-        // Written at the size the series works at; its shape and quarters are the photo's.
-        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
-        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
-        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
-                  QString(c.upright).section(' ', 1).toStdString());
-        EXPECT_EQ(wide, QString(c.upright).startsWith("96x64"));
-        if (bitmap) FreeImage_Unload(bitmap);
-        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
-        EXPECT_TRUE(QRegularExpression("^Orientation\\s*: 1$").match(tags.trimmed()).hasMatch())
-            << tags.toStdString();
+        expectUpright(target.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif"), c.upright,
+                      "^Orientation\\s*: 1$");
     }
 
     // The 32-bit results stand upright too and claim no turn.
@@ -620,16 +624,8 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const QString result = floats.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif");
-        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(result).constData(), 0);
-        const bool wide = bitmap && FreeImage_GetWidth(bitmap) > FreeImage_GetHeight(bitmap);
-        EXPECT_EQ(Corners(bitmap).section(' ', 1).toStdString(),
-                  QString(c.upright).section(' ', 1).toStdString());
-        EXPECT_EQ(wide, QString(c.upright).startsWith("96x64"));
-        if (bitmap) FreeImage_Unload(bitmap);
-        const QString tags = Output(QStringLiteral("exiftool"), {"-s", "-n", "-Orientation", result});
-        EXPECT_TRUE(QRegularExpression("^(Orientation\\s*: 1)?$").match(tags.trimmed()).hasMatch())
-            << tags.toStdString();
+        expectUpright(floats.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif"), c.upright,
+                      "^(Orientation\\s*: 1)?$");
     }
 }
 
