@@ -77,6 +77,20 @@ TEST(TerminationSignals, ACrashRemovesTheInstanceObjectsOfItsOwnProcessOnly)
     {
         // Only async-signal-safe work from here to the end of the child.
         ::close(report[0]);
+        // How a child ends by each signal without the handlers: by the signal, or as a sanitizer's
+        // own handler ends it.
+        const int raised[2] = {SIGSEGV, SIGTERM};
+        int without[2] = {};
+        for (int i = 0; i < 2; ++i)
+        {
+            const pid_t child = ::fork();
+            if (child == 0)
+            {
+                ::raise(raised[i]);
+                ::_exit(0);
+            }
+            without[i] = EndingSignal(child);
+        }
         const bool setUp = Platform::SetInstanceObjects(objects.segmentFile.constData(),
                                                         objects.semaphoreFile.constData()) &&
                            Platform::CatchFatalSignals() && Platform::CatchTerminationSignals();
@@ -86,11 +100,11 @@ TEST(TerminationSignals, ACrashRemovesTheInstanceObjectsOfItsOwnProcessOnly)
             const pid_t child = ::fork();
             if (child == 0)
             {
-                ::raise(i == 0 ? SIGSEGV : SIGTERM);
+                ::raise(raised[i]);
                 ::_exit(0);
             }
-            const bool endedBySignal = EndingSignal(child) == (i == 0 ? SIGSEGV : SIGTERM);
-            result[1 + i] = endedBySignal && objects.segmentThere() && objects.semaphoreThere() ? 'y' : 'n';
+            const bool endedAsWithout = EndingSignal(child) == without[i];
+            result[1 + i] = endedAsWithout && objects.segmentThere() && objects.semaphoreThere() ? 'y' : 'n';
         }
         [[maybe_unused]] const ssize_t written = ::write(report[1], result, sizeof(result));
         ::abort();
