@@ -436,11 +436,13 @@ Seam SeamFor(const QString& path)
 bool EatMemory()
 {
     std::vector<char*> blocks;
-    constexpr std::size_t kBlock = std::size_t(1) << 30;
-    // The data limit stops it after a few blocks; without one (sanitizer builds) it stops at 2 GiB.
+    // The data limit stops it after a few blocks. A sanitizer build has none, and its watch over the
+    // resident memory comes late: there one block beyond what the sanitizer's allocator ever gives.
 #ifdef VELORIN_DECODE_SANITIZED
-    constexpr int kBlocks = 2;
+    constexpr std::size_t kBlock = std::size_t(1) << 41;
+    constexpr int kBlocks = 1;
 #else
+    constexpr std::size_t kBlock = std::size_t(1) << 30;
     constexpr int kBlocks = 64;
 #endif
     for (int i = 0; i < kBlocks; ++i)

@@ -659,7 +659,8 @@ void WriteSmallPicture(const QString& path, const QString& card)
                               grey ? FreeImage_Threshold(grey, 128) : nullptr,
                               rgb ? FreeImage_ConvertToRGBF(rgb) : nullptr};
     bool saved = false;
-    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsWriting(format))
+    // FreeImage's JPEG XR writer copies between overlapping buffers: no sample of it here.
+    if (format != FIF_UNKNOWN && format != FIF_JXR && FreeImage_FIFSupportsWriting(format))
         for (FIBITMAP* bitmap : candidates)
             if (!saved && bitmap && FreeImage_FIFSupportsExportType(format, FreeImage_GetImageType(bitmap)) &&
                 (FreeImage_GetImageType(bitmap) != FIT_BITMAP ||
