@@ -1,5 +1,6 @@
 #include "document/decodeguard.h"
 
+#include "document/jxrfile.h"
 #include "document/qtimageread.h"
 #include "document/tiffexif.h"
 #include "engine/core/defs.h"
@@ -69,6 +70,10 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, const void* memory, std::siz
     // Qt's readers take the files FreeImage misreads; they too read outside bytes, so here as well.
     if (!memory && ReadsThroughQt(request.format, request.path))
         bitmap = LoadThroughQt(request.format, request.path);
+    // FreeImage's JPEG XR reader refuses the pixel formats encoders write: the format's own library
+    // decodes the bytes the loader sends.
+    else if (memory && request.format == FIF_JXR)
+        bitmap = DecodeJxr(memory, memoryBytes, request.flags, &collected);
     else if (memory)
     {
         FIMEMORY* stream =

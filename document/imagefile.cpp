@@ -7,6 +7,7 @@
 #include "document/imagestructure.h"
 #include "document/jpegexif.h"
 #include "document/jpegscan.h"
+#include "document/jxrfile.h"
 #include "document/qtimageread.h"
 #include "document/rawdevelopment.h"
 #include "engine/core/defs.h"
@@ -270,6 +271,8 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return FormatNotReadText(QStringLiteral("HEIF"));
     case ImageLoadProblem::AvifNotRead:
         return FormatNotReadText(QStringLiteral("AVIF"));
+    case ImageLoadProblem::JxrPixelFormatNotRead:
+        return CLoadThread::tr("Das Pixelformat dieser JPEG-XR-Datei wird nicht gelesen");
     case ImageLoadProblem::CutNotRead:
         return FormatNotReadText(QStringLiteral("CUT"));
     case ImageLoadProblem::PictNotRead:
@@ -313,6 +316,18 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             exifDropped = true;
         }
     }
+    if (format == FIF_JXR)
+    {
+        // The format's own library decodes it, from the bytes (see DecodeJxr).
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) source.bytes = file.readAll();
+        source.inMemory = true;
+        if (JxrPixelFormatNotRead(source.bytes))
+        {
+            t_problem = ImageLoadProblem::JxrPixelFormatNotRead;
+            return nullptr;
+        }
+    }
     // FreeImage's JPEG reader takes in every scan of a progressive picture also when only the header
     // is asked for, in buffers of the size the frame claims.
     if (!(flags & FIF_LOAD_NOPIXELS) || format == FIF_JPEG)
@@ -346,7 +361,12 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             bitmap = nullptr;
         }
     }
-    if (bitmap && !(flags & FIF_LOAD_NOPIXELS)) TurnPfmRows(format, bitmap);
+    if (bitmap && !(flags & FIF_LOAD_NOPIXELS))
+    {
+        TurnPfmRows(format, bitmap);
+        // FreeImage's Photo CD reader gives the rows top first, against its own rule.
+        if (format == FIF_PCD) FreeImage_FlipVertical(bitmap);
+    }
     // A file no format knows by its content was tried by its name only: it is no picture, while
     // one that starts as its format and still fails is damaged. One gone meanwhile has no content.
     if (!bitmap && (t_problem == ImageLoadProblem::None || t_problem == ImageLoadProblem::Damaged))

@@ -45,6 +45,8 @@ enum class ImageLoadProblem
     HeicNotRead,
     HeifNotRead,
     AvifNotRead,
+    // a JPEG XR whose pixel format the program does not read (floating point, CMYK, more channels)
+    JxrPixelFormatNotRead,
     // a format FreeImage knows, whose reader is not safe for files from elsewhere
     CutNotRead,
     PictNotRead,

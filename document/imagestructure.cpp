@@ -1,6 +1,7 @@
 #include "document/imagestructure.h"
 
 #include "document/imagefile.h"
+#include "document/jxrfile.h"
 
 #include <FreeImage.h>
 
@@ -305,6 +306,37 @@ std::uint64_t RowBytes(std::uint64_t width, std::uint32_t bits)
     return (width * bits + 31) / 32 * 4;
 }
 
+// A run-length coded picture ends with its end code or once its rows are filled; one whose codes run
+// out before is cut. `rle4` counts pixels of half a byte in its stored runs.
+bool RunLengthsComplete(const QByteArray& codes, std::uint64_t height, bool rle4)
+{
+    std::uint64_t y = 0;
+    qsizetype at = 0;
+    while (y < height && at + 2 <= codes.size())
+    {
+        const std::uint8_t count = std::uint8_t(codes[at]), value = std::uint8_t(codes[at + 1]);
+        at += 2;
+        if (count > 0) continue; // a run
+        if (value == 0)
+            ++y; // end of the row
+        else if (value == 1)
+            return true; // end of the picture
+        else if (value == 2)
+        {
+            if (at + 2 > codes.size()) return false;
+            y += std::uint8_t(codes[at + 1]);
+            at += 2;
+        }
+        else
+        {
+            const qsizetype bytes = rle4 ? (value + 1) / 2 : value;
+            at += (bytes + 1) / 2 * 2; // stored pixels, to a whole word
+            if (at > codes.size()) return false;
+        }
+    }
+    return y >= height;
+}
+
 DeclaredSizeRead Bmp(const CStructureSource& file, SDeclaredSize* size)
 {
     const QByteArray h = file.Read(0, 14);
@@ -325,6 +357,10 @@ DeclaredSizeRead Bmp(const CStructureSource& file, SDeclaredSize* size)
                               std::ceil(double(dib.width) * dib.bits / 8.0);
         complete = needed <= double(file.Size());
     }
+    else if ((dib.compression == 1 || dib.compression == 2) &&
+             file.Size() - qint64(pixelsAt) <= kWholeFileBytes)
+        complete = RunLengthsComplete(file.Read(qint64(pixelsAt), file.Size() - qint64(pixelsAt)), dib.height,
+                                      dib.compression == 2);
     return Sized(size, dib.width, dib.height, std::max<std::uint32_t>(dib.bits, 24), complete);
 }
 
@@ -877,6 +913,8 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
     case FIF_MNG:
     case FIF_JNG:
         return Mng(file, format == FIF_JNG, size);
+    case FIF_JXR:
+        return ReadJxrStructure(file, size);
     case FIF_PCD:
         // The reader takes the base picture, 768 x 512 in luminance and chrominance, from its fixed
         // place; a file that ends before it is cut.

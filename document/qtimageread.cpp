@@ -17,9 +17,24 @@ namespace
 // check has bounded the picture by the program's memory before, and a bitmap photo may be larger.
 constexpr int kQtAllocationLimitMb = 4096;
 
+constexpr std::uint32_t kRle8 = 1, kRle4 = 2;
+
 bool FreeImageReadsInfoHeader(std::uint32_t bytes)
 {
     return bytes == 12 || bytes == 40 || bytes == 64;
+}
+
+std::uint32_t Le32(const QByteArray& b, int at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | std::uint8_t(b[at + i]);
+    return value;
+}
+
+qint64 Area(const QImage& image)
+{
+    return qint64(image.width()) * image.height();
 }
 } // namespace
 
@@ -29,12 +44,14 @@ bool ReadsThroughQt(int format, const QString& path)
     if (format != FIF_BMP) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(18);
+    const QByteArray head = file.read(34);
     if (head.size() < 18 || !head.startsWith("BM")) return false;
-    std::uint32_t bytes = 0;
-    for (int i = 3; i >= 0; --i)
-        bytes = bytes << 8 | std::uint8_t(head[14 + i]);
-    return !FreeImageReadsInfoHeader(bytes);
+    const std::uint32_t bytes = Le32(head, 14);
+    if (!FreeImageReadsInfoHeader(bytes)) return true;
+    // FreeImage refuses the run-length coded bitmaps that ImageMagick writes; both run-length codes
+    // are read the same way.
+    const std::uint32_t compression = bytes >= 40 && head.size() >= 34 ? Le32(head, 30) : 0;
+    return compression == kRle8 || compression == kRle4;
 }
 
 FIBITMAP* LoadThroughQt(int format, const QString& path)
@@ -43,7 +60,10 @@ FIBITMAP* LoadThroughQt(int format, const QString& path)
     std::call_once(limit, [] { QImageReader::setAllocationLimit(kQtAllocationLimitMb); });
     QImageReader reader(path, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
     reader.setDecideFormatFromContent(false);
-    const QImage read = reader.read();
+    QImage read = reader.read();
+    // An icon opens from its largest entry: writers put the small ones first.
+    for (int i = 1; format == FIF_ICO && i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        if (const QImage entry = reader.read(); Area(entry) > Area(read)) read = entry;
     if (read.isNull()) return nullptr;
     const bool alpha = read.hasAlphaChannel();
     const QImage image = read.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888);

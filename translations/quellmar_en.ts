@@ -3589,6 +3589,10 @@
         <source>Das Format %1 wird nicht gelesen</source>
         <translation>The %1 format is not supported</translation>
     </message>
+    <message>
+        <source>Das Pixelformat dieser JPEG-XR-Datei wird nicht gelesen</source>
+        <translation>The pixel format of this JPEG XR file is not supported</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

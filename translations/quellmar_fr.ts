@@ -3589,6 +3589,10 @@
         <source>Das Format %1 wird nicht gelesen</source>
         <translation>Le format %1 n&apos;est pas pris en charge</translation>
     </message>
+    <message>
+        <source>Das Pixelformat dieser JPEG-XR-Datei wird nicht gelesen</source>
+        <translation>Le format de pixel de ce fichier JPEG XR n&apos;est pas pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

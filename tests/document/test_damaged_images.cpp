@@ -13,8 +13,11 @@
 
 #include <FreeImage.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -869,6 +872,199 @@ TEST_F(DamagedImages, BitmapsOfEveryInfoHeaderVersionOpenWithTheirColours)
     // Cut in its pixels, a version 5 bitmap is damaged as any other.
     const QByteArray v5 = Bitmap(124, false);
     EXPECT_EQ(LoadImageToFiBitmap(Write("cut.bmp", v5.left(v5.size() - 10)), nullptr), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+}
+
+namespace
+{
+// The quarters of a picture as the program converts it, top left, top right, bottom left, bottom
+// right, after its size: R, G, B, Y for the colours of the readers' card, r, g, b, y for their grey
+// levels, ? for anything else; then the alpha of the top left quarter where the picture has alpha.
+QString SizeAndQuarters(FIBITMAP* bitmap)
+{
+    if (!bitmap) return QStringLiteral("no picture");
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    std::vector<std::uint16_t> rgb(std::size_t(w) * h * 3);
+    if (!ConvertFiBitmapToRGB48(bitmap, rgb.data(), false)) return QStringLiteral("not converted");
+    QString text = QStringLiteral("%1x%2 ").arg(w).arg(h);
+    for (const auto& [x, y] :
+         {std::pair{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}})
+    {
+        const std::uint16_t* p = rgb.data() + (std::size_t(y) * w + x) * 3;
+        const int r = p[0] >> 8, g = p[1] >> 8, b = p[2] >> 8;
+        QChar quarter('?');
+        if (std::abs(r - g) < 16 && std::abs(g - b) < 16)
+        {
+            for (const auto& [level, name] : {std::pair{76, 'r'}, {153, 'g'}, {25, 'b'}, {229, 'y'}})
+                if (std::abs(r - level) < 12) quarter = QChar(name);
+        }
+        else if (r > 150 && g > 150 && b < 100)
+            quarter = 'Y';
+        else if (r > 150 && g < 100 && b < 100)
+            quarter = 'R';
+        else if (r < 100 && g > 150 && b < 100)
+            quarter = 'G';
+        else if (r < 100 && g < 100 && b > 150)
+            quarter = 'B';
+        text += quarter;
+    }
+    const int at = h - 1 - h / 4; // FreeImage keeps the bottom row first
+    if (FreeImage_GetImageType(bitmap) == FIT_RGBA16)
+        text += QStringLiteral(" a%1").arg(
+            reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(bitmap, at))[w / 4].alpha >> 8);
+    else if (FreeImage_GetBPP(bitmap) == 32 && FreeImage_IsTransparent(bitmap))
+        text += QStringLiteral(" a%1").arg(FreeImage_GetScanLine(bitmap, at)[(w / 4) * 4 + FI_RGBA_ALPHA]);
+    return text;
+}
+
+// The readers' card of w x h in ImageMagick's words: four quarters, red, green, blue and yellow from
+// the top left, and the options that write it.
+QStringList Card(int w, int h, const QStringList& options)
+{
+    const QString quarter = QStringLiteral("%1x%2").arg(w / 2).arg(h / 2);
+    return QStringList{"-size", quarter,   "xc:red",    "xc:lime", "+append", "(",       "-size",
+                       quarter, "xc:blue", "xc:yellow", "+append", ")",       "-append", "+repage"} +
+           options;
+}
+
+// A 6 x 4 bitmap of the card in four colours, coded in runs of half-byte pixels; its second row from
+// the top in an absolute run, padded to a whole word.
+QByteArray Rle4Card()
+{
+    QByteArray info = InfoHeader(6, 4, 4);
+    info.replace(16, 4, Le32(2)); // RLE4
+    info.replace(32, 4, Le32(4)); // colours
+    const QByteArray palette("\x00\x00\xFF\x00"
+                             "\x00\xFF\x00\x00"
+                             "\xFF\x00\x00\x00"
+                             "\x00\xFF\xFF\x00",
+                             16);
+    const QByteArray bottom("\x03\x22\x03\x33\x00\x00", 6);
+    const QByteArray codes = bottom + bottom + QByteArray("\x00\x06\x00\x01\x11\x00\x00\x00", 8) +
+                             QByteArray("\x03\x00\x03\x11\x00\x00\x00\x01", 8);
+    const int pixelsAt = 14 + 40 + 16;
+    return QByteArray("BM", 2) + Le32(std::uint32_t(pixelsAt + codes.size())) + Le32(0) + Le32(pixelsAt) +
+           info + palette + codes;
+}
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An icon as PIL writes one: its entries in PNG, the 16 x 16 one first (a plain magenta), then the
+// card at 256 x 256.
+QByteArray IconSmallFirst()
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::magenta);
+    QImage large(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            large.setPixel(x, y,
+                           y < 128 ? (x < 128 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                   : (x < 128 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
+    const QByteArray first = Png(small), second = Png(large);
+    const auto entry = [](int side, const QByteArray& png, int at)
+    {
+        return QByteArray(1, char(side & 0xFF)) + QByteArray(1, char(side & 0xFF)) + Le16(0) + Le16(1) +
+               Le16(32) + Le32(std::uint32_t(png.size())) + Le32(std::uint32_t(at));
+    };
+    const int at = 6 + 2 * 16;
+    return Le16(0) + Le16(1) + Le16(2) + entry(16, first, at) + entry(256, second, at + int(first.size())) +
+           first + second;
+}
+
+// The main window's loader, through the decode helper.
+FIBITMAP* LoadAsTheMainWindow(const QString& path)
+{
+    CImageLoader loader;
+    loader.AddFile(path, true);
+    loader.Run();
+    return loader.m_vecBitmaps.value(0);
+}
+} // namespace
+
+// Pictures that ImageMagick, PIL and the JPEG XR reference encoder write and other readers read,
+// in formats FreeImage refuses, misreads or turns: each opens in the main window with its quarters
+// in place, at its largest size. A cut run-length bitmap is damaged; a JPEG XR of a pixel format not
+// read says so, and never that it is damaged.
+TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
+{
+    RecordingRun run;
+    const QString jxr = QStringLiteral(VELORIN_TEST_DATA_DIR "/jxr/");
+    // Written by ImageMagick as a bitmap of version 3 (BMP3:) or as its ending says.
+    const auto convert = [this](const char* name, const QStringList& arguments)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        const QString target = path.endsWith(QLatin1String(".bmp")) ? QStringLiteral("BMP3:") + path : path;
+        EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), arguments + QStringList{target}), 0) << name;
+        return path;
+    };
+    const auto copy = [&](const char* stored, const char* name)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(QFile::copy(jxr + QLatin1String(stored), path)) << stored;
+        return path;
+    };
+    // ImageMagick's plain palette bitmap is run-length coded once the picture has more than 16
+    // colours: a grey ramp across its middle rows gives it 28.
+    const QStringList plain{"(",     "-size",    "2x24",   "gradient:black-white", "-rotate", "90",
+                            ")",     "-gravity", "center", "-composite",           "-colors", "256",
+                            "-type", "Palette"};
+    const struct
+    {
+        QString path;
+        const char* expected;
+    } cases[] = {
+        {convert("rle8.bmp", Card(6, 4, {"-colors", "16", "-type", "Palette", "-compress", "RLE"})),
+         "6x4 RGBY"},
+        {convert("plain.bmp", Card(24, 16, plain)), "24x16 RGBY"},
+        {Write("rle4.bmp", Rle4Card()), "6x4 RGBY"},
+        {copy("bgr24.jxr", "bgr24.jxr"), "6x4 RGBY"},
+        {copy("rgb24.jxr", "rgb24.wdp"), "6x4 RGBY"},
+        {copy("grey8.jxr", "grey8.hdp"), "6x4 rgby"},
+        {copy("bgra32.jxr", "bgra32.jxr"), "6x4 RGBY a85"},
+        {copy("rgb48.jxr", "rgb48.jxr"), "6x4 RGBY"},
+        {copy("rgba64.jxr", "rgba64.jxr"), "6x4 RGBY a78"},
+        {copy("grey16.jxr", "grey16.jxr"), "6x4 rgby"},
+        {convert("card.pcd", Card(768, 512, {})), "768x512 RGBY"},
+        {Write("small-first.ico", IconSmallFirst()), "256x256 RGBY"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path.toStdString());
+        FIBITMAP* bitmap = LoadAsTheMainWindow(c.path);
+        EXPECT_EQ(SizeAndQuarters(bitmap).toStdString(), c.expected);
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
+    // Both bitmaps are run-length coded, as the commands write them.
+    for (const char* name : {"rle8.bmp", "plain.bmp"})
+    {
+        QFile file(m_dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(34).mid(28, 6), Le16(8) + Le32(1)) << name;
+    }
+
+    QFile sound(cases[0].path);
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray rle8 = sound.readAll();
+    EXPECT_EQ(LoadImageToFiBitmap(Write("cut.bmp", rle8.left(rle8.size() - 6)), nullptr), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+
+    EXPECT_EQ(LoadImageToFiBitmap(copy("rgbe.jxr", "rgbe.jxr"), nullptr), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::JxrPixelFormatNotRead);
+    EXPECT_EQ(ImageLoadProblemText(LastImageLoadProblem()).toStdString(),
+              "Das Pixelformat dieser JPEG-XR-Datei wird nicht gelesen");
+    // Cut in its coded picture, a JPEG XR is damaged.
+    QFile stored(jxr + QStringLiteral("bgr24.jxr"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray bgr = stored.readAll();
+    EXPECT_EQ(LoadImageToFiBitmap(Write("cut.jxr", bgr.left(bgr.size() - 100)), nullptr), nullptr);
     EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
 }
 
