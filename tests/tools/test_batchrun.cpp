@@ -522,7 +522,7 @@ QString Corners(FIBITMAP* bitmap)
 // A card 96 × 64 in four colours, stored as JPEG and TIFF and tagged with each orientation: the main
 // window's loader, both previews of its batch entry and its batch result show the card as its tag
 // says it stands, and the result says it stands upright. Mirrored values are TIFF only: a JPEG's
-// turn is FreeImage's own.
+// turn is FreeImage's own. A Photo CD, untagged and always 768 × 512, stands upright as well.
 TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTheResult)
 {
     QTemporaryDir work;
@@ -539,16 +539,23 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
         const char* name;
         int orientation;
         const char* upright; // size and quarters as the photo stands
+        const char* loaded = nullptr; // in the loader, where its size is another
     } cases[] = {
-        {"j3.jpg", 3, "96x64 YBGR"}, {"j6.jpg", 6, "64x96 BRYG"}, {"j8.jpg", 8, "64x96 GYRB"},
-        {"t1.tif", 1, "96x64 RGBY"}, {"t2.tif", 2, "96x64 GRYB"}, {"t3.tif", 3, "96x64 YBGR"},
-        {"t4.tif", 4, "96x64 BYRG"}, {"t5.tif", 5, "64x96 RBGY"}, {"t6.tif", 6, "64x96 BRYG"},
-        {"t7.tif", 7, "64x96 YGBR"}, {"t8.tif", 8, "64x96 GYRB"}, {"p6.tif", 6, "64x96 BRYG"},
-        {"w6.tif", 6, "64x96 BRYG"},
+        {"j3.jpg", 3, "96x64 YBGR"}, {"j6.jpg", 6, "64x96 BRYG"},
+        {"j8.jpg", 8, "64x96 GYRB"}, {"t1.tif", 1, "96x64 RGBY"},
+        {"t2.tif", 2, "96x64 GRYB"}, {"t3.tif", 3, "96x64 YBGR"},
+        {"t4.tif", 4, "96x64 BYRG"}, {"t5.tif", 5, "64x96 RBGY"},
+        {"t6.tif", 6, "64x96 BRYG"}, {"t7.tif", 7, "64x96 YGBR"},
+        {"t8.tif", 8, "64x96 GYRB"}, {"p6.tif", 6, "64x96 BRYG"},
+        {"w6.tif", 6, "64x96 BRYG"}, {"c1.pcd", 1, "96x64 RGBY", "768x512 RGBY"},
     };
     for (const auto& c : cases)
     {
         const QString path = source.filePath(QLatin1String(c.name));
+        if (c.loaded)
+            ASSERT_EQ(
+                QProcess::execute(QStringLiteral("convert"), {card, "+repage", "-resize", "768x512!", path}),
+                0);
         // Photographers' TIFFs hold full colour, w6.tif in 16 bits; p6.tif keeps the palette of 4 bits
         // a pixel that ImageMagick picks for so few colours.
         QStringList colour;
@@ -558,19 +565,22 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
         if (c.name[0] == 'w')
             colour << "-depth"
                    << "16";
-        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
-                                    QStringList{card} + colour + QStringList{"-quality", "95", path}),
-                  0);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
-                                    {"-q", "-overwrite_original",
-                                     QStringLiteral("-Orientation#=%1").arg(c.orientation), path}),
-                  0);
+        if (!c.loaded)
+        {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                        QStringList{card} + colour + QStringList{"-quality", "95", path}),
+                      0);
+            ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                                        {"-q", "-overwrite_original",
+                                         QStringLiteral("-Orientation#=%1").arg(c.orientation), path}),
+                      0);
+        }
         // The main window's loader.
         CImageLoader loader;
         loader.AddFile(path, true);
         loader.Run();
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(0);
-        EXPECT_EQ(Corners(bitmap).toStdString(), c.upright) << c.name;
+        EXPECT_EQ(Corners(bitmap).toStdString(), c.loaded ? c.loaded : c.upright) << c.name;
         if (bitmap) FreeImage_Unload(bitmap);
     }
 
@@ -615,7 +625,7 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
                   QStringList(2, QLatin1String(c.upright)).join(" | ").toStdString());
         // The result stands upright as written and says so.
         expectUpright(target.filePath(QString::fromLatin1(c.name).replace('.', '_') + ".tif"), c.upright,
-                      "^Orientation\\s*: 1$");
+                      c.loaded ? "^(Orientation\\s*: 1)?$" : "^Orientation\\s*: 1$");
     }
 
     // The 32-bit results stand upright too and claim no turn.
