@@ -10,6 +10,8 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
+
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace
 {
 const char* const kExtensions[] = {"bmp",  "png", "jpg", "tif", "gif",  "ppm", "pgm", "tga", "sgi", "xbm",
                                    "xpm",  "pcx", "ico", "psd", "hdr",  "exr", "j2k", "jp2", "dds", "iff",
-                                   "wbmp", "pct", "ras", "pfm", "webp", "mng", "koa", "cut"};
+                                   "wbmp", "pct", "ras", "pfm", "webp", "mng", "koa", "cut", "jxr"};
 constexpr int kExtensionCount = int(sizeof(kExtensions) / sizeof(kExtensions[0]));
 constexpr double kSmallFileDecodedBytes = 200.0 * 1024 * 1024;
 
@@ -110,6 +112,11 @@ std::vector<QByteArray> FuzzSeeds()
     for (int i = 0; i < 3 * 12 * 8; ++i)
         psd += char(i * 7);
     seeds.push_back(QByteArray(1, char(ExtensionIndex("psd"))) + psd);
+    // FreeImage writes no JPEG XR this system's reader takes: the reader tests' pictures of the
+    // reference encoder.
+    const QDir jxr(QStringLiteral(VELORIN_SOURCE_DIR "/tests/data/jxr"));
+    for (const QString& name : jxr.entryList({QStringLiteral("*.jxr")}, QDir::Files, QDir::Name))
+        seeds.push_back(QByteArray(1, char(ExtensionIndex("jxr"))) + FuzzRead(jxr.filePath(name)));
     return seeds;
 }
 

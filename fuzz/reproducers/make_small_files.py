@@ -10,7 +10,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 # fuzz/image.cpp's table of extensions
 EXTENSIONS = ["bmp", "png", "jpg", "tif", "gif", "ppm", "pgm", "tga", "sgi", "xbm", "xpm", "pcx", "ico", "psd",
-              "hdr", "exr", "j2k", "jp2", "dds", "iff", "wbmp", "pct", "ras", "pfm", "webp", "mng", "koa", "cut"]
+              "hdr", "exr", "j2k", "jp2", "dds", "iff", "wbmp", "pct", "ras", "pfm", "webp", "mng", "koa", "cut",
+              "jxr"]
 
 
 def entry(tag, kind, count, value, order):
