@@ -1060,6 +1060,14 @@ TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
     EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::JxrPixelFormatNotRead);
     EXPECT_EQ(ImageLoadProblemText(LastImageLoadProblem()).toStdString(),
               "Das Pixelformat dieser JPEG-XR-Datei wird nicht gelesen");
+    // Its header alone, as the series tools ask for it, with the resolution the encoder stores (96 dpi).
+    FIBITMAP* header = LoadFiBitmapU(FIF_JXR, m_dir.filePath(QStringLiteral("bgr24.jxr")), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(FreeImage_HasPixels(header));
+    EXPECT_EQ(FreeImage_GetWidth(header), 6u);
+    EXPECT_EQ(FreeImage_GetHeight(header), 4u);
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(header), 3780u);
+    FreeImage_Unload(header);
     // Cut in its coded picture, a JPEG XR is damaged.
     QFile stored(jxr + QStringLiteral("bgr24.jxr"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
