@@ -13,6 +13,7 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -757,11 +758,11 @@ QByteArray SmallPsd(bool runs)
 }
 
 // A 16 × 16 uncompressed RGB TIFF of 908 bytes: in strips of `rows` rows, or in one tile of the
-// given size when tileWidth is not 0.
+// given size when tileWidth is not 0; without StripByteCounts, as old writers left it out.
 QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t tileWidth = 0,
-                     std::uint32_t tileLength = 0)
+                     std::uint32_t tileLength = 0, bool byteCounts = true)
 {
-    const int entries = tileWidth ? 10 : 9;
+    const int entries = tileWidth || byteCounts ? 9 + (tileWidth ? 1 : 0) : 8;
     const std::uint32_t bitsAt = 8 + 2 + 12 * entries + 4, pixelsAt = bitsAt + 6, pixelBytes = 16 * 16 * 3;
     QByteArray d = Le16(entries) + Entry(256, 3, 1, 16) + Entry(257, 3, 1, 16) + Entry(258, 3, 3, bitsAt) +
                    Entry(259, 3, 1, 1) + Entry(262, 3, 1, 2);
@@ -770,12 +771,57 @@ QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t ti
              Entry(324, 4, 1, pixelsAt) + Entry(325, 4, 1, pixelBytes);
     else
         d += Entry(273, 4, 1, pixelsAt) + Entry(277, 3, 1, samples) + Entry(278, 4, 1, rows) +
-             Entry(279, 4, 1, pixelBytes);
+             (byteCounts ? Entry(279, 4, 1, pixelBytes) : QByteArray());
     d += Le32(0) + Le16(8) + Le16(8) + Le16(8);
     QByteArray pixels(int(pixelBytes), '\0');
     for (int i = 0; i < pixels.size(); ++i)
         pixels[i] = char(i % 3 == 0 ? 200 : 40); // red
     return Tiff(d + pixels);
+}
+
+// A file of fuzz/reproducers/image/, without the harness's first byte (the extension).
+QByteArray Reproducer(const char* name)
+{
+    return TestSupport::ReadFile(QDir::cleanPath(TestSupport::DataDir() +
+                                                 QStringLiteral("/../../fuzz/reproducers/image/") +
+                                                 QLatin1String(name)))
+        .mid(1);
+}
+
+// A 16 × 16 IFF of eight planes, its rows stored as they are or each as one run.
+QByteArray SmallIlbm(bool runs)
+{
+    const QByteArray bmhd = Be16(16) + Be16(16) + Be32(0) + QByteArray("\x08\x00", 2) +
+                            QByteArray(1, runs ? '\1' : '\0') + QByteArray(3, '\0') +
+                            QByteArray("\x01\x01", 2) + Be16(16) + Be16(16);
+    QByteArray body;
+    for (int row = 0; row < 16; ++row)
+        body += runs ? QByteArray("\xF1\x55", 2) : QByteArray(16, '\x55');
+    const QByteArray chunks = "BMHD" + Be32(20) + bmhd + "BODY" + Be32(std::uint32_t(body.size())) + body;
+    return "FORM" + Be32(std::uint32_t(4 + chunks.size())) + "ILBM" + chunks;
+}
+
+// A 16 × 16 red PCX of three planes, each plane's line one run.
+QByteArray SmallPcx()
+{
+    QByteArray pcx(128, '\0');
+    pcx.replace(0, 4, QByteArray("\x0A\x05\x01\x08", 4));
+    pcx.replace(8, 4, Le16(15) + Le16(15));
+    pcx[65] = '\x03';
+    pcx.replace(66, 2, Le16(16));
+    for (int line = 0; line < 16; ++line)
+        pcx += QByteArray("\xD0\xC8\xD0\x28\xD0\x28", 6);
+    return pcx;
+}
+
+// A 16 × 16 grey Sun raster in runs, one a row.
+QByteArray SmallRasInRuns()
+{
+    QByteArray ras = QByteArray("\x59\xA6\x6A\x95", 4) + Be32(16) + Be32(16) + Be32(8) + Be32(0) + Be32(2) +
+                     Be32(0) + Be32(0);
+    for (int row = 0; row < 16; ++row)
+        ras += QByteArray("\x80\x0F\x60", 3);
+    return ras;
 }
 
 // A Windows bitmap of the picture below with an info header of `headerBytes` (40, 108 or 124), 24-bit
@@ -939,11 +985,30 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         {"small.exr", SavedFloats(FIF_EXR), ImageLoadProblem::None, {}},
         {"small.psd", SmallPsd(false), ImageLoadProblem::None, {}},
         {"runs.psd", SmallPsd(true), ImageLoadProblem::Damaged, damaged},
+        // Cut or lying: the readers read on past the file and showed what their buffers held.
+        {"3_bytes.koa", Reproducer("koala_3_bytes"), ImageLoadProblem::Damaged, damaged},
+        {"cut.koa", Reproducer("koala_cut"), ImageLoadProblem::Damaged, damaged},
+        {"offset.tif", Reproducer("tiff_strip_offset_past_the_end"), ImageLoadProblem::Damaged, damaged},
+        {"count.tif", Reproducer("tiff_strip_byte_count_past_the_end"), ImageLoadProblem::Damaged, damaged},
+        {"bytecounts.tif", SmallTiff(3, 16, 0, 0, false), ImageLoadProblem::None, {}},
+        {"cut.pcx", Reproducer("pcx_cut"), ImageLoadProblem::Damaged, damaged},
+        {"line.pcx", Reproducer("pcx_65535_bytes_per_line"), ImageLoadProblem::Damaged, damaged},
+        {"small.pcx", SmallPcx(), ImageLoadProblem::None, {}},
+        {"cut.ras", Reproducer("ras_cut"), ImageLoadProblem::Damaged, damaged},
+        {"runs.ras", SmallRasInRuns(), ImageLoadProblem::None, {}},
+        {"cut.wbmp", Reproducer("wbmp_cut"), ImageLoadProblem::Damaged, damaged},
+        {"small.wbmp", Saved(FIF_WBMP, 1), ImageLoadProblem::None, {}},
+        {"cut.iff", Reproducer("iff_cut"), ImageLoadProblem::Damaged, damaged},
+        {"body.iff", Reproducer("iff_body_length_huge"), ImageLoadProblem::Damaged, damaged},
+        {"small.iff", SmallIlbm(false), ImageLoadProblem::None, {}},
+        {"runs.iff", SmallIlbm(true), ImageLoadProblem::None, {}},
+        {"tile.j2k", Reproducer("j2k_tile_65536_square"), ImageLoadProblem::Damaged, damaged},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
         ASSERT_LT(c.bytes.size(), 1024);
         const QString path = Write(c.name, c.bytes);
         // Twice in one process: a reader that frees what it writes into later fails the second time.
@@ -962,7 +1027,7 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
         EXPECT_EQ(FreeImage_GetHeight(bitmap), 16u);
-        if (QString(c.name).endsWith(".tif"))
+        if (QString(c.name).endsWith(".tif") || QString(c.name).endsWith(".pcx"))
         {
             RGBQUAD q{};
             FreeImage_GetPixelColor(bitmap, 3, 3, &q);
