@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -1037,4 +1038,75 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         FreeImage_Unload(bitmap);
     }
     EXPECT_LT(PeakResidentKb() - peakBefore, 200 * 1024) << "peak kB before: " << peakBefore;
+}
+
+// Files of another program in every layout of the formats whose structure is checked, compressed
+// strips and tiles among them, and a whole KOALA: each opens, with its colours where it keeps them.
+TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
+{
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        bool colours;
+    } cases[] = {
+        {"plain.pcx", {}, true},
+        {"palette.pcx", {"-type", "palette"}, true},
+        {"mono.pcx", {"-monochrome"}, false},
+        {"plain.ras", {}, true},
+        {"palette.ras", {"-type", "palette"}, true},
+        {"mono.ras", {"-monochrome"}, false},
+        {"mono.wbmp", {}, false},
+        {"plain.j2k", {}, true},
+        {"plain.jp2", {}, true},
+        {"strips.tif", {"-compress", "none", "-define", "tiff:rows-per-strip=3"}, true},
+        {"lzw.tif", {"-compress", "lzw"}, true},
+        {"zip.tif", {"-compress", "zip", "-define", "tiff:rows-per-strip=5"}, true},
+        {"packbits.tif", {"-compress", "rle"}, true},
+        {"jpeg.tif", {"-compress", "jpeg"}, true},
+        {"tiles.tif", {"-define", "tiff:tile-geometry=32x32"}, true},
+        {"tiles_lzw.tif", {"-compress", "lzw", "-define", "tiff:tile-geometry=16x16"}, true},
+        {"planes.tif", {"-interlace", "plane", "-define", "tiff:rows-per-strip=4"}, true},
+        {"deep.tif", {"-depth", "16", "-compress", "zip"}, true},
+        {"big.tif", {"-compress", "lzw"}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
+        // 101 x 37, red on the left, blue on the right: odd rows, strips and tiles that end short.
+        QProcess convert;
+        convert.start(
+            QStringLiteral("convert"),
+            QStringList{"-size", "51x37", "xc:red", "-size", "50x37", "xc:blue", "+append"} + c.options +
+                QStringList{(QString(c.name) == "big.tif" ? QStringLiteral("TIFF64:") : QString()) + path});
+        ASSERT_TRUE(convert.waitForFinished(30000));
+        ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::None);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 101u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 37u);
+        if (c.colours)
+        {
+            std::vector<std::uint16_t> rgb(101 * 37 * 3);
+            ASSERT_TRUE(ConvertFiBitmapToRGB48(bitmap, rgb.data(), false));
+            const std::uint16_t* left = &rgb[(18 * 101 + 10) * 3];
+            const std::uint16_t* right = &rgb[(18 * 101 + 90) * 3];
+            EXPECT_GT(left[0], 60000);
+            EXPECT_LT(left[2], 5000);
+            EXPECT_LT(right[0], 5000);
+            EXPECT_GT(right[2], 60000);
+        }
+        FreeImage_Unload(bitmap);
+    }
+    // KOALA: its load address and the 10001 bytes of the screen.
+    QByteArray koala = QByteArray("\x00\x60", 2);
+    for (int i = 0; i < 10001; ++i)
+        koala += char(i * 37);
+    FIBITMAP* bitmap = LoadImageToFiBitmap(Write("screen.koa", koala), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::None);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(bitmap), 320u);
+    FreeImage_Unload(bitmap);
 }
