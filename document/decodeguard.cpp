@@ -399,7 +399,9 @@ enum class Seam
     Crash,
     Hang,
     Memory,
-    Write, // writes a file beside the picture, and crashes when that worked
+    Write,     // writes a file beside the picture, and crashes when that worked
+    Unwritten, // copies memory it never wrote into the picture, as a decoder whose buffer the file
+               // did not fill
 };
 
 Seam SeamFor(const QString& path)
@@ -416,6 +418,7 @@ Seam SeamFor(const QString& path)
         if (kind == QLatin1String("hang")) return Seam::Hang;
         if (kind == QLatin1String("memory")) return Seam::Memory;
         if (kind == QLatin1String("write")) return Seam::Write;
+        if (kind == QLatin1String("unwritten")) return Seam::Unwritten;
     }
     return Seam::None;
 }
@@ -456,6 +459,15 @@ bool EatMemory()
     for (char* block : blocks)
         std::free(block);
     return all;
+}
+
+void CopyUnwrittenMemory(FIBITMAP* bitmap)
+{
+    const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+    char* const unwritten = static_cast<char*>(std::malloc(bytes));
+    if (!unwritten) return;
+    std::memcpy(FreeImage_GetBits(bitmap), unwritten, bytes);
+    std::free(unwritten);
 }
 
 bool ServeOne(int socket)
@@ -500,9 +512,12 @@ bool ServeOne(int socket)
     case Seam::Memory:
         if (SeamFor(request.path) == Seam::Memory && !EatMemory()) break;
         [[fallthrough]];
+    case Seam::Unwritten:
     case Seam::None:
         bitmap = DecodeHere(request, memory ? memory : (inMemory ? "" : nullptr), std::size_t(memoryBytes),
                             &messages);
+        if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Unwritten)
+            CopyUnwrittenMemory(bitmap);
         break;
     }
     Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));

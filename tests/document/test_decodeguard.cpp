@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <unistd.h>
@@ -295,6 +296,37 @@ TEST_F(DecodeGuardTest, TheHelperWritesNoFile)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".written")));
 }
 #endif
+
+// One helper serves file after file: memory an earlier file's decode wrote and gave back is zero
+// when the next decode takes it, so a decoder that copies a buffer it never filled shows black, and
+// a KOALA of three bytes, whose reader takes the rest from its stack, is refused.
+TEST_F(DecodeGuardTest, AFileNeverShowsWhatAnEarlierFileLeft)
+{
+    Seam("unwritten:unwritten.png");
+    FIBITMAP* white = FreeImage_Allocate(1000, 700, 24);
+    std::memset(FreeImage_GetBits(white), 0xFF, std::size_t(FreeImage_GetPitch(white)) * 700);
+    const QString bright = Saved(Folder(), "bright.bmp", FIF_BMP, white);
+    const QString unwritten = Saved(Folder(), "unwritten.png", FIF_PNG, FreeImage_Allocate(1000, 700, 24));
+    const QString koala = Folder() + QStringLiteral("/three.koa");
+    ASSERT_TRUE(TestSupport::WriteFile(koala, QByteArray("\x00\x60\x01", 3)));
+    // The C library hands freed memory out again only once a block of the size has come back to it.
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        FIBITMAP* before = LoadFiBitmapU(FIF_BMP, bright, 0);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(FreeImage_GetBits(before)[0], 0xFF);
+        FreeImage_Unload(before);
+        FIBITMAP* after = LoadFiBitmapU(FIF_PNG, unwritten, 0);
+        ASSERT_NE(after, nullptr);
+        const BYTE* bits = FreeImage_GetBits(after);
+        const std::size_t bytes = std::size_t(FreeImage_GetPitch(after)) * FreeImage_GetHeight(after);
+        EXPECT_EQ(std::count(bits, bits + bytes, BYTE(0)), std::ptrdiff_t(bytes));
+        FreeImage_Unload(after);
+        EXPECT_EQ(LoadFiBitmapU(FIF_KOALA, koala, 0), nullptr);
+        EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+    }
+}
 
 TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
 {
