@@ -525,13 +525,12 @@ DeclaredSizeRead Ras(const CStructureSource& file, SDeclaredSize* size)
     if (width == 0 || height == 0 || (depth != 1 && depth != 8 && depth != 24 && depth != 32) ||
         map > std::uint64_t(file.Size()) - 32 || map > 3 * 256)
         return DeclaredSizeRead::Unreadable;
-    // Every row must lie in the file: past its end the reader shows what its buffer held. The reader
-    // passes over a colour map of either type, and pads a row to even bytes by the count of its
-    // pixels (of its bytes for one bit a pixel).
+    // Every row, padded to even bytes, must lie in the file: past its end the reader shows what its
+    // buffer held. The reader passes over a colour map of either type.
     const std::uint32_t type = Be32(h, 20), mapType = Be32(h, 24);
     const std::uint64_t pixelsAt = 32 + (mapType == 1 ? map / 3 * 3 : mapType == 2 ? map : 0);
     const std::uint64_t rowBytes = depth == 1 ? (width + 7) / 8 : width * depth / 8;
-    const double needed = double(rowBytes + (depth == 1 ? rowBytes : width) % 2) * double(height);
+    const double needed = double(rowBytes + rowBytes % 2) * double(height);
     bool complete = true;
     if (type != 2)
         complete = needed <= double(std::uint64_t(file.Size()) - pixelsAt);

@@ -1056,6 +1056,8 @@ TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
         {"plain.ras", {}, true},
         {"palette.ras", {"-type", "palette"}, true},
         {"mono.ras", {"-monochrome"}, false},
+        // Four bytes a pixel: rows of odd width need no padding.
+        {"alpha.ras", {"-alpha", "on"}, false},
         {"mono.wbmp", {}, false},
         {"plain.j2k", {}, true},
         {"plain.jp2", {}, true},
