@@ -470,6 +470,16 @@ void CopyUnwrittenMemory(FIBITMAP* bitmap)
     std::free(unwritten);
 }
 
+// What a decode left on the stack goes before the next file's: a reader that takes a short file's
+// missing bytes from a buffer on its stack then finds zeros, never an earlier file. Through a
+// volatile pointer, so that the clearing of memory read no more is not left out.
+[[gnu::noinline]] void ClearStack()
+{
+    char used[1 << 20];
+    static void* (*const volatile clear)(void*, int, std::size_t) = std::memset;
+    clear(used, 0, sizeof used);
+}
+
 bool ServeOne(int socket)
 {
     QByteArray message;
@@ -591,8 +601,7 @@ int ServeDecodeRequests()
     Platform::ConfineHelper();
     Platform::EndHelperWithProgram(Platform::kHelperSocket);
     while (ServeOne(Platform::kHelperSocket))
-    {
-    }
+        ClearStack();
     return 0;
 }
 
