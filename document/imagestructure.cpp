@@ -1054,8 +1054,8 @@ DeclaredSizeRead Iff(const CStructureSource& file, SDeclaredSize* size)
     return Sized(size, Be16(bmhd, 0), Be16(bmhd, 2), 32, false);
 }
 
-// KOALA: a C64 screen of 10001 bytes at a fixed size, after its two-byte load address when that is
-// 0x6000; the reader takes missing bytes from what its stack held.
+// KOALA: a C64 screen of 320 x 200 in 10001 bytes, after a two-byte load address when that is
+// 0x6000; the reader takes what a shorter file lacks from whatever its stack held.
 DeclaredSizeRead Koala(const CStructureSource& file, SDeclaredSize* size)
 {
     const bool address = file.Read(0, 2) == QByteArray("\x00\x60", 2);
