@@ -404,7 +404,9 @@ enum class Seam
     Crash,
     Hang,
     Memory,
-    Write, // writes a file beside the picture, and crashes when that worked
+    Write,     // writes a file beside the picture, and crashes when that worked
+    Unwritten, // copies memory it never wrote into the picture, as a decoder whose buffer the file
+               // did not fill
 };
 
 Seam SeamFor(const QString& path)
@@ -421,6 +423,7 @@ Seam SeamFor(const QString& path)
         if (kind == QLatin1String("hang")) return Seam::Hang;
         if (kind == QLatin1String("memory")) return Seam::Memory;
         if (kind == QLatin1String("write")) return Seam::Write;
+        if (kind == QLatin1String("unwritten")) return Seam::Unwritten;
     }
     return Seam::None;
 }
@@ -461,6 +464,25 @@ bool EatMemory()
     for (char* block : blocks)
         std::free(block);
     return all;
+}
+
+void CopyUnwrittenMemory(FIBITMAP* bitmap)
+{
+    const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+    char* const unwritten = static_cast<char*>(std::malloc(bytes));
+    if (!unwritten) return;
+    std::memcpy(FreeImage_GetBits(bitmap), unwritten, bytes);
+    std::free(unwritten);
+}
+
+// What a decode left on the stack goes before the next file's: a reader that takes a short file's
+// missing bytes from a buffer on its stack then finds zeros, never an earlier file. Through a
+// volatile pointer, so that the clearing of memory read no more is not left out.
+[[gnu::noinline]] void ClearStack()
+{
+    char used[1 << 20];
+    static void* (*const volatile clear)(void*, int, std::size_t) = std::memset;
+    clear(used, 0, sizeof used);
 }
 
 bool ServeOne(int socket)
@@ -505,9 +527,12 @@ bool ServeOne(int socket)
     case Seam::Memory:
         if (SeamFor(request.path) == Seam::Memory && !EatMemory()) break;
         [[fallthrough]];
+    case Seam::Unwritten:
     case Seam::None:
         bitmap = DecodeHere(request, memory ? memory : (inMemory ? "" : nullptr), std::size_t(memoryBytes),
                             &messages);
+        if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Unwritten)
+            CopyUnwrittenMemory(bitmap);
         break;
     }
     Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));
@@ -581,8 +606,7 @@ int ServeDecodeRequests()
     Platform::ConfineHelper();
     Platform::EndHelperWithProgram(Platform::kHelperSocket);
     while (ServeOne(Platform::kHelperSocket))
-    {
-    }
+        ClearStack();
     return 0;
 }
 

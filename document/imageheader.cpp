@@ -148,103 +148,6 @@ DeclaredSizeRead Xpm(const Bytes& b, SDeclaredSize* size)
     return Sized(size, width, height, 32);
 }
 
-// WBMP's numbers are 7 bits a byte, the high bit saying another byte follows.
-bool MultiByte(const Bytes& b, qsizetype* at, std::uint64_t* value)
-{
-    *value = 0;
-    for (int n = 0; n < 5; ++n)
-    {
-        if (!b.Has(*at, 1)) return false;
-        const std::uint32_t c = b.U8((*at)++);
-        *value = (*value << 7) | (c & 0x7F);
-        if (!(c & 0x80)) return true;
-    }
-    return false;
-}
-
-DeclaredSizeRead Wbmp(const Bytes& b, SDeclaredSize* size)
-{
-    qsizetype at = 0;
-    std::uint64_t type = 0, width = 0, height = 0;
-    if (!MultiByte(b, &at, &type) || !b.Has(at, 1)) return DeclaredSizeRead::Unreadable;
-    const std::uint32_t fixed = b.U8(at++);
-    // Extension headers, each an octet whose high bit says another follows: type 00 carries a
-    // multi-byte field, type 11 a parameter and a value of the sizes it names. The decoder keeps
-    // reading octets past the end of the file for as long as the last one said more follows, so
-    // every header must be whole.
-    for (bool more = fixed & 0x80; more;)
-    {
-        if (!b.Has(at, 1)) return DeclaredSizeRead::Unreadable;
-        const std::uint32_t header = b.U8(at++);
-        std::uint64_t field = 0;
-        if ((header & 0x60) == 0x00 && !MultiByte(b, &at, &field)) return DeclaredSizeRead::Unreadable;
-        if ((header & 0x60) == 0x60)
-        {
-            at += qsizetype((header & 0x70) >> 4) + qsizetype(header & 0x0F);
-            if (!b.Has(at, 0)) return DeclaredSizeRead::Unreadable;
-        }
-        more = header & 0x80;
-    }
-    if (!MultiByte(b, &at, &width) || !MultiByte(b, &at, &height)) return DeclaredSizeRead::Unreadable;
-    return Sized(size, width, height, 8);
-}
-
-// An IFF picture's size stands in its BMHD chunk.
-DeclaredSizeRead Iff(const Bytes& b, SDeclaredSize* size)
-{
-    if (!b.Tag(0, "FORM") || !b.Has(0, 12)) return DeclaredSizeRead::Unreadable;
-    for (qsizetype at = 12; b.Has(at, 8);)
-    {
-        const std::uint64_t length = b.Be32(at + 4);
-        if (b.Tag(at, "BMHD"))
-        {
-            if (!b.Has(at + 8, 4)) break;
-            return Sized(size, b.Be16(at + 8), b.Be16(at + 10), 32);
-        }
-        const std::uint64_t next = std::uint64_t(at) + 8 + length + (length & 1);
-        if (next > std::uint64_t(b.Size())) break;
-        at = qsizetype(next);
-    }
-    return DeclaredSizeRead::Unreadable;
-}
-
-// A JPEG 2000 code stream: the SIZ marker segment right after SOC.
-DeclaredSizeRead J2k(const Bytes& b, qsizetype at, SDeclaredSize* size)
-{
-    if (!b.Has(at, 42) || b.Be16(at) != 0xFF4F || b.Be16(at + 2) != 0xFF51)
-        return DeclaredSizeRead::Unreadable;
-    const qsizetype siz = at + 4;
-    const std::uint64_t xs = b.Be32(siz + 4), ys = b.Be32(siz + 8);
-    const std::uint64_t xo = b.Be32(siz + 12), yo = b.Be32(siz + 16);
-    if (xo > xs || yo > ys) return DeclaredSizeRead::Unreadable;
-    const std::uint64_t components = b.Be16(siz + 36);
-    if (components == 0 || xs == xo || ys == yo) return DeclaredSizeRead::Unreadable;
-    // The decoder holds every component's samples as 32-bit numbers, the picture as 16-bit RGBA.
-    return Sized(size, xs - xo, ys - yo, components * 32 + 64);
-}
-
-// JP2: the boxes up to the code stream; its SIZ segment gives the size.
-DeclaredSizeRead Jp2(const Bytes& b, SDeclaredSize* size)
-{
-    for (qsizetype at = 0; b.Has(at, 8);)
-    {
-        std::uint64_t length = b.Be32(at);
-        qsizetype header = 8;
-        if (length == 1)
-        {
-            if (!b.Has(at, 16) || b.Be32(at + 8) != 0) return DeclaredSizeRead::Unreadable;
-            length = b.Be32(at + 12);
-            header = 16;
-        }
-        if (b.Tag(at + 4, "jp2c")) return J2k(b, at + header, size);
-        if (length == 0 || length < std::uint64_t(header)) break;
-        const std::uint64_t next = std::uint64_t(at) + length;
-        if (next > std::uint64_t(b.Size())) break;
-        at = qsizetype(next);
-    }
-    return DeclaredSizeRead::Unreadable;
-}
-
 // PICT: a 512-byte preamble, the picture's byte count, then its frame (top, left, bottom, right).
 DeclaredSizeRead Pict(const Bytes& b, SDeclaredSize* size)
 {
@@ -376,22 +279,12 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
         return Xbm(b, size);
     case FIF_XPM:
         return Xpm(b, size);
-    case FIF_WBMP:
-        return Wbmp(b, size);
-    case FIF_IFF:
-        return Iff(b, size);
-    case FIF_J2K:
-        return J2k(b, 0, size);
-    case FIF_JP2:
-        return Jp2(b, size);
     case FIF_PICT:
         return Pict(b, size);
     case FIF_GIF:
         return Gif(b, size);
     case FIF_JPEG:
         return Jpeg(b, size);
-    case FIF_KOALA:
-        return Sized(size, 320, 200, 32);
     default:
         return DeclaredSizeRead::NotOurs;
     }

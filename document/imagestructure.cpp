@@ -154,6 +154,40 @@ public:
         return offset <= std::uint64_t(m_file.Size()) && bytes <= std::uint64_t(m_file.Size()) - offset;
     }
 
+    // The values of an array tag that Inside() found inside the file; false for an absent tag and for
+    // an array too long to read here.
+    bool Values(std::uint16_t tag, std::vector<std::uint64_t>* values) const
+    {
+        const auto found = m_entries.find(tag);
+        if (found == m_entries.end()) return false;
+        const STiffEntry& e = found->second;
+        const int width = Width(e.type);
+        const std::uint64_t bytes = e.count * std::uint64_t(width);
+        if (width == 0 || bytes > std::uint64_t(kWholeFileBytes)) return false;
+        const QByteArray array =
+            bytes <= std::uint64_t(e.field.size())
+                ? e.field
+                : m_file.Read(qint64(Number(e.field, 0, int(e.field.size()), m_little)), qint64(bytes));
+        if (std::uint64_t(array.size()) < bytes) return false;
+        values->resize(std::size_t(e.count));
+        for (std::uint64_t i = 0; i < e.count; ++i)
+            (*values)[std::size_t(i)] = Number(array, qsizetype(i) * width, width, m_little);
+        return true;
+    }
+
+    // Every strip or tile of the offsets' tag lies inside the file with the bytes its count claims;
+    // without the counts (old writers left them out) its start does.
+    bool PiecesInside(std::uint16_t offsetsTag, std::uint16_t countsTag) const
+    {
+        std::vector<std::uint64_t> offsets, counts;
+        if (!Values(offsetsTag, &offsets)) return true;
+        Values(countsTag, &counts);
+        const std::uint64_t size = std::uint64_t(m_file.Size());
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            if (offsets[i] > size || (i < counts.size() && counts[i] > size - offsets[i])) return false;
+        return true;
+    }
+
 private:
     static int Width(std::uint16_t type)
     {
@@ -219,6 +253,8 @@ DeclaredSizeRead Tiff(const CStructureSource& file, SDeclaredSize* size)
     for (const std::uint16_t array :
          {std::uint16_t(258), std::uint16_t(273), std::uint16_t(279), std::uint16_t(324), std::uint16_t(325)})
         if (!tiff.Inside(array)) return DeclaredSizeRead::Unreadable;
+    // The reader takes a strip or tile past the end for one of nothing and shows it black.
+    if (!tiff.PiecesInside(273, 279) || !tiff.PiecesInside(324, 325)) return DeclaredSizeRead::Unreadable;
     // What one tile or strip holds, all its samples when they are stored together.
     const double storedBits = double(planar == 2 ? 1 : samples) * double(bits);
     // Strips hold at most the picture's rows (more rows are the picture, as the standard's default
@@ -420,7 +456,36 @@ DeclaredSizeRead Pcx(const CStructureSource& file, SDeclaredSize* size)
     const std::uint64_t width = std::uint64_t(xmax) - xmin + 1, height = std::uint64_t(ymax) - ymin + 1;
     // The reader decodes each plane's line into a buffer of the stored line's length.
     if (Le16(h, 66) < (width * bits + 7) / 8) return DeclaredSizeRead::Unreadable;
-    return Sized(size, width, height, 24);
+    // Every line must lie in the file: past its end the reader shows what its buffer held. A run
+    // ends with its line; a count of 0 is a run of 256.
+    const std::uint64_t lineBytes = std::uint64_t(Le16(h, 66)) * planes;
+    bool complete = true;
+    if (h[2] == '\0')
+        complete = double(lineBytes) * double(height) <= double(file.Size() - 128);
+    else if (file.Size() <= kWholeFileBytes)
+    {
+        const QByteArray data = file.Read(128, file.Size() - 128);
+        qsizetype at = 0;
+        for (std::uint64_t y = 0; y < height && complete; ++y)
+            for (std::uint64_t written = 0; written < lineBytes;)
+            {
+                if (at >= data.size())
+                {
+                    complete = false;
+                    break;
+                }
+                const std::uint32_t b = std::uint8_t(data[at++]);
+                std::uint64_t run = 1;
+                if ((b & 0xC0) == 0xC0)
+                {
+                    run = (b & 0x3F) ? (b & 0x3F) : 256;
+                    ++at;
+                }
+                written += run;
+            }
+        complete = complete && at <= data.size();
+    }
+    return Sized(size, width, height, 24, complete);
 }
 
 DeclaredSizeRead Psd(const CStructureSource& file, SDeclaredSize* size)
@@ -496,7 +561,40 @@ DeclaredSizeRead Ras(const CStructureSource& file, SDeclaredSize* size)
     if (width == 0 || height == 0 || (depth != 1 && depth != 8 && depth != 24 && depth != 32) ||
         map > std::uint64_t(file.Size()) - 32 || map > 3 * 256)
         return DeclaredSizeRead::Unreadable;
-    return Sized(size, width, height, 32);
+    // Every row, padded to even bytes, must lie in the file: past its end the reader shows what its
+    // buffer held. The reader passes over a colour map of either type.
+    const std::uint32_t type = Be32(h, 20), mapType = Be32(h, 24);
+    const std::uint64_t pixelsAt = 32 + (mapType == 1 ? map / 3 * 3 : mapType == 2 ? map : 0);
+    const std::uint64_t rowBytes = depth == 1 ? (width + 7) / 8 : width * depth / 8;
+    const double needed = double(rowBytes + rowBytes % 2) * double(height);
+    bool complete = true;
+    if (type != 2)
+        complete = needed <= double(std::uint64_t(file.Size()) - pixelsAt);
+    else if (file.Size() <= kWholeFileBytes)
+    {
+        // Runs: 0x80 0 is the byte 0x80, 0x80 n b is n + 1 times b; runs go on over rows.
+        const QByteArray data = file.Read(qint64(pixelsAt), file.Size() - qint64(pixelsAt));
+        double decoded = 0;
+        qsizetype at = 0;
+        while (decoded < needed && complete)
+        {
+            if (at >= data.size())
+                complete = false;
+            else if (std::uint8_t(data[at++]) != 0x80)
+                decoded += 1;
+            else if (at >= data.size())
+                complete = false;
+            else if (const std::uint32_t n = std::uint8_t(data[at++]); n == 0)
+                decoded += 1;
+            else
+            {
+                complete = at < data.size();
+                ++at;
+                decoded += n + 1;
+            }
+        }
+    }
+    return Sized(size, width, height, 32, complete);
 }
 
 // Radiance: text lines up to an empty one, then the resolution, for example "-Y 480 +X 640".
@@ -886,6 +984,163 @@ DeclaredSizeRead Pnm(const CStructureSource& file, SDeclaredSize* size)
         complete = double(width) * double(height) * double(channels * sampleBytes) <= rest;
     return Sized(size, width, height, floats ? channels * 32 : channels * sampleBytes * 8, complete);
 }
+
+// ---- WBMP, IFF, KOALA and JPEG 2000 ----
+
+// WBMP's numbers are 7 bits a byte, the high bit saying another byte follows.
+bool MultiByte(const QByteArray& b, qsizetype* at, std::uint64_t* value)
+{
+    *value = 0;
+    for (int n = 0; n < 5; ++n)
+    {
+        if (*at >= b.size()) return false;
+        const std::uint32_t c = std::uint8_t(b[(*at)++]);
+        *value = (*value << 7) | (c & 0x7F);
+        if (!(c & 0x80)) return true;
+    }
+    return false;
+}
+
+DeclaredSizeRead Wbmp(const CStructureSource& file, SDeclaredSize* size)
+{
+    const QByteArray b = file.Read(0, std::min<qint64>(file.Size(), kDeclaredSizeHeaderBytes));
+    qsizetype at = 0;
+    std::uint64_t type = 0, width = 0, height = 0;
+    if (!MultiByte(b, &at, &type) || at >= b.size()) return DeclaredSizeRead::Unreadable;
+    const std::uint32_t fixed = std::uint8_t(b[at++]);
+    // Extension headers, each an octet whose high bit says another follows: type 00 carries a
+    // multi-byte field, type 11 a parameter and a value of the sizes it names. The decoder keeps
+    // reading octets past the end of the file for as long as the last one said more follows, so
+    // every header must be whole.
+    for (bool more = fixed & 0x80; more;)
+    {
+        if (at >= b.size()) return DeclaredSizeRead::Unreadable;
+        const std::uint32_t header = std::uint8_t(b[at++]);
+        std::uint64_t field = 0;
+        if ((header & 0x60) == 0x00 && !MultiByte(b, &at, &field)) return DeclaredSizeRead::Unreadable;
+        if ((header & 0x60) == 0x60)
+        {
+            at += qsizetype((header & 0x70) >> 4) + qsizetype(header & 0x0F);
+            if (at > b.size()) return DeclaredSizeRead::Unreadable;
+        }
+        more = header & 0x80;
+    }
+    if (!MultiByte(b, &at, &width) || !MultiByte(b, &at, &height)) return DeclaredSizeRead::Unreadable;
+    // Rows of whole bytes, all of which the file must hold.
+    return Sized(size, width, height, 8,
+                 double((width + 7) / 8) * double(height) <= double(file.Size() - at));
+}
+
+// ByteRun1 rows as the IFF reader takes them: n >= 0 copies n + 1 bytes, n of -1 to -127 repeats
+// the next byte 1 - n times, -128 does nothing; a run ends with its row, the reader reading no byte
+// past it. True when `data` holds all rows.
+bool ByteRunRowsInside(const QByteArray& data, std::uint64_t rowBytes, std::uint64_t rows)
+{
+    qsizetype at = 0;
+    for (std::uint64_t y = 0; y < rows; ++y)
+        for (std::uint64_t x = 0; x < rowBytes;)
+        {
+            if (at >= data.size()) return false;
+            const int n = std::int8_t(data[at++]);
+            if (n == -128) continue;
+            const std::uint64_t read =
+                n >= 0 ? std::min<std::uint64_t>(std::uint64_t(n) + 1, rowBytes - x) : 1;
+            if (read > std::uint64_t(data.size() - at)) return false;
+            at += qsizetype(read);
+            x += n >= 0 ? std::uint64_t(n) + 1 : std::uint64_t(1 - n);
+        }
+    return true;
+}
+
+// An IFF picture: its BMHD chunk gives the size, its BODY the rows, which the reader reads on
+// past the file's end into what its buffer held. Every chunk up to the BODY lies inside the file, and
+// the rows the reader takes from the BODY on do. ILBM rows hold each plane's line in words, a mask
+// being one plane more; PBM rows one or three bytes a pixel, in even bytes.
+DeclaredSizeRead Iff(const CStructureSource& file, SDeclaredSize* size)
+{
+    const QByteArray h = file.Read(0, 12);
+    if (h.isEmpty() || !h.startsWith("FORM")) return DeclaredSizeRead::Unreadable;
+    const bool chunky = h.mid(8, 4) == "PBM ";
+    QByteArray bmhd;
+    for (qint64 at = 12; at + 8 <= file.Size();)
+    {
+        const QByteArray chunk = file.Read(at, 8);
+        const std::uint64_t length = Be32(chunk, 4);
+        if (length > std::uint64_t(file.Size() - at - 8)) return DeclaredSizeRead::Unreadable;
+        if (chunk.startsWith("BMHD") && (bmhd = file.Read(at + 8, 20)).isEmpty())
+            return DeclaredSizeRead::Unreadable;
+        if (chunk.startsWith("BODY") && !bmhd.isEmpty())
+        {
+            const std::uint64_t width = Be16(bmhd, 0), height = Be16(bmhd, 2);
+            const std::uint32_t planes = std::uint8_t(bmhd[8]) + (std::uint8_t(bmhd[9]) & 1);
+            const std::uint64_t rowBytes = chunky ? (width * (planes > 8 ? 3 : 1) + 1) & ~std::uint64_t(1)
+                                                  : (width + 15) / 16 * 2 * planes;
+            const qint64 rest = file.Size() - at - 8;
+            bool complete = true;
+            if (bmhd[10] == '\0')
+                complete = double(rowBytes) * double(height) <= double(rest);
+            else if (rest <= kWholeFileBytes)
+                complete = ByteRunRowsInside(file.Read(at + 8, rest), rowBytes, height);
+            return Sized(size, width, height, 32, complete);
+        }
+        at += 8 + qint64(length) + qint64(length & 1);
+    }
+    // Without a BODY there is no picture.
+    if (bmhd.isEmpty()) return DeclaredSizeRead::Unreadable;
+    return Sized(size, Be16(bmhd, 0), Be16(bmhd, 2), 32, false);
+}
+
+// KOALA: a C64 screen of 320 x 200 in 10001 bytes, after a two-byte load address when that is
+// 0x6000; the reader takes what a shorter file lacks from whatever its stack held.
+DeclaredSizeRead Koala(const CStructureSource& file, SDeclaredSize* size)
+{
+    const bool address = file.Read(0, 2) == QByteArray("\x00\x60", 2);
+    return Sized(size, 320, 200, 32, file.Size() >= (address ? 10003 : 10001));
+}
+
+// A JPEG 2000 code stream: the SIZ marker segment right after SOC, with the picture on its canvas
+// and the tiles over it. Tiles are at most 65535 and lie over the picture, not far beyond it.
+DeclaredSizeRead J2k(const CStructureSource& file, qint64 at, SDeclaredSize* size)
+{
+    const QByteArray b = file.Read(at, 42);
+    if (b.isEmpty() || Be16(b, 0) != 0xFF4F || Be16(b, 2) != 0xFF51) return DeclaredSizeRead::Unreadable;
+    const qsizetype siz = 4;
+    const std::uint64_t xs = Be32(b, siz + 4), ys = Be32(b, siz + 8);
+    const std::uint64_t xo = Be32(b, siz + 12), yo = Be32(b, siz + 16);
+    if (xo > xs || yo > ys) return DeclaredSizeRead::Unreadable;
+    const std::uint64_t components = Be16(b, siz + 36);
+    if (components == 0 || xs == xo || ys == yo) return DeclaredSizeRead::Unreadable;
+    const std::uint64_t tw = Be32(b, siz + 20), th = Be32(b, siz + 24);
+    const std::uint64_t txo = Be32(b, siz + 28), tyo = Be32(b, siz + 32);
+    const bool tiles = tw > 0 && th > 0 && txo <= xo && tyo <= yo && txo + tw > xo && tyo + th > yo &&
+                       !BeyondThePicture(tw, xs - txo) && !BeyondThePicture(th, ys - tyo) &&
+                       double((xs - txo + tw - 1) / tw) * double((ys - tyo + th - 1) / th) <= 65535.0 &&
+                       ImageFitsInMemory(tw, th, components * 32);
+    // The decoder holds every component's samples as 32-bit numbers, the picture as 16-bit RGBA.
+    return Sized(size, xs - xo, ys - yo, components * 32 + 64, tiles);
+}
+
+// JP2: the boxes up to the code stream, which its SIZ segment starts.
+DeclaredSizeRead Jp2(const CStructureSource& file, SDeclaredSize* size)
+{
+    for (qint64 at = 0; at + 8 <= file.Size();)
+    {
+        const QByteArray box = file.Read(at, 8);
+        std::uint64_t length = Be32(box, 0);
+        qint64 header = 8;
+        if (length == 1)
+        {
+            const QByteArray large = file.Read(at + 8, 8);
+            if (large.isEmpty() || Be32(large, 0) != 0) return DeclaredSizeRead::Unreadable;
+            length = Be32(large, 4);
+            header = 16;
+        }
+        if (box.mid(4, 4) == "jp2c") return J2k(file, at + header, size);
+        if (length == 0 || length < std::uint64_t(header) || length > std::uint64_t(file.Size() - at)) break;
+        at += qint64(length);
+    }
+    return DeclaredSizeRead::Unreadable;
+}
 } // namespace
 
 DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file, SDeclaredSize* size)
@@ -923,6 +1178,16 @@ DeclaredSizeRead ReadDeclaredStructure(int format, const CStructureSource& file,
         return Tga(file, size);
     case FIF_SGI:
         return Sgi(file, size);
+    case FIF_WBMP:
+        return Wbmp(file, size);
+    case FIF_IFF:
+        return Iff(file, size);
+    case FIF_KOALA:
+        return Koala(file, size);
+    case FIF_J2K:
+        return J2k(file, 0, size);
+    case FIF_JP2:
+        return Jp2(file, size);
     case FIF_PBM:
     case FIF_PBMRAW:
     case FIF_PGM:

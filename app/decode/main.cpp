@@ -28,6 +28,7 @@ extern "C" const char* __asan_default_options()
 // maps the same pages. Smaller blocks stay with the C library. The shared pages are outside the data
 // limit, so the allocator counts them against it itself. It runs inside malloc: no call here
 // allocates.
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -40,7 +41,6 @@ extern "C"
 {
     void* __libc_malloc(std::size_t size);
     void __libc_free(void* block);
-    void* __libc_calloc(std::size_t count, std::size_t size);
     void* __libc_realloc(void* block, std::size_t size);
     void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
@@ -158,6 +158,8 @@ std::size_t LargeSize(const void* block)
     return 0;
 }
 
+// The C library's blocks come zeroed, as fresh shared memory does: a block it hands out again held
+// an earlier file's pixels, and a decoder that copies a buffer the file did not fill would show them.
 void* Allocate(std::size_t size, std::size_t alignment)
 {
     if (size >= kLargeBytes)
@@ -166,7 +168,9 @@ void* Allocate(std::size_t size, std::size_t alignment)
         void* block = Large(size, alignment, &fallback);
         if (!fallback) return block;
     }
-    return alignment > 16 ? __libc_memalign(alignment, size) : __libc_malloc(size);
+    void* block = alignment > 16 ? __libc_memalign(alignment, size) : __libc_malloc(size);
+    if (block) std::memset(block, 0, malloc_usable_size(block));
+    return block;
 }
 
 int TakePixels(const void* bits, std::size_t bytes, std::size_t* offset)
@@ -203,15 +207,21 @@ extern "C"
             errno = ENOMEM;
             return nullptr;
         }
-        // Fresh shared memory reads as zeros.
-        if (count * size >= kLargeBytes) return Allocate(count * size, 16);
-        return __libc_calloc(count, size);
+        return Allocate(count * size, 16);
     }
 
     void* realloc(void* block, std::size_t size)
     {
         const std::size_t old = block ? LargeSize(block) : 0;
-        if (old == 0) return __libc_realloc(block, size);
+        if (old == 0)
+        {
+            // What it grows by is zeroed too.
+            const std::size_t before = block ? malloc_usable_size(block) : 0;
+            void* grown = __libc_realloc(block, size);
+            const std::size_t after = grown ? malloc_usable_size(grown) : 0;
+            if (after > before) std::memset(static_cast<char*>(grown) + before, 0, after - before);
+            return grown;
+        }
         if (size <= old) return block;
         void* grown = Allocate(size, 16);
         if (!grown) return nullptr;

@@ -51,17 +51,50 @@ def jpeg_with_exif(tiff):
     return jpeg[:2] + b"\xFF\xE1" + struct.pack(">H", len(payload) + 2) + payload + jpeg[2:]
 
 
-def small_tiff(samples, rows, tile=0):
-    """16 x 16 RGB, uncompressed: in strips, or in one tile of tile x tile."""
+def small_tiff(samples, rows, tile=0, pixels_at=None, pixel_bytes=768):
+    """16 x 16 RGB, uncompressed: in strips, or in one tile of tile x tile; its pixels where it says
+    they lie, or at `pixels_at` and `pixel_bytes` long where it lies."""
     entries = 10 if tile else 9
     bits_at = 8 + 2 + 12 * entries + 4
-    pixels_at = bits_at + 6
+    data_at = bits_at + 6
+    pixels_at = data_at if pixels_at is None else pixels_at
     e = [(256, 3, 1, 16), (257, 3, 1, 16), (258, 3, 3, bits_at), (259, 3, 1, 1), (262, 3, 1, 2)]
     if tile:
-        e += [(277, 3, 1, samples), (322, 4, 1, tile), (323, 4, 1, tile), (324, 4, 1, pixels_at), (325, 4, 1, 768)]
+        e += [(277, 3, 1, samples), (322, 4, 1, tile), (323, 4, 1, tile), (324, 4, 1, pixels_at),
+              (325, 4, 1, pixel_bytes)]
     else:
-        e += [(273, 4, 1, pixels_at), (277, 3, 1, samples), (278, 4, 1, rows), (279, 4, 1, 768)]
+        e += [(273, 4, 1, pixels_at), (277, 3, 1, samples), (278, 4, 1, rows),
+              (279, 4, 1, pixel_bytes)]
     return b"II*\0" + struct.pack("<I", 8) + directory(e, "<") + struct.pack("<HHH", 8, 8, 8) + b"\xC8\x28\x28" * 256
+
+
+def j2k_of_tile(side):
+    """A 256 x 192 grey JPEG 2000 code stream whose SIZ claims tiles of side x side."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "grey.j2k")
+        subprocess.run(["convert", "-size", "256x192", "xc:gray50", path], check=True)
+        with open(path, "rb") as f:
+            stream = bytearray(f.read())
+    assert stream[:4] == b"\xFF\x4F\xFF\x51"
+    stream[24:32] = struct.pack(">II", side, side)
+    return bytes(stream)
+
+
+def pcx_header(bytes_per_line):
+    """A 16 x 16 run-length PCX of three 8-bit planes."""
+    header = bytearray(128)
+    header[0:4] = b"\x0A\x05\x01\x08"
+    header[8:12] = struct.pack("<HH", 15, 15)
+    header[65] = 3
+    header[66:68] = struct.pack("<H", bytes_per_line)
+    return bytes(header)
+
+
+def ilbm(body_length, body):
+    """A 16 x 16 IFF of eight planes, uncompressed (16 x 16 x 8 / 8 = 256 bytes in its BODY)."""
+    bmhd = struct.pack(">HHhhBBBBHBBhh", 16, 16, 0, 0, 8, 0, 0, 0, 0, 1, 1, 16, 16)
+    chunks = b"BMHD" + struct.pack(">I", len(bmhd)) + bmhd + b"BODY" + struct.pack(">I", body_length) + body
+    return b"FORM" + struct.pack(">I", 4 + len(chunks)) + b"ILBM" + chunks
 
 
 def write(folder, name, data, extension=None):
@@ -92,6 +125,20 @@ def main():
     write("image", "ico_entry_past_the_end",
           struct.pack("<HHH", 0, 1, 1) + bytes.fromhex("10100000") + struct.pack("<HHII", 1, 32, 1064, 22) + b"\0",
           "ico")
+    # Cut or lying files that opened as pictures: FreeImage's readers read on past what the file holds,
+    # and showed what their buffers held before (from earlier files, in a helper that serves many).
+    write("image", "koala_3_bytes", b"\x00\x60\x01", "koa")
+    write("image", "koala_cut", b"\x00\x60" + bytes(range(256)) * 3, "koa")
+    write("image", "tiff_strip_offset_past_the_end", small_tiff(3, 16, pixels_at=0x7FFFFFF0), "tif")
+    write("image", "tiff_strip_byte_count_past_the_end", small_tiff(3, 16, pixel_bytes=0x7FFFFFF0), "tif")
+    write("image", "pcx_cut", pcx_header(16) + b"\xC8\x40" * 20, "pcx")
+    write("image", "pcx_65535_bytes_per_line", pcx_header(65535) + b"\xFF\x40" * 200, "pcx")
+    write("image", "ras_cut",
+          struct.pack(">8I", 0x59A66A95, 16, 16, 24, 768, 1, 0, 0) + b"\x40" * 100, "ras")
+    write("image", "wbmp_cut", b"\x00\x00\x10\x10" + b"\xF0" * 8, "wbmp")
+    write("image", "iff_cut", ilbm(256, b"\x55" * 100), "iff")
+    write("image", "iff_body_length_huge", ilbm(0x7FFFFFF0, b"\x55" * 256), "iff")
+    write("image", "j2k_tile_65536_square", j2k_of_tile(65536), "j2k")
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include <FreeImage.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMutex>
@@ -760,11 +761,11 @@ QByteArray SmallPsd(bool runs)
 }
 
 // A 16 × 16 uncompressed RGB TIFF of 908 bytes: in strips of `rows` rows, or in one tile of the
-// given size when tileWidth is not 0.
+// given size when tileWidth is not 0; without StripByteCounts, as old writers left it out.
 QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t tileWidth = 0,
-                     std::uint32_t tileLength = 0)
+                     std::uint32_t tileLength = 0, bool byteCounts = true)
 {
-    const int entries = tileWidth ? 10 : 9;
+    const int entries = tileWidth || byteCounts ? 9 + (tileWidth ? 1 : 0) : 8;
     const std::uint32_t bitsAt = 8 + 2 + 12 * entries + 4, pixelsAt = bitsAt + 6, pixelBytes = 16 * 16 * 3;
     QByteArray d = Le16(entries) + Entry(256, 3, 1, 16) + Entry(257, 3, 1, 16) + Entry(258, 3, 3, bitsAt) +
                    Entry(259, 3, 1, 1) + Entry(262, 3, 1, 2);
@@ -773,12 +774,57 @@ QByteArray SmallTiff(std::uint32_t samples, std::uint32_t rows, std::uint32_t ti
              Entry(324, 4, 1, pixelsAt) + Entry(325, 4, 1, pixelBytes);
     else
         d += Entry(273, 4, 1, pixelsAt) + Entry(277, 3, 1, samples) + Entry(278, 4, 1, rows) +
-             Entry(279, 4, 1, pixelBytes);
+             (byteCounts ? Entry(279, 4, 1, pixelBytes) : QByteArray());
     d += Le32(0) + Le16(8) + Le16(8) + Le16(8);
     QByteArray pixels(int(pixelBytes), '\0');
     for (int i = 0; i < pixels.size(); ++i)
         pixels[i] = char(i % 3 == 0 ? 200 : 40); // red
     return Tiff(d + pixels);
+}
+
+// A file of fuzz/reproducers/image/, without the harness's first byte (the extension).
+QByteArray Reproducer(const char* name)
+{
+    return TestSupport::ReadFile(QDir::cleanPath(TestSupport::DataDir() +
+                                                 QStringLiteral("/../../fuzz/reproducers/image/") +
+                                                 QLatin1String(name)))
+        .mid(1);
+}
+
+// A 16 × 16 IFF of eight planes, its rows stored as they are or each as one run.
+QByteArray SmallIlbm(bool runs)
+{
+    const QByteArray bmhd = Be16(16) + Be16(16) + Be32(0) + QByteArray("\x08\x00", 2) +
+                            QByteArray(1, runs ? '\1' : '\0') + QByteArray(3, '\0') +
+                            QByteArray("\x01\x01", 2) + Be16(16) + Be16(16);
+    QByteArray body;
+    for (int row = 0; row < 16; ++row)
+        body += runs ? QByteArray("\xF1\x55", 2) : QByteArray(16, '\x55');
+    const QByteArray chunks = "BMHD" + Be32(20) + bmhd + "BODY" + Be32(std::uint32_t(body.size())) + body;
+    return "FORM" + Be32(std::uint32_t(4 + chunks.size())) + "ILBM" + chunks;
+}
+
+// A 16 × 16 red PCX of three planes, each plane's line one run.
+QByteArray SmallPcx()
+{
+    QByteArray pcx(128, '\0');
+    pcx.replace(0, 4, QByteArray("\x0A\x05\x01\x08", 4));
+    pcx.replace(8, 4, Le16(15) + Le16(15));
+    pcx[65] = '\x03';
+    pcx.replace(66, 2, Le16(16));
+    for (int line = 0; line < 16; ++line)
+        pcx += QByteArray("\xD0\xC8\xD0\x28\xD0\x28", 6);
+    return pcx;
+}
+
+// A 16 × 16 grey Sun raster in runs, one a row.
+QByteArray SmallRasInRuns()
+{
+    QByteArray ras = QByteArray("\x59\xA6\x6A\x95", 4) + Be32(16) + Be32(16) + Be32(8) + Be32(0) + Be32(2) +
+                     Be32(0) + Be32(0);
+    for (int row = 0; row < 16; ++row)
+        ras += QByteArray("\x80\x0F\x60", 3);
+    return ras;
 }
 
 // A Windows bitmap of the picture below with an info header of `headerBytes` (40, 108 or 124), 24-bit
@@ -1143,11 +1189,30 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         {"small.exr", SavedFloats(FIF_EXR), ImageLoadProblem::None, {}},
         {"small.psd", SmallPsd(false), ImageLoadProblem::None, {}},
         {"runs.psd", SmallPsd(true), ImageLoadProblem::Damaged, damaged},
+        // Cut or lying: the readers read on past the file and showed what their buffers held.
+        {"3_bytes.koa", Reproducer("koala_3_bytes"), ImageLoadProblem::Damaged, damaged},
+        {"cut.koa", Reproducer("koala_cut"), ImageLoadProblem::Damaged, damaged},
+        {"offset.tif", Reproducer("tiff_strip_offset_past_the_end"), ImageLoadProblem::Damaged, damaged},
+        {"count.tif", Reproducer("tiff_strip_byte_count_past_the_end"), ImageLoadProblem::Damaged, damaged},
+        {"bytecounts.tif", SmallTiff(3, 16, 0, 0, false), ImageLoadProblem::None, {}},
+        {"cut.pcx", Reproducer("pcx_cut"), ImageLoadProblem::Damaged, damaged},
+        {"line.pcx", Reproducer("pcx_65535_bytes_per_line"), ImageLoadProblem::Damaged, damaged},
+        {"small.pcx", SmallPcx(), ImageLoadProblem::None, {}},
+        {"cut.ras", Reproducer("ras_cut"), ImageLoadProblem::Damaged, damaged},
+        {"runs.ras", SmallRasInRuns(), ImageLoadProblem::None, {}},
+        {"cut.wbmp", Reproducer("wbmp_cut"), ImageLoadProblem::Damaged, damaged},
+        {"small.wbmp", Saved(FIF_WBMP, 1), ImageLoadProblem::None, {}},
+        {"cut.iff", Reproducer("iff_cut"), ImageLoadProblem::Damaged, damaged},
+        {"body.iff", Reproducer("iff_body_length_huge"), ImageLoadProblem::Damaged, damaged},
+        {"small.iff", SmallIlbm(false), ImageLoadProblem::None, {}},
+        {"runs.iff", SmallIlbm(true), ImageLoadProblem::None, {}},
+        {"tile.j2k", Reproducer("j2k_tile_65536_square"), ImageLoadProblem::Damaged, damaged},
     };
     const std::int64_t peakBefore = PeakResidentKb();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
         ASSERT_LT(c.bytes.size(), 1024);
         const QString path = Write(c.name, c.bytes);
         // Twice in one process: a reader that frees what it writes into later fails the second time.
@@ -1166,7 +1231,7 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
         EXPECT_EQ(FreeImage_GetHeight(bitmap), 16u);
-        if (QString(c.name).endsWith(".tif"))
+        if (QString(c.name).endsWith(".tif") || QString(c.name).endsWith(".pcx"))
         {
             RGBQUAD q{};
             FreeImage_GetPixelColor(bitmap, 3, 3, &q);
@@ -1176,4 +1241,77 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
         FreeImage_Unload(bitmap);
     }
     EXPECT_LT(PeakResidentKb() - peakBefore, 200 * 1024) << "peak kB before: " << peakBefore;
+}
+
+// Files of another program in every layout of the formats whose structure is checked, compressed
+// strips and tiles among them, and a whole KOALA: each opens, with its colours where it keeps them.
+TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
+{
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        bool colours;
+    } cases[] = {
+        {"plain.pcx", {}, true},
+        {"palette.pcx", {"-type", "palette"}, true},
+        {"mono.pcx", {"-monochrome"}, false},
+        {"plain.ras", {}, true},
+        {"palette.ras", {"-type", "palette"}, true},
+        {"mono.ras", {"-monochrome"}, false},
+        // Four bytes a pixel: rows of odd width need no padding.
+        {"alpha.ras", {"-alpha", "on"}, false},
+        {"mono.wbmp", {}, false},
+        {"plain.j2k", {}, true},
+        {"plain.jp2", {}, true},
+        {"strips.tif", {"-compress", "none", "-define", "tiff:rows-per-strip=3"}, true},
+        {"lzw.tif", {"-compress", "lzw"}, true},
+        {"zip.tif", {"-compress", "zip", "-define", "tiff:rows-per-strip=5"}, true},
+        {"packbits.tif", {"-compress", "rle"}, true},
+        {"jpeg.tif", {"-compress", "jpeg"}, true},
+        {"tiles.tif", {"-define", "tiff:tile-geometry=32x32"}, true},
+        {"tiles_lzw.tif", {"-compress", "lzw", "-define", "tiff:tile-geometry=16x16"}, true},
+        {"planes.tif", {"-interlace", "plane", "-define", "tiff:rows-per-strip=4"}, true},
+        {"deep.tif", {"-depth", "16", "-compress", "zip"}, true},
+        {"big.tif", {"-compress", "lzw"}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
+        // 101 x 37, red on the left, blue on the right: odd rows, strips and tiles that end short.
+        QProcess convert;
+        convert.start(
+            QStringLiteral("convert"),
+            QStringList{"-size", "51x37", "xc:red", "-size", "50x37", "xc:blue", "+append"} + c.options +
+                QStringList{(QString(c.name) == "big.tif" ? QStringLiteral("TIFF64:") : QString()) + path});
+        ASSERT_TRUE(convert.waitForFinished(30000));
+        ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::None);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 101u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 37u);
+        if (c.colours)
+        {
+            std::vector<std::uint16_t> rgb(101 * 37 * 3);
+            ASSERT_TRUE(ConvertFiBitmapToRGB48(bitmap, rgb.data(), false));
+            const std::uint16_t* left = &rgb[(18 * 101 + 10) * 3];
+            const std::uint16_t* right = &rgb[(18 * 101 + 90) * 3];
+            EXPECT_GT(left[0], 60000);
+            EXPECT_LT(left[2], 5000);
+            EXPECT_LT(right[0], 5000);
+            EXPECT_GT(right[2], 60000);
+        }
+        FreeImage_Unload(bitmap);
+    }
+    // KOALA: its load address and the 10001 bytes of the screen.
+    QByteArray koala = QByteArray("\x00\x60", 2);
+    for (int i = 0; i < 10001; ++i)
+        koala += char(i * 37);
+    FIBITMAP* bitmap = LoadImageToFiBitmap(Write("screen.koa", koala), nullptr);
+    EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::None);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(bitmap), 320u);
+    FreeImage_Unload(bitmap);
 }

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <unistd.h>
@@ -295,6 +296,52 @@ TEST_F(DecodeGuardTest, TheHelperWritesNoFile)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".written")));
 }
 #endif
+
+// One helper serves file after file, and none shows what an earlier one left: memory an earlier
+// decode wrote and gave back is zero when the next takes it, so a decoder that copies a buffer it
+// never filled shows black; a KOALA of three bytes, whose reader takes the rest from its stack, is
+// refused, and past that check it is the same screen whatever came before.
+TEST_F(DecodeGuardTest, AFileNeverShowsWhatAnEarlierFileLeft)
+{
+    Seam("unwritten:unwritten.png");
+    const QString unwritten = Saved(Folder(), "unwritten.png", FIF_PNG, FreeImage_Allocate(1000, 700, 24));
+    const QString koala = Folder() + QStringLiteral("/three.koa");
+    ASSERT_TRUE(TestSupport::WriteFile(koala, QByteArray("\x00\x60\x01", 3)));
+    QByteArray firstScreen;
+    // The C library hands freed memory out again once a block of the size has come back to it.
+    for (const int shade : {0xFF, 0xC0, 0x90})
+    {
+        SCOPED_TRACE(shade);
+        FIBITMAP* picture = FreeImage_Allocate(1000, 700, 24);
+        std::memset(FreeImage_GetBits(picture), shade, std::size_t(FreeImage_GetPitch(picture)) * 700);
+        const QString earlier = Saved(Folder(), QStringLiteral("earlier%1.bmp").arg(shade), FIF_BMP, picture);
+        FIBITMAP* before = LoadFiBitmapU(FIF_BMP, earlier, 0);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(FreeImage_GetBits(before)[0], shade);
+        FreeImage_Unload(before);
+        FIBITMAP* after = LoadFiBitmapU(FIF_PNG, unwritten, 0);
+        ASSERT_NE(after, nullptr);
+        const BYTE* bits = FreeImage_GetBits(after);
+        const std::size_t bytes = std::size_t(FreeImage_GetPitch(after)) * FreeImage_GetHeight(after);
+        EXPECT_EQ(std::count(bits, bits + bytes, BYTE(0)), std::ptrdiff_t(bytes));
+        FreeImage_Unload(after);
+
+        EXPECT_EQ(LoadFiBitmapU(FIF_KOALA, koala, 0), nullptr);
+        EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+        SDecodeRequest request;
+        request.format = FIF_KOALA;
+        request.path = koala;
+        QStringList messages;
+        DecodeFault fault = DecodeFault::None;
+        FIBITMAP* screen = DecodeFreeImage(request, &messages, &fault);
+        ASSERT_NE(screen, nullptr);
+        const QByteArray pixels(reinterpret_cast<const char*>(FreeImage_GetBits(screen)),
+                                qsizetype(FreeImage_GetPitch(screen)) * FreeImage_GetHeight(screen));
+        FreeImage_Unload(screen);
+        if (firstScreen.isEmpty()) firstScreen = pixels;
+        EXPECT_TRUE(pixels == firstScreen);
+    }
+}
 
 TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
 {
