@@ -7,6 +7,8 @@
 
 #include "document/decodeguard.h"
 #include "document/imagefile.h"
+#include "document/imagestructure.h"
+#include "document/jxrfile.h"
 
 #include <FreeImage.h>
 
@@ -157,6 +159,16 @@ void FuzzOne(const QByteArray& input)
                                    file);
     const int format = FindReadableFormat(path);
     if (format == FIF_UNKNOWN) return;
+    if (format == FIF_JXR)
+    {
+        // The JPEG XR library asserts and leaks on damaged containers and coded data; the program
+        // runs it only in the decode helper, which the guarded harness fuzzes. Here only our own
+        // reading of the container goes.
+        SDeclaredSize size;
+        ReadJxrStructure(CStructureSource(file), &size);
+        JxrPixelFormatNotRead(file);
+        return;
+    }
     FIBITMAP* bitmap = LoadFiBitmapU(format, path, 0);
     if (!bitmap) return;
     const double bytes = double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) *
