@@ -24,8 +24,8 @@ namespace TestSupport
 {
 namespace AccessibilityDetail
 {
-// The roles a user works with. Scroll bars belong to the area they scroll, and the rows of a list or
-// table are read as items of it, not as controls of the window.
+// The roles a user works with or hears, progress and scroll bars included. The rows of a list or table
+// are read as items of it, not as controls of the window.
 inline bool IsControl(QAccessible::Role role)
 {
     switch (role)
