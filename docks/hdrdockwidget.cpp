@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/urlopener.h"
 
@@ -78,6 +79,14 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pScrollArea->setWidget(m_pContentWidget);
     setWidget(m_pScrollArea);
     setWindowTitle(title);
+    // The scroll bars are named after the dock, not after its title with the highlight's marks.
+    m_pScrollArea->setAccessibleName(title);
+}
+
+void HDRDockWidget::setPlainTitle(const QString& title)
+{
+    m_sTitle = title;
+    m_pScrollArea->setAccessibleName(title);
 }
 
 HDRDockWidget::~HDRDockWidget()
@@ -247,6 +256,13 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
         contentLayout()->addWidget(m_Panels[i]);
         m_Browsers[i] = new QTextBrowser;
         m_Browsers[i]->setStyleSheet(QStringLiteral("padding-top: 6px;"));
+        // Read row by row, each cell under its column, not as the page's flat text.
+        GUI::ReadAsTable(m_Browsers[i],
+                         [browser = m_Browsers[i]]
+                         {
+                             return GUI::SpokenTable{{tr("Tag"), tr("Wert"), tr("Bedeutung")},
+                                                     GUI::TextTableRows(*browser->document())};
+                         });
         NoContextMenus(m_Browsers[i]);
         m_Panels[i]->AddWidget(m_Browsers[i], true, true);
         m_Panels[i]->SetOpened(i < 2);
@@ -306,6 +322,7 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
             anyShown = true;
             panel->show();
             panel->SetTitle(m_Titles.value(i));
+            m_Browsers[i - 1]->setAccessibleName(m_Titles.value(i));
             m_Browsers[i - 1]->setHtml(m_Html.value(i));
         }
         else

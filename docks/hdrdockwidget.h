@@ -30,8 +30,8 @@ public:
     virtual void helpText(QString& text) = 0;
 
     QString plainTitle() const { return m_sTitle; }
-    // The title shown from the next change of the highlight on.
-    void setPlainTitle(const QString& title) { m_sTitle = title; }
+    // The title shown from the next change of the highlight on, and the name of what the dock scrolls.
+    void setPlainTitle(const QString& title);
     QWidget* contentWidget() const { return m_pContentWidget; }
     QScrollArea* scrollArea() const { return m_pScrollArea; }
     QVBoxLayout* contentLayout() const { return m_pContentLayout; }

@@ -2,7 +2,15 @@
 
 // What a screen reader reads of the program's widgets, beyond the names each window gives them.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QTextDocument;
+class QWidget;
 
 namespace GUI
 {
@@ -22,4 +30,32 @@ void KeepAccessibleDescriptionsPlain();
 // The accessibility bus shows an HDRSlider as a group of its caption, value box and slider, so that
 // the slider inside is on the bus once. Further calls do nothing.
 void ShowSlidersAsGroups();
+
+// A field named by the label before it: the label becomes its buddy (the bus reads that as "labelled
+// by", which is how a combo box, read by its value, learns what it is for), and the field takes the
+// label's text without the colon as its name.
+void TieToLabel(QLabel* label, QWidget* field);
+
+// Qt's scroll bars have no name. Once called, the scroll bars of every scroll area are named after
+// what they scroll: the area's name, or that of the nearest named control or window around it
+// ("Bild waagrecht blättern"). Further calls do nothing.
+void NameScrollBarsByTheirArea();
+
+// A window that opens on its own (a progress window, an error pause): a screen reader announces it
+// as a dialog under its title, where a plain window reads as a filler. Call before the window shows.
+void AnnounceAsDialog(QWidget* window);
+
+// What a page of text shows as a table, cell by cell: the column headers and the rows.
+struct SpokenTable
+{
+    QStringList headers;
+    QList<QStringList> rows;
+};
+// A page that draws a table (a text browser, a label) is read by a screen reader as that table, row
+// by row with the column headers, instead of as one flat text; the page's accessible name names the
+// table. table() gives the cells as the page shows them now. Call before anything else of the page is
+// set (its name included): a screen reader keeps the first reading of a widget it was told of.
+void ReadAsTable(QWidget* page, std::function<SpokenTable()> table);
+// The cells of the tables of a text document, row by row, as plain text.
+QList<QStringList> TextTableRows(const QTextDocument& document);
 } // namespace GUI

@@ -233,6 +233,8 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     setGradient(gradient);
 
     GUI::ShowSlidersAsGroups();
+    // The caption stands before the value box: a screen reader hears the box as labelled by it.
+    m_pCaptionLabel->setBuddy(m_pSpinBox);
     nameForScreenReaders();
 
     connect(m_pSpinBox, &QSpinBox::valueChanged, this, &HDRSlider::spinboxUpdated);

@@ -104,8 +104,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     start = MP_GetTimerCount();
     GUI::UseProgramIconTheme();
-    // Every window of the program comes after this one; a screen reader reads their tips plain.
+    // Every window of the program comes after this one; a screen reader reads their tips plain and
+    // hears what each scroll bar scrolls.
     GUI::KeepAccessibleDescriptionsPlain();
+    GUI::NameScrollBarsByTheirArea();
     m_iStyleCode = StyleCodeFromFolderSettings();
     m_iStyleColor = StyleColorFromFolderSettings();
     m_bStyleBorder = StyleBorderFromFolderSettings();

@@ -2660,6 +2660,10 @@
         <source>Externes Programm %1: %2</source>
         <translation>External program %1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2685,6 +2689,10 @@
     <message>
         <source>Protokoll</source>
         <translation>Log</translation>
+    </message>
+    <message>
+        <source>Fortschritt des Vorgangs</source>
+        <translation>Progress of the operation</translation>
     </message>
 </context>
 <context>
@@ -14798,6 +14806,18 @@ Replace the file?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Bedeutung</source>
+        <translation>Meaning</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -18354,6 +18374,10 @@ Replace the file?</translation>
         <source>Auf Standardwerte zurücksetzen</source>
         <translation>Reset to the defaults</translation>
     </message>
+    <message>
+        <source>Fortschritt beim Einlesen der Bilder</source>
+        <translation>Progress of reading in the photos</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -21312,6 +21336,18 @@ Replace the file?</translation>
         <source>dd.MMMM yyyy</source>
         <translation>d MMMM yyyy</translation>
     </message>
+    <message>
+        <source>Ergebnis des Benchmarks</source>
+        <translation>Benchmark result</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -21514,6 +21550,25 @@ Replace the file?</translation>
     <message>
         <source>%1: Wert</source>
         <translation>%1: value</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Waagrecht blättern</source>
+        <translation>Scroll horizontally</translation>
+    </message>
+    <message>
+        <source>Senkrecht blättern</source>
+        <translation>Scroll vertically</translation>
+    </message>
+    <message>
+        <source>%1 waagrecht blättern</source>
+        <translation>Scroll %1 horizontally</translation>
+    </message>
+    <message>
+        <source>%1 senkrecht blättern</source>
+        <translation>Scroll %1 vertically</translation>
     </message>
 </context>
 </TS>

@@ -2660,6 +2660,10 @@
         <source>Externes Programm %1: %2</source>
         <translation>Programme externe %1 : %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2685,6 +2689,10 @@
     <message>
         <source>Protokoll</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Fortschritt des Vorgangs</source>
+        <translation>Progression de l&apos;opération</translation>
     </message>
 </context>
 <context>
@@ -14798,6 +14806,18 @@ Remplacer le fichier ?</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Tag</source>
+        <translation>Balise</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Bedeutung</source>
+        <translation>Signification</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -18354,6 +18374,10 @@ Remplacer le fichier ?</translation>
         <source>Auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
+    <message>
+        <source>Fortschritt beim Einlesen der Bilder</source>
+        <translation>Progression de la lecture des photos</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -21312,6 +21336,18 @@ Remplacer le fichier ?</translation>
         <source>dd.MMMM yyyy</source>
         <translation>d MMMM yyyy</translation>
     </message>
+    <message>
+        <source>Ergebnis des Benchmarks</source>
+        <translation>Résultat du benchmark</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -21514,6 +21550,25 @@ Remplacer le fichier ?</translation>
     <message>
         <source>%1: Wert</source>
         <translation>%1 : valeur</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Waagrecht blättern</source>
+        <translation>Faire défiler horizontalement</translation>
+    </message>
+    <message>
+        <source>Senkrecht blättern</source>
+        <translation>Faire défiler verticalement</translation>
+    </message>
+    <message>
+        <source>%1 waagrecht blättern</source>
+        <translation>Faire défiler %1 horizontalement</translation>
+    </message>
+    <message>
+        <source>%1 senkrecht blättern</source>
+        <translation>Faire défiler %1 verticalement</translation>
     </message>
 </context>
 </TS>

@@ -1,18 +1,34 @@
-// What a screen reader reads of the widget library: plain descriptions from rich tool tips, and a
-// slider on the bus once, named by its caption.
+// What a screen reader reads of the widget library: plain descriptions from rich tool tips, a slider
+// on the bus once, named by its caption, and what the accessibility walk finds and the library mends:
+// unnamed bars, labels not tied to their fields, tables read as flat text, windows that open unheard.
 #include "gui/accessibility.h"
 
+#include "gui/canvaslabel.h"
 #include "gui/cslider.h"
 #include "gui/hdrslider.h"
 #include "gui/opacitywidgets.h"
 #include "gui/spinbox.h"
+#include "support/accessibility_walk.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextBrowser>
 #include <QWidget>
+
+#include <functional>
+#include <string>
 
 namespace
 {
@@ -110,4 +126,136 @@ TEST(ScreenReader, ASliderIsOnTheBusOnceUnderItsCaption)
     EXPECT_EQ(Spoken(parameter->SpinBox()), "Deckkraft: Wert");
     parameter->setToolTip(QStringLiteral("<p>Wie deutlich.</p>"));
     EXPECT_EQ(Spoken(parameter->Slider(), QAccessible::Description), "Wie deutlich.");
+}
+
+// Each fixture as a screen reader trips over it and as it is mended: the walk names the fault in the
+// first and nothing in the second.
+TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
+{
+    using TestSupport::Opening;
+    const QString table = QStringLiteral("<table><tr><td>Make</td><td>NIKON</td><td>Hersteller</td></tr>"
+                                         "<tr><td>Model</td><td>D800</td><td>Modell</td></tr></table>");
+    struct Case
+    {
+        const char* fault;
+        std::function<void(QWidget& window, QHBoxLayout& row, bool mended)> build;
+        Opening opening = Opening::ByUser;
+    };
+    const Case cases[] = {
+        {"a control without a name",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             auto* bar = new QProgressBar;
+             if (mended) bar->setAccessibleName(QStringLiteral("Fortschritt des Vorgangs"));
+             row.addWidget(bar);
+         }},
+        // A bar of its own stays Qt's; the bars of an area are named after it.
+        {"a control without a name",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             if (!mended)
+             {
+                 row.addWidget(new QScrollBar(Qt::Horizontal));
+                 return;
+             }
+             GUI::NameScrollBarsByTheirArea();
+             auto* area = new QScrollArea;
+             area->setAccessibleName(QStringLiteral("Bild"));
+             auto* picture = new QWidget;
+             picture->setFixedSize(2000, 2000);
+             area->setWidget(picture);
+             area->setFixedSize(200, 200);
+             row.addWidget(area);
+         }},
+        // A ":" between two fields labels neither.
+        {"the label is not tied to",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             auto* label = new QLabel(QStringLiteral("Zielformat:"));
+             auto* format = new QComboBox;
+             format->addItem(QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+             if (mended) GUI::TieToLabel(label, format);
+             row.addWidget(label);
+             row.addWidget(format);
+             for (const char* side : {"Breite", "Höhe"})
+             {
+                 auto* part = new QSpinBox;
+                 part->setAccessibleName(QString::fromUtf8(side));
+                 row.addWidget(part);
+                 if (*side == 'B') row.addWidget(new QLabel(QStringLiteral(":")));
+             }
+         }},
+        {"a table read as one flat text",
+         [&table](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             auto* page = new QTextBrowser;
+             if (mended)
+                 GUI::ReadAsTable(page,
+                                  [page] {
+                                      return GUI::SpokenTable{{"Tag", "Wert", "Bedeutung"},
+                                                              GUI::TextTableRows(*page->document())};
+                                  });
+             page->setAccessibleName(QStringLiteral("Exif - Grunddaten"));
+             page->setHtml(table);
+             row.addWidget(page);
+         }},
+        {"opens on its own, but is not announced",
+         [](QWidget& window, QHBoxLayout& row, bool mended)
+         {
+             if (mended) GUI::AnnounceAsDialog(&window);
+             window.setWindowTitle(QStringLiteral("Fortschritt"));
+             row.addWidget(new QPushButton(QStringLiteral("Fortfahren")));
+         },
+         Opening::OnItsOwn},
+        // A picture of one thing is no choice.
+        {"an image stands for several choices",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             QPixmap picture(64, 32);
+             picture.fill(Qt::gray);
+             QLabel* image = mended ? new QLabel : new GUI::CCanvasLabel;
+             image->setPixmap(picture);
+             row.addWidget(image);
+         }},
+    };
+    for (const Case& c : cases)
+        for (const bool mended : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.fault) + (mended ? ", mended" : ""));
+            QWidget window;
+            auto* row = new QHBoxLayout(&window);
+            c.build(window, *row, mended);
+            window.show();
+            QApplication::processEvents();
+            const TestSupport::ScreenReading reading = TestSupport::ReadAsScreenReader(&window, c.opening);
+            const QString faults = reading.faults.join('\n');
+            if (!mended)
+            {
+                EXPECT_TRUE(faults.contains(QLatin1String(c.fault))) << faults.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+            for (const char* bar : {"Bild waagrecht blättern", "Bild senkrecht blättern"})
+                if (window.findChild<QScrollArea*>())
+                    EXPECT_TRUE(reading.names.contains(QString::fromUtf8(bar))) << bar;
+            if (auto* page = window.findChild<QTextBrowser*>())
+            {
+                const QList<QStringList> rows = {{"Make", "NIKON", "Hersteller"},
+                                                 {"Model", "D800", "Modell"}};
+                EXPECT_EQ(reading.tables.value(QStringLiteral("Exif - Grunddaten")), rows);
+                // Each cell tells its column.
+                QAccessibleTableInterface* spoken =
+                    QAccessible::queryAccessibleInterface(page)->tableInterface();
+                ASSERT_NE(spoken, nullptr);
+                const QList<QAccessibleInterface*> headers =
+                    spoken->cellAt(1, 2)->tableCellInterface()->columnHeaderCells();
+                ASSERT_EQ(headers.size(), 1);
+                EXPECT_EQ(headers.front()->text(QAccessible::Name), "Bedeutung");
+                // A new page is read anew.
+                page->setHtml(QStringLiteral(
+                    "<table><tr><td>ISO</td><td>200</td><td>Empfindlichkeit</td></tr></table>"));
+                EXPECT_EQ(spoken->rowCount(), 1);
+                EXPECT_EQ(spoken->cellAt(0, 2)->text(QAccessible::Name), "Empfindlichkeit");
+            }
+        }
 }

@@ -1,9 +1,12 @@
 // The windows as a screen reader reads them, in German and English: the main window with a photo and
-// its docks, the load's error pause, the selective painter, the crop, batch and options windows, and
-// the other tool windows a photographer opens on a photo.
+// its docks, the load's error pause, the selective painter, the crop, batch (also during a run, with
+// its progress window) and options windows, the EXIF window, the benchmark's result, and the other
+// tool windows a photographer opens on a photo.
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrdockwidget.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "document/exif_fixture.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
@@ -11,7 +14,9 @@
 #include "support/accessibility_walk.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
+#include "tools/batch/batchprocess.h"
 #include "tools/batch/batchwindow.h"
+#include "tools/batch/benchmarkwindow.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/maskdescription.h"
@@ -30,6 +35,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +44,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -78,11 +85,15 @@ private:
 } // namespace
 
 // Every control that shows has a name of its own and a plain description: the walk reads each window
-// as it comes up, with a photo in the program (the batch window opens on an empty one).
+// as it comes up, with a photo with EXIF tags in the program (the batch window opens on an empty one).
 TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
 {
-    const QString photo = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png");
-    if (!QFileInfo::exists(photo)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    const QString photos = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data");
+    if (!QFileInfo::exists(photos + "/coffee.png"))
+        GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    QTemporaryDir photoDir;
+    const QString photo = photoDir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(ExifFixture::WriteFile(photo, ExifFixture::Jpeg(ExifFixture::CameraTags(), 640, 480)));
     for (const char* language : {"de", "en"})
     {
         SCOPED_TRACE(language);
@@ -92,14 +103,22 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
         window->resize(1400, 900);
         window->show();
+        auto* bench = window->findChild<HDRBenchmarkWindow*>("benchmark_window", Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(bench);
+        // The benchmark's clock runs 40 ms a reading and its effects do nothing: the result comes soon.
+        double benchClock = 0.0;
+        bench->SetClock([&] { return benchClock += 40.0; });
+        bench->SetRunner([](const char*, int, int, std::uint16_t*, std::uint16_t*, int, int, Params*)
+                         { return 0; });
         std::map<QString, TestSupport::ScreenReading> readings;
         QString chosen = photo;
         // A window is read as it opens, and once more on every other page of its tabs.
-        const auto judge = [&](QWidget* shown, QString name = QString())
+        const auto judge = [&](QWidget* shown, QString name = QString(),
+                               TestSupport::Opening opening = TestSupport::Opening::ByUser)
         {
             if (name.isEmpty()) name = QString::fromLatin1(shown->metaObject()->className());
             QApplication::processEvents();
-            readings[name] = TestSupport::ReadAsScreenReader(shown);
+            readings[name] = TestSupport::ReadAsScreenReader(shown, opening);
             for (QTabWidget* tabs : shown->findChildren<QTabWidget*>())
             {
                 if (!tabs->isVisible()) continue;
@@ -123,22 +142,58 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                     files->selectFile(chosen);
                     return int(QDialog::Accepted);
                 }
-                if (!qobject_cast<QMessageBox*>(&d))
-                {
-                    d.show();
+                d.show();
+                if (auto* question = qobject_cast<QMessageBox*>(&d))
+                    judge(question, QStringLiteral("question ") + question->text().left(40),
+                          TestSupport::Opening::OnItsOwn);
+                else
                     judge(&d);
+                // The benchmark once more with its result.
+                if (&d == bench)
+                {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return bench->ResultHtml().contains("Star"); }, 60000));
+                    judge(bench, QStringLiteral("benchmark result"));
                 }
                 // The batch window once more with the entries of a folder of photos.
                 if (auto* batch = qobject_cast<HDRBatchWindow*>(&d))
                 {
                     QTemporaryDir folder;
                     for (const char* name : {"chelsea.png", "coffee.png"})
-                        QFile::copy(QFileInfo(photo).dir().filePath(QLatin1String(name)),
+                        QFile::copy(QDir(photos).filePath(QLatin1String(name)),
                                     folder.filePath(QLatin1String(name)));
                     batch->m_pSourceEdit->setText(folder.path());
                     EXPECT_TRUE(QTest::qWaitFor(
                         [&] { return batch->previewsDone() && batch->entryCount() == 2; }, 60000));
                     judge(batch, QStringLiteral("HDRBatchWindow with photos"));
+                    // And during a run, held before its first photo, with the run's progress window.
+                    QTemporaryDir target;
+                    batch->m_pTargetEdit->setText(target.path());
+                    std::promise<void> release;
+                    std::shared_future<void> released = release.get_future().share();
+                    batch->m_fnBeforeRun = [released](HDRBatchProcessThread& run)
+                    { run.m_fnBeforeEntry = [released] { released.wait(); }; };
+                    QSignalSpy finished(batch, &HDRBatchWindow::batchFinished);
+                    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+                    batch->m_pStartButton->click();
+                    HDRProgressWindow* progress = nullptr;
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&]
+                        {
+                            progress = batch->progressRun() ? batch->progressRun()->window() : nullptr;
+                            return progress && progress->isVisible();
+                        },
+                        60000));
+                    judge(batch, QStringLiteral("HDRBatchWindow, run in progress"));
+                    if (progress)
+                    {
+                        judge(progress, QStringLiteral("progress window of the batch run"),
+                              TestSupport::Opening::OnItsOwn);
+                        progress->stopButton()->click();
+                    }
+                    release.set_value();
+                    EXPECT_TRUE(finished.wait(60000));
+                    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+                    batch->m_fnBeforeRun = {};
                     batch->m_pSourceEdit->clear();
                 }
                 // The painter once more on each kind of mask it offers, each with controls of its own.
@@ -167,7 +222,7 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
                                  for (HDRProgressWindow* p : TestSupport::TopLevelProgressWindows())
                                      if (p->continueButton()->isVisible())
                                      {
-                                         judge(p);
+                                         judge(p, QString(), TestSupport::Opening::OnItsOwn);
                                          p->continueButton()->click();
                                      }
                              });
@@ -203,6 +258,15 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         window->rawDevelopmentAct->trigger();
         window->rawModuleAct->trigger();
         window->benchmarkAct->trigger();
+        window->shortcutAct->trigger();
+        window->rawformatAct->trigger();
+        // The EXIF window (F6) with every group open.
+        if (!window->showExifAct->isChecked()) window->showExifAct->trigger();
+        HDRExifDockwidget* exif = window->exifDock();
+        ASSERT_TRUE(exif && exif->isVisible());
+        for (int i = 0; i < HDRExifDockwidget::GroupCount; ++i)
+            if (!exif->panel(i)->isHidden()) exif->panel(i)->SetOpened(true);
+        judge(exif, QStringLiteral("EXIF window"));
         QApplication::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window.get() && !readings.count(top->metaObject()->className()))
@@ -230,8 +294,41 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             {"HDRBatchWindow with photos", QStringList{"chelsea_png", "coffee_png"}},
             {"CCropWindow", german ? QStringList{"Goldene Spirale"} : QStringList{"Golden spiral"}},
             {"HDROptionsWindow",
-             german ? QStringList{"Auf Standardwerte zurücksetzen"} : QStringList{"Reset to the defaults"}},
+             german ? QStringList{"Auf Standardwerte zurücksetzen", "minimal freier Speicherplatz"}
+                    : QStringList{"Reset to the defaults", "minimum free space"}},
+            {"progress window of the batch run",
+             german ? QStringList{"Fortschritt des Vorgangs"} : QStringList{"Progress of the operation"}},
+            {"HDRBatchWindow, run in progress", german ? QStringList{"Fortschritt beim Einlesen der Bilder"}
+                                                       : QStringList{"Progress of reading in the photos"}},
+            {"CStencilPainter", german ? QStringList{"Stärke der Variationsansicht"}
+                                       : QStringList{"Strength of the variation view"}},
+            {german ? "HDROptionsWindow, page Berechnung" : "HDROptionsWindow, page Calculation",
+             german ? QStringList{"Abtastrate: niedrig", "Abtastrate: ultra"}
+                    : QStringList{"Sample rate: low", "Sample rate: ultra"}},
         };
+        // The tables are read as rows of cells: the EXIF window's groups (tag, value, meaning) and the
+        // benchmark's speeds (effect, speed).
+        const auto hasRow = [&](const char* reading, const QString& table, const QStringList& row)
+        {
+            const auto tables = readings[QLatin1String(reading)].tables;
+            QStringList read;
+            for (const QStringList& cells : tables.value(table))
+            {
+                if (cells.size() == row.size() &&
+                    std::equal(row.begin(), row.end(), cells.begin(),
+                               [](const QString& part, const QString& cell) { return cell.contains(part); }))
+                    return testing::AssertionSuccess();
+                read << cells.join(QStringLiteral(" | "));
+            }
+            return testing::AssertionFailure()
+                   << "tables " << tables.keys().join(", ").toStdString() << "; " << table.toStdString()
+                   << ": " << read.join('\n').toStdString();
+        };
+        EXPECT_TRUE(hasRow(
+            "EXIF window", german ? "Exif - Grunddaten" : "Exif - main information",
+            {"Make", "NIKON CORPORATION", german ? "Hersteller des Aufnahmegeräts" : "Camera manufacturer"}));
+        EXPECT_TRUE(hasRow("benchmark result", german ? "Ergebnis des Benchmarks" : "Benchmark result",
+                           {german ? "Ihr Ergebnis" : "Your result", "VELORIN"}));
         EXPECT_GE(std::count_if(readings.begin(), readings.end(),
                                 [](const auto& r)
                                 { return r.first.startsWith("CSelectivePainter, mask kind"); }),

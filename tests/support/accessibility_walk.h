@@ -1,12 +1,19 @@
 #pragma once
 // A window as a screen reader reads it: one walk over its accessibility tree (QAccessible, the
 // interfaces the bus shows), not over a list of known controls, so that a control added later is
-// read as well. Every control that shows needs a name, no two controls of one window share one, and
-// no description carries markup. A dock widget counts as a window of its own: it floats as one, and a
-// screen reader names its controls within it.
+// read as well. Every control that shows needs a name (progress and scroll bars included), no two
+// controls of one window share one, and no description carries markup. A control after its label
+// ("Zielformat:") is tied to it, a table is read as cells, not as one flat text, and a browser's
+// canvas that stands for several choices holds them as items. A dock widget counts as a window of its
+// own: it floats as one, and a screen reader names its controls within it.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDockWidget>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QList>
 #include <QMap>
 #include <QRegularExpression>
 #include <QString>
@@ -17,8 +24,8 @@ namespace TestSupport
 {
 namespace AccessibilityDetail
 {
-// The roles a user works with. Scroll bars belong to the area they scroll, and the rows of a list or
-// table are read as items of it, not as controls of the window.
+// The roles a user works with or hears, progress and scroll bars included. The rows of a list or table
+// are read as items of it, not as controls of the window.
 inline bool IsControl(QAccessible::Role role)
 {
     switch (role)
@@ -39,6 +46,8 @@ inline bool IsControl(QAccessible::Role role)
     case QAccessible::Table:
     case QAccessible::Tree:
     case QAccessible::MenuItem:
+    case QAccessible::ProgressBar:
+    case QAccessible::ScrollBar:
         return true;
     default:
         return false;
@@ -50,6 +59,85 @@ inline bool HoldsItems(QAccessible::Role role)
 {
     return role == QAccessible::ComboBox || role == QAccessible::List || role == QAccessible::Table ||
            role == QAccessible::Tree || role == QAccessible::SpinBox;
+}
+
+// The controls whose purpose only a label beside them tells; buttons and check boxes carry their own.
+inline bool IsField(QAccessible::Role role)
+{
+    return role == QAccessible::ComboBox || role == QAccessible::SpinBox || role == QAccessible::Slider ||
+           role == QAccessible::Dial || role == QAccessible::EditableText || role == QAccessible::List ||
+           role == QAccessible::Table || role == QAccessible::Tree;
+}
+
+inline QWidget* FirstWidget(QLayoutItem* item)
+{
+    if (!item) return nullptr;
+    if (QWidget* widget = item->widget()) return widget;
+    if (QLayout* layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            if (QWidget* widget = FirstWidget(layout->itemAt(i))) return widget;
+    return nullptr;
+}
+
+// The widget a label stands before in its layout: the field of its form row, the next cell of its
+// grid row, or the next item of its box.
+inline QWidget* WidgetAfter(QLayout* layout, QWidget* label)
+{
+    const int index = layout->indexOf(label);
+    if (index < 0)
+    {
+        for (int i = 0; i < layout->count(); ++i)
+            if (QLayout* inner = layout->itemAt(i)->layout())
+                if (QWidget* after = WidgetAfter(inner, label)) return after;
+        return nullptr;
+    }
+    if (auto* form = qobject_cast<QFormLayout*>(layout))
+    {
+        int row = 0;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        form->getItemPosition(index, &row, &role);
+        return role == QFormLayout::LabelRole ? FirstWidget(form->itemAt(row, QFormLayout::FieldRole))
+                                              : nullptr;
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        return FirstWidget(grid->itemAtPosition(row, column + columns));
+    }
+    for (int i = index + 1; i < layout->count(); ++i)
+        if (!layout->itemAt(i)->spacerItem()) return FirstWidget(layout->itemAt(i));
+    return nullptr;
+}
+
+// A label of words ("Zielformat:", "Anzeigesprache") names the field after it; a unit or a ":" between
+// two fields does not.
+inline QAccessibleInterface* LabelledField(QAccessibleInterface* node)
+{
+    auto* label = qobject_cast<QLabel*>(node->object());
+    if (!label || !label->parentWidget() || !label->parentWidget()->layout()) return nullptr;
+    static const QRegularExpression words(QStringLiteral("\\p{L}{2}"));
+    if (!label->text().contains(words)) return nullptr;
+    QWidget* after = WidgetAfter(label->parentWidget()->layout(), label);
+    if (!after || !after->isVisible()) return nullptr;
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(after);
+    return field && IsField(field->role()) ? field : nullptr;
+}
+
+inline bool TiedTo(QAccessibleInterface* field, QAccessibleInterface* label)
+{
+    for (const auto& relation : field->relations(QAccessible::Label))
+        if (relation.first && relation.first->object() == label->object()) return true;
+    return false;
+}
+
+// What the bus reads of a node as text: its name, value and text; a table the text widgets flatten
+// keeps its frame marks (U+FDD0, U+FDD1) in it.
+inline bool ReadsAFlatTable(QAccessibleInterface* node)
+{
+    QString read = node->text(QAccessible::Name) + node->text(QAccessible::Value);
+    if (QAccessibleTextInterface* text = node->textInterface()) read += text->text(0, text->characterCount());
+    return read.contains(QChar(0xFDD0)) || read.contains(QChar(0xFDD1));
 }
 
 inline QString Describe(QAccessibleInterface* node)
@@ -67,6 +155,7 @@ struct Walk
 {
     QStringList faults;
     QStringList spoken;
+    QMap<QString, QList<QStringList>> tables;
     // Per window (the top of the walk or a dock widget): name -> the controls that carry it.
     QMap<QObject*, QMap<QString, QStringList>> names;
 
@@ -81,6 +170,28 @@ struct Walk
         const QString description = node->text(QAccessible::Description);
         if (description.contains(markup))
             faults << QStringLiteral("%1: the description holds markup: %2").arg(here, description);
+        if (ReadsAFlatTable(node)) faults << QStringLiteral("%1: a table read as one flat text").arg(here);
+        if (QAccessibleInterface* field = LabelledField(node); field && !TiedTo(field, node))
+            faults
+                << QStringLiteral("%1: the label is not tied to the %2 after it").arg(here, Describe(field));
+        // The animated canvases of the browsers draw many entries into one picture.
+        if (node->object() && node->object()->inherits("GUI::CCanvasLabel") && !IsControl(role) &&
+            node->childCount() == 0)
+            faults << QStringLiteral("%1: an image stands for several choices").arg(here);
+        if (QAccessibleTableInterface* table = node->tableInterface())
+        {
+            QList<QStringList>& rows = tables[name];
+            for (int r = 0; r < table->rowCount(); ++r)
+            {
+                QStringList cells;
+                for (int c = 0; c < table->columnCount(); ++c)
+                {
+                    QAccessibleInterface* cell = table->cellAt(r, c);
+                    cells << (cell ? cell->text(QAccessible::Name) : QString());
+                }
+                rows << cells;
+            }
+        }
         if (IsControl(role))
         {
             if (name.trimmed().isEmpty())
@@ -105,13 +216,28 @@ struct ScreenReading
     QStringList faults;
     // The names of the controls that show, in the order of the walk.
     QStringList names;
+    // The tables that show, by name: their rows of cells as a screen reader reads them.
+    QMap<QString, QList<QStringList>> tables;
 };
 
-inline ScreenReading ReadAsScreenReader(QWidget* window)
+// A window the user opens, or one that opens on its own (a progress window, a question, an error):
+// a screen reader announces that one only as a dialog or an alert with a name.
+enum class Opening
+{
+    ByUser,
+    OnItsOwn,
+};
+
+inline ScreenReading ReadAsScreenReader(QWidget* window, Opening opening = Opening::ByUser)
 {
     AccessibilityDetail::Walk walk;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
-    if (!root) return {{QStringLiteral("the window has no accessible interface")}, {}};
+    if (!root) return {{QStringLiteral("the window has no accessible interface")}, {}, {}};
+    if (opening == Opening::OnItsOwn &&
+        ((root->role() != QAccessible::Dialog && root->role() != QAccessible::AlertMessage) ||
+         root->text(QAccessible::Name).trimmed().isEmpty()))
+        walk.faults << QStringLiteral("%1: opens on its own, but is not announced as a named dialog or alert")
+                           .arg(AccessibilityDetail::Describe(root));
     walk.visit(root, window, window->objectName());
     for (auto w = walk.names.cbegin(); w != walk.names.cend(); ++w)
         for (auto n = w.value().cbegin(); n != w.value().cend(); ++n)
@@ -120,6 +246,6 @@ inline ScreenReading ReadAsScreenReader(QWidget* window)
                                    .arg(w.key()->objectName())
                                    .arg(n.value().size())
                                    .arg(n.key(), n.value().join(QStringLiteral(", ")));
-    return {walk.faults, walk.spoken};
+    return {walk.faults, walk.spoken, walk.tables};
 }
 } // namespace TestSupport

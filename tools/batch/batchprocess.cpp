@@ -71,6 +71,7 @@ void HDRBatchProcessThread::run()
     const QString folder = m_Job.targetFolder;
     for (int i = n - 1; i >= 0; --i)
     {
+        if (m_fnBeforeEntry) m_fnBeforeEntry();
         if (m_Job.cancel && m_Job.cancel->load()) break;
         HDRBatchExposureWidget* entry = m_Job.entries[i];
         if (m_Job.checked.value(i))

@@ -37,6 +37,8 @@ public:
     // The milliseconds since a high-resolution timer count (the remaining-time report); tests
     // replace it.
     std::function<double(double)> m_fnElapsedMs;
+    // Called on the run's thread before each entry; a test holds the run there.
+    std::function<void()> m_fnBeforeEntry;
 
     // After the run: the files written, and the checked entries and left-out files together.
     int written() const { return m_iWritten; }

@@ -1,6 +1,7 @@
 #include "tools/batch/batchwindow.h"
 
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/guiservices.h"
 #include "gui/lineedit.h"
@@ -66,15 +67,6 @@ QLabel* FixedLabel(const QString& text, int width, QWidget* parent)
     return label;
 }
 
-// A screen reader names a field by its label, without the colon, and not by the group around it.
-void NameByLabel(QLabel* label, QWidget* field)
-{
-    label->setBuddy(field);
-    QString name = label->text().trimmed();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    field->setAccessibleName(name.trimmed());
-}
-
 QString SaveFormatFile()
 {
     return Platform::UserFolder() + QStringLiteral("/batchsaveformat.ini");
@@ -132,7 +124,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     QLabel* sourceLabel = FixedLabel(tr("Quellordner:"), 100, m_pSourceGroupBox);
     sourceRow->addWidget(sourceLabel);
     m_pSourceEdit = new GUI::CLineEdit(0, QString(), m_pSourceGroupBox);
-    NameByLabel(sourceLabel, m_pSourceEdit);
+    GUI::TieToLabel(sourceLabel, m_pSourceEdit);
     m_pSourceEdit->setFixedSize(200, 24);
     connect(m_pSourceEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     sourceRow->addWidget(m_pSourceEdit);
@@ -158,7 +150,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     QLabel* targetLabel = FixedLabel(tr("Zielordner:"), 100, m_pTargetGroupBox);
     targetRow->addWidget(targetLabel);
     m_pTargetEdit = new GUI::CLineEdit(0, QString(), m_pTargetGroupBox);
-    NameByLabel(targetLabel, m_pTargetEdit);
+    GUI::TieToLabel(targetLabel, m_pTargetEdit);
     m_pTargetEdit->setFixedSize(200, 24);
     connect(m_pTargetEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     targetRow->addWidget(m_pTargetEdit);
@@ -174,7 +166,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     formatRow->addWidget(m_pFormatLabel);
     m_pFormatComboBox = new GUI::CComboBox(m_pTargetGroupBox, true);
     m_pFormatComboBox->setFixedWidth(200);
-    NameByLabel(m_pFormatLabel, m_pFormatComboBox);
+    GUI::TieToLabel(m_pFormatLabel, m_pFormatComboBox);
     m_pFormatComboBox->setToolTip(Tooltip(tr("Speicherformat wählen")));
     connect(m_pFormatComboBox, &QComboBox::currentIndexChanged, this,
             &HDRBatchWindow::formatComboBoxIndexChanged);
@@ -188,7 +180,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     QLabel* typeLabel = FixedLabel(tr("Dateityp:"), 100, m_pFilterGroupBox);
     filterRow->addWidget(typeLabel);
     m_pTypeComboBox = new GUI::CComboBox(m_pFilterGroupBox, true);
-    NameByLabel(typeLabel, m_pTypeComboBox);
+    GUI::TieToLabel(typeLabel, m_pTypeComboBox);
     m_pTypeComboBox->setFixedSize(200, 22);
     m_pTypeComboBox->setToolTip(Tooltip(tr("tooltip Dateiextension Filter wählen")));
     for (const STypeFilter& filter : kTypeFilters)
@@ -199,7 +191,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     QLabel* textFilterLabel = FixedLabel(tr("Textfilter:"), 100, m_pFilterGroupBox);
     filterRow->addWidget(textFilterLabel);
     m_pFilterEdit = new GUI::CLineEdit(0, QString(), m_pFilterGroupBox);
-    NameByLabel(textFilterLabel, m_pFilterEdit);
+    GUI::TieToLabel(textFilterLabel, m_pFilterEdit);
     m_pFilterEdit->setFixedSize(200, 22);
     m_pFilterEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_pFilterEdit->setToolTip(Tooltip(tr("tooltip Textfilter eingeben")));
@@ -214,7 +206,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     QLabel* prepareLabel = FixedLabel(tr("HDR Vorbereitung velorin:"), 100, m_pProcessingGroupBox);
     lookRow->addWidget(prepareLabel);
     m_pRawButton = new QPushButton(ThemeIcon("rawdevelopmentSmall"), QString(), m_pProcessingGroupBox);
-    NameByLabel(prepareLabel, m_pRawButton);
+    GUI::TieToLabel(prepareLabel, m_pRawButton);
     m_pRawButton->setFixedSize(64, 24);
     m_pRawButton->setToolTip(Tooltip(tr("Tooltip HDR Vorbereiten velorin")));
     connect(m_pRawButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
@@ -225,7 +217,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     lookRow->addWidget(moodLabel);
     m_pMoodComboBox = new GUI::CComboBox(m_pProcessingGroupBox, true);
     m_pMoodComboBox->setFixedWidth(200);
-    NameByLabel(moodLabel, m_pMoodComboBox);
+    GUI::TieToLabel(moodLabel, m_pMoodComboBox);
     m_pMoodComboBox->setMaxVisibleItems(30);
     m_pMoodComboBox->setToolTip(host.moodToolTip());
     m_pMoodComboBox->addItems(host.moodItems());
@@ -237,7 +229,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     lookRow->addWidget(m_pPresetLabel);
     m_pPresetComboBox = new GUI::CComboBox(m_pProcessingGroupBox, true);
     m_pPresetComboBox->setFixedWidth(200);
-    NameByLabel(m_pPresetLabel, m_pPresetComboBox);
+    GUI::TieToLabel(m_pPresetLabel, m_pPresetComboBox);
     m_pPresetComboBox->setMaxVisibleItems(15);
     m_pPresetComboBox->setToolTip(Tooltip(tr("Batch PostProcessing Preset")));
     connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::presetSelected);
@@ -285,6 +277,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     statusArea->setFixedHeight(3 * m_pStatusLabel->fontMetrics().lineSpacing() + 2);
     column->addWidget(statusArea);
     m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setAccessibleName(tr("Fortschritt beim Einlesen der Bilder"));
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setValue(0);
@@ -1081,6 +1074,7 @@ void HDRBatchWindow::runBatch()
             &HDRBatchWindow::disableBatchExposure, Qt::QueuedConnection);
     connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished,
             Qt::QueuedConnection);
+    if (m_fnBeforeRun) m_fnBeforeRun(*m_pProcessThread);
     m_pProcessThread->start(QThread::InheritPriority);
 }
 

@@ -16,6 +16,7 @@
 #include <QVarLengthArray>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class HDRBatchLoadThread;
@@ -161,6 +162,8 @@ public:
     bool isProcessing() const { return m_pProcessThread != nullptr; }
     HDRProgressThread* progressRun() const { return m_pProgress; }
     HDRBatchProcessThread* processThread() const { return m_pProcessThread; }
+    // Sees the run's thread before it starts; tests set its seams here.
+    std::function<void(HDRBatchProcessThread&)> m_fnBeforeRun;
 
     // The preview pass: one request per entry from a thread, the previews computed on the GUI thread.
     void startPreviews(bool renewMerge);

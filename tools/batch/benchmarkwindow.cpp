@@ -6,6 +6,7 @@
 #include "engine/core/settings.h"
 #include "engine/image/display.h"
 #include "engine/opencl/openclmanager.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "helper/threadsafepixmap.h"
 #include "services/programsettings.h"
@@ -244,6 +245,15 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, const QString& systemTex
     m_pResultPage->setFixedSize(450, kSide);
     m_pResultPage->setContextMenuPolicy(Qt::NoContextMenu);
     m_pResultPage->setOpenExternalLinks(true);
+    // A screen reader reads the result as a table, one measurement a row, not as the page's text.
+    GUI::ReadAsTable(m_pResultPage,
+                     [this]
+                     {
+                         return GUI::SpokenTable{{QCoreApplication::translate("Benchmark", "Messung"),
+                                                  QCoreApplication::translate("Benchmark", "Ergebnis")},
+                                                 m_SpokenRows};
+                     });
+    m_pResultPage->setAccessibleName(QCoreApplication::translate("Benchmark", "Ergebnis des Benchmarks"));
     pictureRow->addWidget(m_pResultPage);
 
     auto* buttonRow = new QHBoxLayout();
@@ -259,6 +269,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, const QString& systemTex
     m_pWorkingImage.reset(new (std::nothrow) std::uint16_t[static_cast<std::size_t>(kPixels) * 3]());
     m_pViewImage.reset(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(kPixels)]());
     m_sResultHtml.clear();
+    m_SpokenRows.clear();
     m_dStart = m_Clock();
     m_fScrollPosition = 0.0f;
     m_fScrollTarget = 0.0f;
@@ -572,12 +583,14 @@ void HDRBenchmarkWindow::showResult()
             QStringLiteral("<br/><br/>") + end;
     page += FontOpen(z + 5) + QCoreApplication::translate("Benchmark", "Benchmark") +
             QStringLiteral("<br/>") + end;
-    page += FontOpen(z + 3) + SystemLine() + QStringLiteral("<br/>") +
-            // The date reads as the interface language writes it, month name included.
-            InterfaceLocale().toString(QDate::currentDate(),
-                                       QCoreApplication::translate("Benchmark", "dd.MMMM yyyy")) +
-            QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) +
-            QStringLiteral("<br/><br/>") + end;
+    // The date reads as the interface language writes it, month name included.
+    const QString when = InterfaceLocale().toString(
+                             QDate::currentDate(), QCoreApplication::translate("Benchmark", "dd.MMMM yyyy")) +
+                         QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate);
+    page +=
+        FontOpen(z + 3) + SystemLine() + QStringLiteral("<br/>") + when + QStringLiteral("<br/><br/>") + end;
+    m_SpokenRows = {
+        {QCoreApplication::translate("Benchmark", "Benchmark"), SystemLine() + QStringLiteral(", ") + when}};
 
     for (int k = 1; k <= kPhases; ++k)
     {
@@ -588,8 +601,11 @@ void HDRBenchmarkWindow::showResult()
                 QStringLiteral("</b><br/>");
         // A red that reads on the dark styles as well as on the light ones.
         if (running) page += QStringLiteral("<font color=\"#e05a5a\">");
-        page += QString::asprintf("%6.2f ", Speed(m_fFrames[k - 1], m_fSums[k - 1])) +
-                QCoreApplication::translate("Statistic", "Megapixel/Sekunde") + QStringLiteral("<br/>");
+        const QString speed = QString::asprintf("%6.2f ", Speed(m_fFrames[k - 1], m_fSums[k - 1])) +
+                              QCoreApplication::translate("Statistic", "Megapixel/Sekunde");
+        page += speed + QStringLiteral("<br/>");
+        m_SpokenRows.append(
+            {QCoreApplication::translate("Benchmark", kPhaseRows[k - 1].name), speed.trimmed()});
         if (running) page += end;
         page += end + FontOpen(z + 2) + QStringLiteral("<br/>") + end;
     }
@@ -599,10 +615,14 @@ void HDRBenchmarkWindow::showResult()
         const double marks = Marks();
         page += QStringLiteral("<br/>") + FontOpen(z + 4) + QStringLiteral("<b>") +
                 QCoreApplication::translate("Benchmark", "Ihr Ergebnis") + QStringLiteral("</b><br/>");
-        page += QString::asprintf("%6.0f ", marks) + QStringLiteral(" ") +
-                QCoreApplication::translate("Program", "VERSION_NAME VELORIN") + QStringLiteral("-") +
-                QCoreApplication::translate("Benchmark", "Marks") + QStringLiteral("<br/>");
+        const QString score = QString::asprintf("%6.0f ", marks) + QStringLiteral(" ") +
+                              QCoreApplication::translate("Program", "VERSION_NAME VELORIN") +
+                              QStringLiteral("-") + QCoreApplication::translate("Benchmark", "Marks");
+        page += score + QStringLiteral("<br/>");
         page += StarRow(marks) + QStringLiteral("<br/>");
+        // The stars are pictures; their rating follows them in words.
+        m_SpokenRows.append({QCoreApplication::translate("Benchmark", "Ihr Ergebnis"),
+                             score.simplified() + QLatin1Char(' ') + GUI::PlainToolTip(StarRow(marks))});
     }
     page += end + QStringLiteral("</center>");
     m_sResultHtml = page;

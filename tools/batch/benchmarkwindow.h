@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -141,6 +143,8 @@ private:
     float m_fScrollTarget = 0.0f;
     QImage m_SourcePicture;
     QString m_sResultHtml;
+    // The result as a screen reader reads it: measurement and value, a row each.
+    QList<QStringList> m_SpokenRows;
     float m_fFrames[kPhases] = {};
     float m_fSums[kPhases] = {};
 

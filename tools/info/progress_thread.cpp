@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "helper/racecheck.h"
 #include "tools/settings/options_window.h"
 
@@ -149,6 +150,8 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
+    // It comes up on its own, so a screen reader must announce it.
+    GUI::AnnounceAsDialog(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 5, 10, 5);
@@ -168,6 +171,7 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr)
     logRow->addWidget(m_pLog);
 
     m_pProgressBar = new QProgressBar;
+    m_pProgressBar->setAccessibleName(tr("Fortschritt des Vorgangs"));
     m_pProgressBar->setFixedWidth(400);
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setRange(0, 100);

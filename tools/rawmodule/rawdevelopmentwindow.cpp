@@ -442,6 +442,7 @@ void HDRRAWDevelopmentWindow::buildWhiteBalanceGroup(QVBoxLayout* column)
     m_pWhiteBalanceSpinBox->setToolTip(Tooltip(tr("RAW WhiteBalance Temperatur Slider")));
     m_pWhiteBalanceSpinBox->setAccessibleName(GUI::ToolTipAsName(tr("RAW WhiteBalance Temperatur Slider")));
     m_pWhiteBalanceSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pWhiteBalanceTitleLabel->setBuddy(m_pWhiteBalanceSpinBox);
     grid->addWidget(m_pWhiteBalanceSpinBox, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
     m_pWhiteBalanceMaxLabel = new QLabel(QStringLiteral("%1K").arg(16500, 0, 10, QLatin1Char(' ')), strip);
     m_pWhiteBalanceMaxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

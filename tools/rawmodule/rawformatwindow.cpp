@@ -1,12 +1,13 @@
 #include "tools/rawmodule/rawformatwindow.h"
 
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/pushbuttons.h"
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "tools/info/browsersize.h"
-#include "tools/rawmodule/cameralist.h"
 #include "tools/info/shortcutwindow.h"
+#include "tools/rawmodule/cameralist.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -53,6 +54,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pProducerComboBox->setMaxVisibleItems(30);
     m_pProducerComboBox->setToolTip(Tooltip(tr("Tooltip Hersteller wählen")));
     m_pProducerComboBox->setFixedWidth(200);
+    GUI::TieToLabel(m_pProducerLabel, m_pProducerComboBox);
     producerRow->addWidget(m_pProducerComboBox, 0);
     connect(m_pProducerComboBox, &QComboBox::currentIndexChanged, this,
             &HDRRawformatWindow::producerSelected);

@@ -3,6 +3,7 @@
 #include "engine/core/settings.h"
 #include "engine/views/colorwheel.h"
 #include "engine/views/uidraw.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/lineedit.h"
@@ -74,15 +75,6 @@ QLabel* Label(const char* text, int width = 160)
     if (width > 0) label->setMinimumWidth(width);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
-}
-
-// A screen reader names a field by its label, without the colon, and not by the group around it.
-void NameByLabel(QLabel* label, QWidget* field)
-{
-    label->setBuddy(field);
-    QString name = label->text().trimmed();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    field->setAccessibleName(name.trimmed());
 }
 
 QLabel* Spacer(int width)
@@ -341,7 +333,9 @@ QWidget* HDROptionsWindow::buildProgramPage()
                                           QT_TR_NOOP("Tooltip HDR Gamma View"), &OptionValues::gammaView);
     m_pGammaViewCheckBox->hide();
     auto* gamma = new QHBoxLayout;
-    gamma->addWidget(Label(QT_TR_NOOP("HDR Gamma-Wert")));
+    QLabel* gammaLabel = Label(QT_TR_NOOP("HDR Gamma-Wert"));
+    GUI::TieToLabel(gammaLabel, m_pGammaSpinBox);
+    gamma->addWidget(gammaLabel);
     gamma->addWidget(m_pGammaSpinBox);
     gamma->addSpacing(110);
     gamma->addWidget(Label(QT_TR_NOOP("Wird nur bei Fließkomma-Bildformaten genutzt."), 0));
@@ -354,7 +348,9 @@ QWidget* HDROptionsWindow::buildProgramPage()
     m_pLanguageComboBox = new GUI::CComboBox(nullptr, false);
     m_pLanguageComboBox->setFixedWidth(150);
     auto* language = new QHBoxLayout;
-    language->addWidget(Label(QT_TR_NOOP("Anzeigesprache")));
+    QLabel* languageLabel = Label(QT_TR_NOOP("Anzeigesprache"));
+    GUI::TieToLabel(languageLabel, m_pLanguageComboBox);
+    language->addWidget(languageLabel);
     language->addWidget(m_pLanguageComboBox);
     language->addSpacing(10);
     language->addWidget(Label(QT_TR_NOOP("Erfordert einen Neustart des Programms."), 0));
@@ -392,7 +388,9 @@ QWidget* HDROptionsWindow::buildProgramPage()
                         QT_TR_NOOP("ProgressBar nach 1 Sekunden"), QT_TR_NOOP("ProgressBar Immer")},
                        QT_TR_NOOP("tooltip ProgressBar ComboBox"), &OptionValues::progressBar);
     auto* progress = new QHBoxLayout;
-    progress->addWidget(Label(QT_TR_NOOP("Fortschrittsbalken:")));
+    QLabel* progressLabel = Label(QT_TR_NOOP("Fortschrittsbalken:"));
+    GUI::TieToLabel(progressLabel, m_pProgressBarComboBox);
+    progress->addWidget(progressLabel);
     progress->addWidget(m_pProgressBarComboBox);
     layout->addWidget(Group(QT_TR_NOOP("Fortschrittsanzeige"), progress));
 
@@ -431,10 +429,14 @@ QWidget* HDROptionsWindow::buildProgramPage()
     undoFirst->addSpacing(110);
     auto* undoSecond = new QHBoxLayout;
     undoSecond->addWidget(Spacer(160));
-    undoSecond->addWidget(Label(QT_TR_NOOP("maximale Undo-Stufen"), 140));
+    QLabel* undoAmountLabel = Label(QT_TR_NOOP("maximale Undo-Stufen"), 140);
+    GUI::TieToLabel(undoAmountLabel, m_pUndoMaxAmount);
+    undoSecond->addWidget(undoAmountLabel);
     undoSecond->addWidget(m_pUndoMaxAmount);
     undoSecond->addWidget(Spacer(20));
-    undoSecond->addWidget(Label(QT_TR_NOOP("minimal freier Speicherplatz"), 147));
+    QLabel* undoSafetyLabel = Label(QT_TR_NOOP("minimal freier Speicherplatz"), 147);
+    GUI::TieToLabel(undoSafetyLabel, m_pUndoSafetySpinBox);
+    undoSecond->addWidget(undoSafetyLabel);
     undoSecond->addWidget(m_pUndoSafetySpinBox);
     auto* undo = new QVBoxLayout;
     undo->addLayout(undoFirst);
@@ -540,6 +542,7 @@ QWidget* HDROptionsWindow::buildExportPage()
         optionCheckBox(QT_TR_NOOP("Exportdateien im Originalpfad speichern"),
                        QT_TR_NOOP("Tooltip im Originalpfad speichern"), &OptionValues::useOriginalPath);
     auto* formatRow = new QHBoxLayout;
+    GUI::TieToLabel(m_pExportFormatLabel, m_pExportFormatComboBox);
     formatRow->addWidget(m_pExportFormatLabel);
     formatRow->addWidget(m_pExportFormatComboBox);
     formatRow->addStretch();
@@ -553,8 +556,8 @@ QWidget* HDROptionsWindow::buildExportPage()
     m_pSuffixEdit = optionLineEdit([](OptionValues& v) -> QString& { return v.exportSuffix; });
     m_pSuffixEdit->setFixedSize(110, 24);
     m_pSuffixEdit->setToolTip(Tip(QT_TR_NOOP("Suffix eingeben")));
-    NameByLabel(m_pPrefixLabel, m_pPrefixEdit);
-    NameByLabel(m_pSuffixLabel, m_pSuffixEdit);
+    GUI::TieToLabel(m_pPrefixLabel, m_pPrefixEdit);
+    GUI::TieToLabel(m_pSuffixLabel, m_pSuffixEdit);
     m_pExampleNameLabel = new QLabel;
     m_pExampleNameLabel->setFixedWidth(210);
     m_pExampleNameLabel->setToolTip(Tip(QT_TR_NOOP("Suffix Extend on FileExist")));
@@ -669,6 +672,8 @@ QWidget* HDROptionsWindow::buildCalcPage()
     for (int i = 0; i < OptionValues::SampleRateCount; ++i)
     {
         m_pSampleRateButton[i] = new QPushButton(tr(rateTexts[i]));
+        // "hoch" alone does not say of what.
+        m_pSampleRateButton[i]->setAccessibleName(tr("%1: %2").arg(rateLabel->text(), tr(rateTexts[i])));
         m_pSampleRateButton[i]->setCheckable(true);
         m_pSampleRateButton[i]->setFixedWidth(160);
         m_pSampleRateButton[i]->setToolTip(Tip(QT_TR_NOOP("Tooltip Abtastrate low")));
@@ -789,7 +794,9 @@ QWidget* HDROptionsWindow::buildCalcPage()
     m_pLuminanceGrayLabel = PreviewLabel(101, 101);
     m_pLuminanceGrayLabel->setToolTip(Tip(QT_TR_NOOP("m_pLuminanceGrayLabel")));
     auto* presetRow = new QHBoxLayout;
-    presetRow->addWidget(Label(QT_TR_NOOP("Voreinstellungen")));
+    QLabel* presetLabel = Label(QT_TR_NOOP("Voreinstellungen"));
+    presetLabel->setBuddy(m_pLuminancePresetsComboBox);
+    presetRow->addWidget(presetLabel);
     presetRow->addWidget(m_pLuminancePresetsComboBox);
     presetRow->addStretch();
     auto* weightSliders = new QVBoxLayout;
@@ -842,7 +849,9 @@ QWidget* HDROptionsWindow::buildFileFormatPage()
     m_pFFtifCompressionComboBox = optionComboBox(
         200, tifItems, QT_TR_NOOP("Tooltip Fileformat Tif Compression Type"), &OptionValues::tifCompression);
     auto* tif = new QHBoxLayout;
-    tif->addWidget(Label(QT_TR_NOOP("Kompression"), 120));
+    QLabel* tifLabel = Label(QT_TR_NOOP("Kompression"), 120);
+    tifLabel->setBuddy(m_pFFtifCompressionComboBox);
+    tif->addWidget(tifLabel);
     tif->addWidget(m_pFFtifCompressionComboBox);
     tif->addStretch();
 
@@ -854,7 +863,9 @@ QWidget* HDROptionsWindow::buildFileFormatPage()
     m_pFFpngInterlaceCheckBox = optionCheckBox(QT_TR_NOOP("Interlaced"), QT_TR_NOOP("Tooltip png interlace"),
                                                &OptionValues::pngInterlace);
     auto* png = new QHBoxLayout;
-    png->addWidget(Label(QT_TR_NOOP("Kompression"), 120));
+    QLabel* pngLabel = Label(QT_TR_NOOP("Kompression"), 120);
+    pngLabel->setBuddy(m_pFFpngCompressionComboBox);
+    png->addWidget(pngLabel);
     png->addWidget(m_pFFpngCompressionComboBox);
     png->addStretch();
     png->addWidget(m_pFFpngInterlaceCheckBox);

@@ -126,6 +126,8 @@ void CStencilPainter::BuildWindow()
     m_pVariationSlider->setFixedWidth(180);
     m_pVariationSlider->setDefaultValueRel(0.5f);
     m_pVariationSlider->setToolTip(Tip(tr("tooltip Stencil Window Variation Intensity")));
+    // Its ends "-" and "+" do not say what it sets.
+    m_pVariationSlider->setSpokenName(GUI::ToolTipAsName(tr("tooltip Stencil Window Variation Intensity")));
     variationRow->addWidget(m_pVariationButton);
     variationRow->addWidget(m_pVariationSlider);
     g->addLayout(variationRow);
