@@ -19,6 +19,7 @@
 #include <FreeImage.h>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -868,6 +869,35 @@ TEST_F(ImageWriter, ResolutionFieldsAreReadWithinTheFile)
         if (read)
         {
             EXPECT_TRUE(*read == *c.says) << int(read->unit) << " " << read->x << " " << read->y;
+        }
+    }
+}
+
+// An AdobeRGB photo as JPEG, TIFF and PNG (iCCP): every result that stores a colour profile carries
+// the photo's, byte for byte.
+TEST_F(Metadata, EveryResultThatStoresAProfileCarriesThePhotos)
+{
+    const QByteArray profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    ASSERT_FALSE(profile.isEmpty());
+    ASSERT_TRUE(TestSupport::WriteFile(Path("adobe.icc"), profile));
+    const auto profileOf = [](const QString& path)
+    {
+        QProcess tool;
+        tool.start("exiftool", {"-b", "-ICC_Profile", path});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        return tool.readAllStandardOutput();
+    };
+    for (const char* source : {"argb.jpg", "argb.tif", "argb.png"})
+    {
+        RunTool("convert",
+                {"-size", "16x16", "gradient:red-blue", "-profile", Path("adobe.icc"), Path(source)});
+        ASSERT_EQ(profileOf(Path(source)), profile) << source;
+        for (const char* target : {"r.jpg", "r.tif", "r.tiff", "r.png", "r.pn8", "r.tif32", "r.jp2"})
+        {
+            SCOPED_TRACE(std::string(source) + " -> " + target);
+            const QString name = QString(source).chopped(4) + "_" + target;
+            ASSERT_TRUE(Write(name, Gradient(64, 64), 64, 64, nullptr, Path(source)));
+            EXPECT_TRUE(profileOf(Path(ImageWriting::WrittenFileName(name))) == profile);
         }
     }
 }
