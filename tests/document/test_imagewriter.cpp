@@ -738,8 +738,8 @@ QByteArray WithoutJfif(QByteArray jpeg)
 QByteArray WithExifEntries(const QByteArray& jpeg, const QByteArray& entries, const QByteArray& values)
 {
     const int count = int(entries.size() / 12);
-    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + char(count) + '\0' + entries +
-                            QByteArray(4, '\0') + values;
+    const QByteArray tiff =
+        QByteArray("II*\0\x08\0\0\0", 8) + char(count) + '\0' + entries + QByteArray(4, '\0') + values;
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(payload.size()) + 2;
     const int jfifEnd = 4 + ((std::uint8_t(jpeg[4]) << 8) | std::uint8_t(jpeg[5]));
@@ -814,10 +814,10 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
             // 64 pixels: JPEG 2000 needs room for its resolution levels.
             ASSERT_TRUE(Write(name, Gradient(64, 64), 64, 64, nullptr, Path(source.name)));
             const QString written = Path(ImageWriting::WrittenFileName(name));
-            const QString tags = RunTool("exiftool", {"-s", "-G1", "-a", "-ResolutionUnit", "-XResolution",
-                                                      "-YResolution", "-PixelUnits", "-PixelsPerUnitX",
-                                                      "-PixelsPerUnitY", "-Make", "-Model", "-Orientation",
-                                                      written});
+            const QString tags =
+                RunTool("exiftool",
+                        {"-s", "-G1", "-a", "-ResolutionUnit", "-XResolution", "-YResolution", "-PixelUnits",
+                         "-PixelsPerUnitX", "-PixelsPerUnitY", "-Make", "-Model", "-Orientation", written});
             const auto says = [&](const QString& group, const QString& tag, const QString& value)
             {
                 EXPECT_TRUE(tags.contains(QRegularExpression(
