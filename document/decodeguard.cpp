@@ -1,5 +1,7 @@
 #include "document/decodeguard.h"
 
+#include "document/filemetadata.h"
+#include "document/jpegscan.h"
 #include "document/jxrfile.h"
 #include "document/qtimageread.h"
 #include "document/tiffexif.h"
@@ -148,6 +150,7 @@ FIBITMAP* PixelsAsBitmap(int fd, std::size_t size, std::size_t offset, std::size
 // ---- what goes through the socket ----
 
 constexpr quint32 kRequestMark = 0x56444531; // "VDE1"
+constexpr quint32 kReadMark = 0x56445231;    // "VDR1": a GuardedRead
 constexpr int kMetadataModels = FIMD_EXIF_RAW + 1;
 
 struct SLimits
@@ -302,6 +305,27 @@ FIBITMAP* Rebuild(QDataStream& in, int pixels)
     return bitmap;
 }
 
+// ---- the other readers ----
+
+QByteArray ReadHere(GuardedRead kind, int format, const QByteArray& bytes)
+{
+    if (kind == GuardedRead::MetadataBlocks) return FileMetadata::MetadataBlocksOf(bytes, format);
+    if (kind == GuardedRead::JpegDecoderWords) return QByteArray(1, char(JpegDecoderSays(bytes)));
+    return QByteArray();
+}
+
+// The bytes in sealed shared memory, for a helper to read; closed on failure.
+Platform::CDescriptor SealedCopy(const QByteArray& bytes)
+{
+    Platform::CDescriptor fd(
+        Platform::CreateSharedMemory(std::size_t(std::max<qsizetype>(bytes.size(), qsizetype(1)))));
+    if (fd.IsOpen() &&
+        (!Platform::WriteSharedMemory(fd.Get(), 0, bytes.constData(), std::size_t(bytes.size())) ||
+         !Platform::SealSharedMemory(fd.Get())))
+        return Platform::CDescriptor();
+    return fd;
+}
+
 // ---- the limits ----
 
 // The largest decoded picture the loader takes, in the widest pixel FreeImage makes (four floats),
@@ -346,12 +370,8 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     if (request.memory)
     {
         fileBytes = request.memory->size();
-        bytes =
-            Platform::CDescriptor(Platform::CreateSharedMemory(std::size_t(std::max<qint64>(fileBytes, 1))));
-        if (!bytes.IsOpen() ||
-            !Platform::WriteSharedMemory(bytes.Get(), 0, request.memory->constData(),
-                                         std::size_t(fileBytes)) ||
-            !Platform::SealSharedMemory(bytes.Get()))
+        bytes = SealedCopy(*request.memory);
+        if (!bytes.IsOpen())
         {
             *fault = DecodeFault::Crashed;
             return nullptr;
@@ -394,6 +414,51 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     // A bitmap it described wrongly costs the file.
     if (!bitmap) return failed(Platform::HelperOutcome::Died);
     return bitmap;
+}
+
+QByteArray ReadGuardedly(GuardedRead kind, int format, const QString& path, const QByteArray* given,
+                         DecodeFault* fault)
+{
+    // The program opens the file: the helper reads only the descriptor it is given.
+    QFile file(path);
+    Platform::CDescriptor copy;
+    int fd = -1;
+    qint64 size = 0;
+    if (given)
+    {
+        copy = SealedCopy(*given);
+        fd = copy.Get();
+        size = given->size();
+    }
+    else if (file.open(QIODevice::ReadOnly))
+    {
+        fd = file.handle();
+        size = file.size();
+    }
+    if (fd < 0) return QByteArray();
+    SLimits limits;
+    limits.memoryBytes = HelperMemoryLimit();
+    const int milliseconds = TimeLimitMs(size);
+    limits.seconds = qint32((milliseconds + 999) / 1000);
+    Platform::CHelperLease helper = Pool().Lease();
+    if (!helper.Started())
+    {
+        *fault = DecodeFault::NoHelper;
+        return QByteArray();
+    }
+    QByteArray request;
+    QDataStream out(&request, QIODevice::WriteOnly);
+    out << kReadMark << qint32(kind) << qint32(format) << path << quint64(size) << limits.memoryBytes
+        << limits.seconds;
+    QByteArray answer;
+    Platform::CDescriptor none;
+    const Platform::HelperOutcome outcome = helper.Ask(request, fd, milliseconds, &answer, &none);
+    if (outcome != Platform::HelperOutcome::Answered)
+    {
+        *fault = outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut : DecodeFault::Crashed;
+        return QByteArray();
+    }
+    return answer;
 }
 
 // ---- the helper's side ----
@@ -485,6 +550,32 @@ void CopyUnwrittenMemory(FIBITMAP* bitmap)
     clear(used, 0, sizeof used);
 }
 
+// A GuardedRead: the bytes come from the descriptor beside it (the file the program opened, or
+// shared memory), read with pread alone.
+bool ServeRead(int socket, QDataStream& in, const Platform::CDescriptor& bytesFd)
+{
+    qint32 kind = 0, format = -1;
+    QString path;
+    quint64 size = 0;
+    SLimits limits;
+    in >> kind >> format >> path >> size >> limits.memoryBytes >> limits.seconds;
+    if (in.status() != QDataStream::Ok || !bytesFd.IsOpen() || size > quint64(1) << 40) return false;
+    Platform::LimitHelper(limits.memoryBytes, limits.seconds);
+    switch (SeamFor(path))
+    {
+    case Seam::Crash:
+        Crash();
+    case Seam::Hang:
+        Hang();
+    default:
+        break;
+    }
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (size > 0 && !Platform::ReadSharedMemory(bytesFd.Get(), 0, bytes.data(), std::size_t(size)))
+        return false;
+    return Platform::SendHelperMessage(socket, ReadHere(static_cast<GuardedRead>(kind), format, bytes), -1);
+}
+
 bool ServeOne(int socket)
 {
     QByteArray message;
@@ -496,8 +587,10 @@ bool ServeOne(int socket)
     bool inMemory = false;
     SDecodeRequest request;
     SLimits limits;
-    in >> mark >> format >> flags >> request.path >> inMemory >> request.storedRationals >>
-        request.metadata >> limits.memoryBytes >> limits.seconds;
+    in >> mark;
+    if (mark == kReadMark) return ServeRead(socket, in, bytesFd);
+    in >> format >> flags >> request.path >> inMemory >> request.storedRationals >> request.metadata >>
+        limits.memoryBytes >> limits.seconds;
     if (in.status() != QDataStream::Ok || mark != kRequestMark) return false;
     request.format = format;
     request.flags = flags;
@@ -571,6 +664,27 @@ FIBITMAP* DecodeFreeImage(const SDecodeRequest& request, QStringList* messages, 
                           request.memory ? std::size_t(request.memory->size()) : 0, messages);
     }
     return DecodeGuardedly(request, messages, fault);
+}
+
+QByteArray ReadBehindGuard(GuardedRead kind, int format, const QString& path, const QByteArray* bytes,
+                           DecodeFault* fault)
+{
+    *fault = DecodeFault::None;
+    if (g_guarded.load()) return ReadGuardedly(kind, format, path, bytes, fault);
+    if (bytes) return ReadHere(kind, format, *bytes);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? ReadHere(kind, format, file.readAll()) : QByteArray();
+}
+
+JpegDecoderWords JpegDecoderSaysGuardedly(const QByteArray& jpeg)
+{
+    DecodeFault fault = DecodeFault::None;
+    const QByteArray answer =
+        ReadBehindGuard(GuardedRead::JpegDecoderWords, FIF_JPEG, QString(), &jpeg, &fault);
+    const int words = answer.size() == 1 ? int(answer[0]) : -1;
+    if (words == int(JpegDecoderWords::None) || words == int(JpegDecoderWords::StrayBytes))
+        return static_cast<JpegDecoderWords>(words);
+    return JpegDecoderWords::Damage;
 }
 
 void SetDecodeGuarded(bool guarded)

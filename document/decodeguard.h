@@ -6,6 +6,7 @@
 // then costs the file, never the program.
 
 #include "document/imagefile.h"
+#include "document/jpegscan.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,6 +42,20 @@ struct SDecodeRequest
 // appended to `messages` (and passed on to the program's log). Null with the fault when the helper
 // failed.
 FIBITMAP* DecodeFreeImage(const SDecodeRequest& request, QStringList* messages, DecodeFault* fault);
+
+// The program's other readers of outside bytes, which run in the helper as a decode does.
+enum class GuardedRead
+{
+    MetadataBlocks = 1,   // FileMetadata::MetadataBlocksOf
+    JpegDecoderWords = 2, // JpegDecoderSays, its answer as one byte
+};
+// Runs the reader over `bytes` when given, else over the file at `path`, which the program opens and
+// hands to the helper as a descriptor; `format` is FreeImage's for the file. Its answer; empty with
+// the fault when the helper failed.
+QByteArray ReadBehindGuard(GuardedRead kind, int format, const QString& path, const QByteArray* bytes,
+                           DecodeFault* fault);
+// libjpeg's second look at a JPEG that FreeImage warned about; a helper that failed finds damage.
+JpegDecoderWords JpegDecoderSaysGuardedly(const QByteArray& jpeg);
 
 // On by default; off, the decode runs in this process (the helper itself, in-process fuzzing and the
 // benchmark's comparison).

@@ -12,7 +12,6 @@
 
 #include <FreeImage.h>
 #include <QFile>
-#include <tiffio.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -218,25 +217,10 @@ void CExposure::LoadExif()
 
 void CExposure::ReadRawCameraTags()
 {
-    // libtiff straight, with handlers of this file alone: the TIFF reader of the image library walks
-    // every EXIF tag of the main directory and has libtiff print a line for each one a DNG lacks.
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    if (!options) return;
-    const auto quiet = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
-    TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
-    TIFF* tiff = TIFFOpenExt(QFile::encodeName(m_sFilePath).constData(), "r", options);
-    TIFFOpenOptionsFree(options);
-    if (!tiff) return;
-    const auto text = [tiff](ttag_t tag)
-    {
-        const char* value = nullptr;
-        return TIFFGetField(tiff, tag, &value) == 1 && value ? QString::fromLatin1(value).trimmed()
-                                                             : QString();
-    };
-    m_sMake = text(TIFFTAG_MAKE);
-    m_sModel = text(TIFFTAG_MODEL);
-    TIFFClose(tiff);
+    // The file's main directory, as the decode helper reads it.
+    const auto [make, model] = FileMetadata::CameraOf(m_sFilePath);
+    m_sMake = make;
+    m_sModel = model;
 }
 
 void CExposure::ReadExifTables(FIBITMAP* bitmap)

@@ -1,14 +1,20 @@
 #include "document/filemetadata.h"
 
+#include "document/decodeguard.h"
+#include "document/imagefile.h"
+#include "document/jpegexif.h"
+
 #include <FreeImage.h>
 #include <tiffio.h>
 
+#include <QDataStream>
 #include <QFile>
 
 // exiv2 0.27 still names std::auto_ptr in its headers.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
 #pragma GCC diagnostic pop
 
 #include <algorithm>
@@ -135,7 +141,10 @@ Exiv2::ExifData MergedExif(const Exiv2::ExifData& target, const Exiv2::ExifData&
         if (old != merged.end()) merged.erase(old);
         merged.add(datum);
     }
-    if (merged.empty()) return merged;
+    // A photo that named its turn gets the word that its result needs none, also when its EXIF said
+    // nothing else.
+    const bool turned = source.findKey(Exiv2::ExifKey("Exif.Image.Orientation")) != source.end();
+    if (merged.empty() && !turned) return merged;
     // The loader turns photos upright, so the written picture needs no turning.
     merged["Exif.Image.Orientation"] = std::uint16_t(1);
     if (facts.resolution)
@@ -233,6 +242,163 @@ Exiv2::DataBuf WrittenBytes(Exiv2::Image& image)
     Exiv2::DataBuf bytes = io.read(long(io.size()));
     io.close();
     return bytes;
+}
+
+// ---- the photo's metadata, read by the decode helper ----
+
+constexpr quint32 kBlocksMark = 0x564D4231; // "VMB1"
+
+// exiv2 for the format our own detection found: never a type exiv2 guesses from the bytes, so a
+// photo is never read as a video. A RAW file is one of the photo RAW layouts exiv2 reads, checked
+// one by one. Null for a format that holds no metadata exiv2 reads, or bytes that are not it.
+Exiv2::Image::AutoPtr OpenAs(const Exiv2::byte* data, long size, int format)
+{
+    using Check = bool (*)(Exiv2::BasicIo&, bool);
+    using Make = Exiv2::Image::AutoPtr (*)(Exiv2::BasicIo::AutoPtr, bool);
+    struct SKind
+    {
+        Check check;
+        Make make;
+    };
+    static const SKind jpeg[] = {{Exiv2::isJpegType, Exiv2::newJpegInstance}};
+    static const SKind tiff[] = {{Exiv2::isTiffType, Exiv2::newTiffInstance}};
+    static const SKind png[] = {{Exiv2::isPngType, Exiv2::newPngInstance}};
+    static const SKind jp2[] = {{Exiv2::isJp2Type, Exiv2::newJp2Instance}};
+    static const SKind webp[] = {{Exiv2::isWebPType, Exiv2::newWebPInstance}};
+    static const SKind psd[] = {{Exiv2::isPsdType, Exiv2::newPsdInstance}};
+    static const SKind raw[] = {
+        {Exiv2::isCr2Type, Exiv2::newCr2Instance},  {Exiv2::isCrwType, Exiv2::newCrwInstance},
+        {Exiv2::isMrwType, Exiv2::newMrwInstance},  {Exiv2::isOrfType, Exiv2::newOrfInstance},
+        {Exiv2::isRw2Type, Exiv2::newRw2Instance},  {Exiv2::isRafType, Exiv2::newRafInstance},
+        {Exiv2::isTiffType, Exiv2::newTiffInstance}};
+    std::pair<const SKind*, std::size_t> kinds{nullptr, 0};
+    switch (format)
+    {
+    case FIF_JPEG:
+        kinds = {jpeg, std::size(jpeg)};
+        break;
+    case FIF_TIFF:
+        kinds = {tiff, std::size(tiff)};
+        break;
+    case FIF_PNG:
+        kinds = {png, std::size(png)};
+        break;
+    case FIF_JP2:
+        kinds = {jp2, std::size(jp2)};
+        break;
+    case FIF_WEBP:
+        kinds = {webp, std::size(webp)};
+        break;
+    case FIF_PSD:
+        kinds = {psd, std::size(psd)};
+        break;
+    case FIF_RAW:
+        kinds = {raw, std::size(raw)};
+        break;
+    default:
+        return Exiv2::Image::AutoPtr();
+    }
+    for (std::size_t i = 0; i < kinds.second; ++i)
+    {
+        Exiv2::BasicIo::AutoPtr io(new Exiv2::MemIo(data, size));
+        if (io->open() != 0) return Exiv2::Image::AutoPtr();
+        const bool fits = kinds.first[i].check(*io, false);
+        io->close();
+        if (fits) return kinds.first[i].make(io, false);
+    }
+    return Exiv2::Image::AutoPtr();
+}
+
+// The photo's metadata as the helper hands it over, made again in the program.
+struct SSourceMetadata
+{
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+    Exiv2::XmpData xmp;
+    QByteArray icc;
+    bool exifDropped = false; // damaged, and left out as the loader leaves it out
+};
+
+// The EXIF tag by tag (key, type, value in little-endian order): made again exactly, maker notes
+// included, where an encoded block would lose what a JPEG cannot hold.
+void WriteExif(QDataStream& out, const Exiv2::ExifData& exif)
+{
+    for (const Exiv2::Exifdatum& datum : exif)
+    {
+        const long size = datum.size();
+        if (size < 0 || size > (long(1) << 28)) continue;
+        QByteArray value(qsizetype(size), '\0');
+        if (size > 0) datum.copy(reinterpret_cast<Exiv2::byte*>(value.data()), Exiv2::littleEndian);
+        out << true << QByteArray::fromStdString(datum.key()) << quint16(datum.typeId()) << value;
+    }
+    out << false;
+}
+
+Exiv2::ExifData ReadExif(QDataStream& in)
+{
+    Exiv2::ExifData exif;
+    for (bool more = false; in >> more, more && in.status() == QDataStream::Ok;)
+    {
+        QByteArray key, value;
+        quint16 type = 0;
+        in >> key >> type >> value;
+        if (in.status() != QDataStream::Ok) break;
+        try
+        {
+            Exiv2::Value::AutoPtr read = Exiv2::Value::create(static_cast<Exiv2::TypeId>(type));
+            if (read->read(reinterpret_cast<const Exiv2::byte*>(value.constData()), long(value.size()),
+                           Exiv2::littleEndian) != 0)
+                continue;
+            exif.add(Exiv2::ExifKey(key.toStdString()), read.get());
+        }
+        catch (const std::exception&)
+        {
+            // A key exiv2 does not know again: that tag alone is lost.
+        }
+    }
+    return exif;
+}
+
+SSourceMetadata SourceMetadataOf(const QByteArray& blocks)
+{
+    SSourceMetadata source;
+    QDataStream in(blocks);
+    quint32 mark = 0;
+    in >> mark;
+    if (mark != kBlocksMark) return source;
+    QByteArray iptc, xmp;
+    in >> source.exifDropped;
+    source.exif = ReadExif(in);
+    in >> iptc >> xmp >> source.icc;
+    if (in.status() != QDataStream::Ok) return SSourceMetadata();
+    PrepareLibrary();
+    try
+    {
+        if (!iptc.isEmpty())
+            Exiv2::IptcParser::decode(source.iptc, reinterpret_cast<const Exiv2::byte*>(iptc.constData()),
+                                      std::uint32_t(iptc.size()));
+        if (!xmp.isEmpty()) Exiv2::XmpParser::decode(source.xmp, xmp.toStdString());
+    }
+    catch (const std::exception&)
+    {
+        source.iptc.clear();
+        source.xmp.clear();
+    }
+    return source;
+}
+
+// Our own detection of the file's format, by its content and else by its name.
+int FormatOf(const QString& path)
+{
+    const int format = GetFiFileTypeU(path);
+    return format != FIF_UNKNOWN ? format : GetFiFormatFromFilenameU(path);
+}
+
+SSourceMetadata ReadSourceMetadata(const QString& path)
+{
+    DecodeFault fault = DecodeFault::None;
+    return SourceMetadataOf(
+        ReadBehindGuard(GuardedRead::MetadataBlocks, FormatOf(path), path, nullptr, &fault));
 }
 using FileMetadata::SResolution;
 
@@ -332,14 +498,10 @@ std::optional<SResolution> PhysResolution(const QString& path)
     return Sane({SResolution::EUnit::Centimetre, x / 100.0, y / 100.0});
 }
 
-std::optional<SResolution> ExifResolution(const QString& path)
+std::optional<SResolution> ExifResolution(const Exiv2::ExifData& exif)
 {
-    PrepareLibrary();
     try
     {
-        auto image = Exiv2::ImageFactory::open(NativePath(path));
-        image->readMetadata();
-        const Exiv2::ExifData& exif = image->exifData();
         const auto x = exif.findKey(Exiv2::ExifKey("Exif.Image.XResolution"));
         const auto y = exif.findKey(Exiv2::ExifKey("Exif.Image.YResolution"));
         if (x == exif.end() || y == exif.end() || x->count() < 1 || y->count() < 1) return std::nullopt;
@@ -457,7 +619,8 @@ std::optional<SResolution> ReadResolution(const QString& path)
     const QByteArray magic = file.read(8);
     file.close();
     if (magic.startsWith("\x89PNG")) return PhysResolution(path);
-    if (auto exif = ExifResolution(path)) return exif;
+    // A dropped EXIF block states nothing: the JFIF's density, or none.
+    if (auto exif = ExifResolution(ReadSourceMetadata(path).exif)) return exif;
     if (magic.startsWith("\xFF\xD8")) return JfifResolution(path);
     return std::nullopt;
 }
@@ -486,35 +649,31 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
     if (picture.isEmpty()) return false;
 
     PrepareLibrary();
-    Exiv2::ExifData sourceExif;
-    Exiv2::IptcData sourceIptc;
-    Exiv2::XmpData sourceXmp;
-    try
-    {
-        auto source = Exiv2::ImageFactory::open(NativePath(sourcePath));
-        source->readMetadata();
-        sourceExif = source->exifData();
-        sourceIptc = source->iptcData();
-        sourceXmp = source->xmpData();
-    }
-    catch (const std::exception&)
-    {
-        // A source exiv2 cannot read still gives the program tags.
-    }
+    // A source exiv2 cannot read still gives the program tags.
+    SSourceMetadata source = ReadSourceMetadata(sourcePath);
     // What exiv2 makes of a block the loader found damaged would be the shells of its tags.
-    if (facts.sourceExifDropped) sourceExif.clear();
+    if (facts.sourceExifDropped || source.exifDropped) source.exif.clear();
+    const int pictureFormat = FormatOf(picturePath);
 
     // Some maker notes cannot be written into another format; the rest of the EXIF still can.
     for (const bool withMakerNote : {true, false})
     {
         try
         {
-            auto target = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(picture.constData()),
-                                                    long(picture.size()));
+            auto target = OpenAs(reinterpret_cast<const Exiv2::byte*>(picture.constData()),
+                                 long(picture.size()), pictureFormat);
+            if (!target.get()) return false;
             target->readMetadata();
-            target->setExifData(MergedExif(target->exifData(), sourceExif, facts, withMakerNote));
-            target->setIptcData(MergedIptc(target->iptcData(), sourceIptc, facts));
-            target->setXmpData(MergedXmp(target->xmpData(), sourceXmp));
+            target->setExifData(MergedExif(target->exifData(), source.exif, facts, withMakerNote));
+            target->setIptcData(MergedIptc(target->iptcData(), source.iptc, facts));
+            target->setXmpData(MergedXmp(target->xmpData(), source.xmp));
+            // The photo's colour profile, where the picture's writer could not take it along.
+            if (!target->iccProfileDefined() && !source.icc.isEmpty())
+            {
+                Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte*>(source.icc.constData()),
+                                   long(source.icc.size()));
+                target->setIccProfile(icc, false);
+            }
             target->writeMetadata();
             const Exiv2::DataBuf bytes = WrittenBytes(*target);
             return WriteWhole(outputPath, bytes.pData_, std::size_t(bytes.size_));
@@ -531,17 +690,7 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
 QByteArray ExifInJpeg(const QString& sourcePath)
 {
     PrepareLibrary();
-    Exiv2::ExifData sourceExif;
-    try
-    {
-        auto source = Exiv2::ImageFactory::open(NativePath(sourcePath));
-        source->readMetadata();
-        sourceExif = source->exifData();
-    }
-    catch (const std::exception&)
-    {
-        return QByteArray();
-    }
+    const Exiv2::ExifData sourceExif = ReadSourceMetadata(sourcePath).exif;
     for (const bool withMakerNote : {true, false})
     {
         Exiv2::ExifData copied;
@@ -562,5 +711,65 @@ QByteArray ExifInJpeg(const QString& sourcePath)
         }
     }
     return QByteArray();
+}
+
+QByteArray MetadataBlocksOf(const QByteArray& file, int format)
+{
+    PrepareLibrary();
+    QByteArray bytes = file;
+    // The loader leaves a damaged EXIF block out, so the save does too.
+    const bool exifDropped = format == FIF_JPEG && !JpegExifIsSound(bytes);
+    if (exifDropped) bytes = JpegWithoutExif(bytes);
+    Exiv2::ExifData exif;
+    QByteArray iptc, xmp, icc;
+    try
+    {
+        Exiv2::Image::AutoPtr image =
+            OpenAs(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()), format);
+        if (image.get())
+        {
+            image->readMetadata();
+            exif = image->exifData();
+            if (!image->iptcData().empty())
+            {
+                const Exiv2::DataBuf block = Exiv2::IptcParser::encode(image->iptcData());
+                iptc = QByteArray(reinterpret_cast<const char*>(block.pData_), qsizetype(block.size_));
+            }
+            std::string packet;
+            if (!image->xmpData().empty() &&
+                Exiv2::XmpParser::encode(packet, image->xmpData(), Exiv2::XmpParser::useCompactFormat) == 0)
+                xmp = QByteArray::fromStdString(packet);
+            if (image->iccProfileDefined())
+                icc = QByteArray(reinterpret_cast<const char*>(image->iccProfile()->pData_),
+                                 qsizetype(image->iccProfile()->size_));
+        }
+    }
+    catch (const std::exception&)
+    {
+        // What exiv2 cannot read is not there.
+    }
+    QByteArray blocks;
+    QDataStream out(&blocks, QIODevice::WriteOnly);
+    out << kBlocksMark << exifDropped;
+    WriteExif(out, exif);
+    out << iptc << xmp << icc;
+    return blocks;
+}
+
+QByteArray ColourProfileOf(const QString& path)
+{
+    return ReadSourceMetadata(path).icc;
+}
+
+std::pair<QString, QString> CameraOf(const QString& path)
+{
+    const Exiv2::ExifData exif = ReadSourceMetadata(path).exif;
+    const auto text = [&exif](const char* key)
+    {
+        const auto it = exif.findKey(Exiv2::ExifKey(key));
+        return it == exif.end() || IsEmptyText(*it) ? QString()
+                                                    : QString::fromLatin1(it->toString().c_str()).trimmed();
+    };
+    return {text("Exif.Image.Make"), text("Exif.Image.Model")};
 }
 } // namespace FileMetadata

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace FileMetadata
 {
@@ -69,4 +70,17 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
 // readers that take EXIF from JPEG files only (a RAW file's own directories). Empty when the source
 // holds no such EXIF or exiv2 cannot read it.
 QByteArray ExifInJpeg(const QString& sourcePath);
+
+// Every read of a photo's metadata above goes through the decode helper, under its limits; there it
+// runs this over the file's bytes. exiv2 reads them as the format our own detection found
+// (`format`, FreeImage's), never as a type it guesses from the bytes, and a damaged EXIF block of
+// a JPEG is left out as the loader leaves it out. The answer holds the EXIF, IPTC, XMP and colour
+// profile for the program to make again.
+QByteArray MetadataBlocksOf(const QByteArray& file, int format);
+
+// The colour profile the photo's file embeds (a PNG's iCCP too); empty for none.
+QByteArray ColourProfileOf(const QString& path);
+
+// The make and model a photo's EXIF (a RAW file's main directory) names; empty where it names none.
+std::pair<QString, QString> CameraOf(const QString& path);
 } // namespace FileMetadata

@@ -352,7 +352,7 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     // segments, which a block cut short always leaves, are skipped and cost no pixel; FreeImage
     // passes on only the text of the first warning, so the decoder is asked for its codes.
     if (format == FIF_JPEG && !messages.isEmpty() &&
-        JpegDecoderSays(source.bytes) != JpegDecoderWords::StrayBytes)
+        JpegDecoderSaysGuardedly(source.bytes) != JpegDecoderWords::StrayBytes)
     {
         t_problem = ImageLoadProblem::Damaged;
         if (bitmap && !(flags & FIF_LOAD_NOPIXELS))

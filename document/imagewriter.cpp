@@ -858,6 +858,12 @@ void CImageWriter::copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const 
     if (!source || !target) return;
     FreeImage_CloneMetadata(target, source);
     cloneICCProfile(source, target);
+    // FreeImage's PNG reader leaves the iCCP out: the profile as the photo's metadata read found it.
+    if (!FreeImage_GetICCProfile(target)->data && !sourcePath.isEmpty())
+    {
+        QByteArray profile = FileMetadata::ColourProfileOf(sourcePath);
+        if (!profile.isEmpty()) FreeImage_CreateICCProfile(target, profile.data(), long(profile.size()));
+    }
     setFiBitmapResolution(target, resultResolution(sourcePath, series));
     setProgramVersionTags(target);
 }

@@ -110,6 +110,9 @@ def main():
     write("exif", "exposure_time_over_2_to_31_big_endian.tif", exif_tiff(">", 0x03FFFFFF, 0x80000000, True))
     write("exif", "exposure_time_over_2_to_31.jpg", jpeg_with_exif(exif_tiff("<", 0x03FFFFFF, 0x80000000, False)))
     write("exif", "exposure_time_0_over_0.jpg", jpeg_with_exif(exif_tiff("<", 0, 0, False)))
+    # Foveon's signature, which FreeImage takes for a RAW file, then a QuickTime box: exiv2, left to
+    # guess the type, read it as a video and never ended.
+    write("exif", "raw_signature_then_quicktime_box", b"FOVb" + b"ftypqt  " + bytes(200))
     # 91 bytes of CUT: the reader wrote into a bitmap it had freed, at every second load.
     write("image", "cut_91_bytes", struct.pack("<HHH", 16, 16, 0) + b"\x81" * 85, "cut")
     # PICT of 528 bytes: the reader never finished.

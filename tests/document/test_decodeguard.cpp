@@ -2,6 +2,7 @@
 // helper that crashes, hangs or floods costs its file only, leaving nothing behind.
 #include "document/decodeguard.h"
 #include "document/exposure.h"
+#include "document/filemetadata.h"
 #include "document/imagefile.h"
 #include "support/dng_writer.h"
 #include "support/test_support.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -282,6 +284,32 @@ TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
     FreeImage_Unload(loader.m_vecBitmaps[3]);
     // Nothing of the helpers is left in the temporary folder either.
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 5);
+}
+
+// What a save takes from its photo is read in the helper too: one that crashes or hangs on the photo
+// costs its EXIF, and the resolution comes from the JFIF density, which the program reads itself.
+TEST_F(DecodeGuardTest, APhotosMetadataIsReadInTheHelper)
+{
+    SetDecodeTimeLimit(1500);
+    Seam("crash:crash.jpg,hang:hang.jpg");
+    using EUnit = FileMetadata::SResolution::EUnit;
+    for (const char* name : {"sound.jpg", "crash.jpg", "hang.jpg"})
+    {
+        SCOPED_TRACE(name);
+        // The JFIF says 300 x 150 dpi, the EXIF 240 dpi.
+        FIBITMAP* photo = Photo(32, 24);
+        FreeImage_DestroyICCProfile(photo); // exiv2 reads nothing of a file whose profile is no profile
+        const QString path = Saved(Folder(), QString::fromLatin1(name), FIF_JPEG, photo);
+        ASSERT_EQ(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-EXIF:XResolution=240", "-EXIF:YResolution=240",
+                                                 "-EXIF:ResolutionUnit=inches", path}),
+                  0);
+        const auto says = FileMetadata::ReadResolution(path);
+        ASSERT_TRUE(says.has_value());
+        if (QString(name) == "sound.jpg")
+            EXPECT_EQ(*says, (FileMetadata::SResolution{EUnit::Inch, 240, 240}));
+        else
+            EXPECT_EQ(*says, (FileMetadata::SResolution{EUnit::Inch, 300, 150}));
+    }
 }
 
 #if defined(__x86_64__)

@@ -19,6 +19,7 @@
 #include <FreeImage.h>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -731,6 +732,41 @@ QByteArray WithoutJfif(QByteArray jpeg)
     const int length = (std::uint8_t(jpeg[4]) << 8) | std::uint8_t(jpeg[5]);
     return jpeg.remove(2, 2 + length);
 }
+
+// The JPEG with an EXIF block after its JFIF segment: a main directory of `entries` (12 bytes each,
+// little-endian, sorted) at 8, whose longer values follow at 10 + 12 * count + 4.
+QByteArray WithExifEntries(const QByteArray& jpeg, const QByteArray& entries, const QByteArray& values)
+{
+    const int count = int(entries.size() / 12);
+    const QByteArray tiff =
+        QByteArray("II*\0\x08\0\0\0", 8) + char(count) + '\0' + entries + QByteArray(4, '\0') + values;
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    const int jfifEnd = 4 + ((std::uint8_t(jpeg[4]) << 8) | std::uint8_t(jpeg[5]));
+    return jpeg.left(jfifEnd) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + payload +
+           jpeg.mid(jfifEnd);
+}
+
+QByteArray Entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value)
+{
+    QByteArray e;
+    for (const std::uint32_t v : {std::uint32_t(tag), std::uint32_t(type)})
+        e += char(v & 0xFF), e += char(v >> 8);
+    for (const std::uint32_t v : {count, value})
+        for (int i = 0; i < 4; ++i)
+            e += char((v >> (8 * i)) & 0xFF);
+    return e;
+}
+
+// 240 dpi in an EXIF block whose make runs far past its end: the loader drops the block.
+QByteArray WithDroppedExifOf240Dpi(const QByteArray& jpeg)
+{
+    const int values = 10 + 4 * 12 + 4;
+    const QByteArray entries = Entry(0x010F, 2, 0x7FFFFFFF, values + 16) + Entry(0x011A, 5, 1, values) +
+                               Entry(0x011B, 5, 1, values + 8) + Entry(0x0128, 3, 1, 2);
+    const QByteArray rational("\xF0\0\0\0\x01\0\0\0", 8);
+    return WithExifEntries(jpeg, entries, rational + rational + "Cam\0");
+}
 } // namespace
 
 // A result states what its photo states: a density of no unit stays an aspect ratio, a resolution
@@ -755,6 +791,7 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
         const char* pngUnit;
         const char* pngValue;
         const char* make; // "" for none
+        bool turned = false; // the photo names its orientation: the result says it needs no turn
     } sources[] = {
         {"aspect.jpg", WithDensity(jpeg, 0, 1, 1), "None", "1", "Unknown", "1", ""},
         {"dpi300.jpg", WithDensity(jpeg, 1, 300, 300), "inches", "300", "meters", "11811", ""},
@@ -762,6 +799,10 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
         {"bare.jpg", WithoutJfif(jpeg), "inches", "72", "meters", "2835", ""},
         {"camera.jpg", coffee, "inches", "96", "meters", "3780", "Velorin Optics"},
         {"dropped.jpg", exifDropped, "inches", "96", "meters", "3780", ""},
+        {"dropped240.jpg", WithDroppedExifOf240Dpi(WithDensity(jpeg, 1, 150, 150)), "inches", "150", "meters",
+         "5906", ""},
+        {"turned.jpg", WithExifEntries(WithDensity(jpeg, 1, 300, 300), Entry(0x0112, 3, 1, 6), {}), "inches",
+         "300", "meters", "11811", "", true},
     };
     for (const auto& source : sources)
     {
@@ -773,9 +814,10 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
             // 64 pixels: JPEG 2000 needs room for its resolution levels.
             ASSERT_TRUE(Write(name, Gradient(64, 64), 64, 64, nullptr, Path(source.name)));
             const QString written = Path(ImageWriting::WrittenFileName(name));
-            const QString tags = RunTool("exiftool", {"-s", "-G1", "-a", "-ResolutionUnit", "-XResolution",
-                                                      "-YResolution", "-PixelUnits", "-PixelsPerUnitX",
-                                                      "-PixelsPerUnitY", "-Make", "-Model", written});
+            const QString tags =
+                RunTool("exiftool",
+                        {"-s", "-G1", "-a", "-ResolutionUnit", "-XResolution", "-YResolution", "-PixelUnits",
+                         "-PixelsPerUnitX", "-PixelsPerUnitY", "-Make", "-Model", "-Orientation", written});
             const auto says = [&](const QString& group, const QString& tag, const QString& value)
             {
                 EXPECT_TRUE(tags.contains(QRegularExpression(
@@ -808,6 +850,7 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
                 says("IFD0", "Make", source.make);
             else
                 EXPECT_FALSE(tags.contains("Make") || tags.contains("Model")) << tags.toStdString();
+            if (source.turned) says("IFD0", "Orientation", "Horizontal (normal)");
             const QString verbose = RunTool("exiftool", {"-v3", written});
             EXPECT_FALSE(verbose.contains("(0 bytes, string)")) << verbose.toStdString();
         }
@@ -868,6 +911,35 @@ TEST_F(ImageWriter, ResolutionFieldsAreReadWithinTheFile)
         if (read)
         {
             EXPECT_TRUE(*read == *c.says) << int(read->unit) << " " << read->x << " " << read->y;
+        }
+    }
+}
+
+// An AdobeRGB photo as JPEG, TIFF and PNG (iCCP): every result that stores a colour profile carries
+// the photo's, byte for byte.
+TEST_F(Metadata, EveryResultThatStoresAProfileCarriesThePhotos)
+{
+    const QByteArray profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    ASSERT_FALSE(profile.isEmpty());
+    ASSERT_TRUE(TestSupport::WriteFile(Path("adobe.icc"), profile));
+    const auto profileOf = [](const QString& path)
+    {
+        QProcess tool;
+        tool.start("exiftool", {"-b", "-ICC_Profile", path});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        return tool.readAllStandardOutput();
+    };
+    for (const char* source : {"argb.jpg", "argb.tif", "argb.png"})
+    {
+        RunTool("convert",
+                {"-size", "16x16", "gradient:red-blue", "-profile", Path("adobe.icc"), Path(source)});
+        ASSERT_EQ(profileOf(Path(source)), profile) << source;
+        for (const char* target : {"r.jpg", "r.tif", "r.tiff", "r.png", "r.pn8", "r.tif32", "r.jp2"})
+        {
+            SCOPED_TRACE(std::string(source) + " -> " + target);
+            const QString name = QString(source).chopped(4) + "_" + target;
+            ASSERT_TRUE(Write(name, Gradient(64, 64), 64, 64, nullptr, Path(source)));
+            EXPECT_TRUE(profileOf(Path(ImageWriting::WrittenFileName(name))) == profile);
         }
     }
 }

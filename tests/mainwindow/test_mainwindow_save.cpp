@@ -22,6 +22,7 @@
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
+#include "support/exiv2_guesses.h"
 #include "support/test_support.h"
 #include "tools/addons/factoryaddons.h"
 #include "tools/crop/cropwindow.h"
@@ -793,6 +794,29 @@ TEST_F(SaveWindow, SaveThatWritesNothingSaysSo)
     EXPECT_TRUE(modal.boxes.last().contains("no-such-folder")) << modal.boxes.last().toStdString();
     EXPECT_TRUE(modal.boxes.last().contains("Der Ordner existiert nicht."))
         << modal.boxes.last().toStdString();
+}
+
+// A sound PPM whose comment reads as a QuickTime box: exiv2, left to guess the type, read it as a
+// video and never ended. Its results are written, and no type is guessed in the program.
+TEST_F(SaveWindow, APhotoThatLooksLikeAVideoToAGuessIsSaved)
+{
+    MakeWindow();
+    const QString photo = dir.filePath("q.ppm");
+    ASSERT_TRUE(
+        TestSupport::WriteFile(photo, QByteArray("P6\n#ftyp\n8 8\n255\n") + QByteArray(8 * 8 * 3, '\x60')));
+    window->processArguments(JoinArgumentText({photo}), false);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    ApplyLook(*window);
+    Modal modal;
+    const int guesses = TestSupport::g_exiv2Guesses;
+    for (const char* name : {"q.jpg", "q.tiff", "q.png"})
+    {
+        modal.chosen = dir.filePath(name);
+        window->saveResultImageAct->trigger();
+        EXPECT_GT(QFileInfo(modal.chosen).size(), 0) << name;
+    }
+    EXPECT_EQ(TestSupport::g_exiv2Guesses, guesses);
+    EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join('\n').toStdString();
 }
 
 TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)

@@ -14,6 +14,7 @@
 #include "services/options_model.h"
 #include "services/progress.h"
 #include "support/dng_writer.h"
+#include "support/exiv2_guesses.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/batch/batchscan.h"
@@ -371,6 +372,30 @@ TEST_F(BatchRunTest, RealPhotosAreProcessedAndNoSourceIsEverTouched)
     const QMap<QString, QByteArray> after = Checksums(src);
     for (auto it = originals.begin(); it != originals.end(); ++it)
         EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+// A sound PPM whose comment reads as a QuickTime box (exiv2, left to guess the type, read it as a
+// video and never ended) beside a camera's JPEG: both results are written, the JPEG's with its
+// camera, and no type is guessed in the program.
+TEST_F(BatchRunTest, APhotoThatLooksLikeAVideoToAGuessIsWrittenBesideTheOthers)
+{
+    QTemporaryDir src;
+    QTemporaryDir out;
+    ASSERT_TRUE(TestSupport::WriteFile(src.filePath(QStringLiteral("q.ppm")),
+                                       QByteArray("P6\n#ftyp\n8 8\n255\n") + QByteArray(8 * 8 * 3, '\x60')));
+    const QString camera = src.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {"-size", "16x16", "xc:gray", camera}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
+                                {"-q", "-overwrite_original", "-Make=Kamerawerk", camera}),
+              0);
+    const int guesses = TestSupport::g_exiv2Guesses;
+    const QStringList written = run(src.path(), out.path(), false, 1, false);
+    EXPECT_EQ(written.size(), 2) << written.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(written.contains(out.filePath(QStringLiteral("q_ppm.jpg"))));
+    EXPECT_TRUE(
+        Output(QStringLiteral("exiftool"), {"-s", "-Make", out.filePath(QStringLiteral("camera_jpg.jpg"))})
+            .contains(QStringLiteral("Kamerawerk")));
+    EXPECT_EQ(TestSupport::g_exiv2Guesses, guesses);
 }
 
 // A cut-off JPEG and random bytes named .tif are left out: nothing is written for them, the user
