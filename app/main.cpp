@@ -140,17 +140,28 @@ int main(int argc, char* argv[])
     const QString argumentText = HDRApplication::joinArgumentText(arguments);
     if (application->isRunning())
     {
+        // Caught before the hand-over: a start ended while it waits takes its photos back, where the
+        // signal's default end would leave them to be opened once the running copy reads them.
+        Platform::CatchTerminationSignals();
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toLocal8Bit().constData() << std::endl;
         bool sent = application->sendMessage(argumentText);
         // Nobody took it: a copy that has ended leaves this start the first instance (or hands it to
         // a start that took its place meanwhile), one that still runs and does not answer is named in
         // a box.
-        for (int tries = 0; !sent && application->isRunning() && tries < 2; ++tries)
+        for (int tries = 0;
+             !sent && application->isRunning() && !Platform::CaughtTerminationSignal() && tries < 2; ++tries)
         {
             const qint64 before = application->ownerProcess();
             if (application->takeOverFromGoneOwner() || application->ownerProcess() == before) break;
             sent = application->sendMessage(argumentText);
+        }
+        if (const int signal = Platform::CaughtTerminationSignal(); !sent && signal != 0)
+        {
+            std::cout << "Termination signal during the hand-over: the message is withdrawn" << std::endl;
+            Startup::RestoreConsole();
+            application.reset();
+            return 128 + signal;
         }
         if (sent)
         {
