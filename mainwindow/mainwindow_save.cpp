@@ -160,11 +160,9 @@ QString TypeOfEnding(const QStringList& types, const QString& ending)
             { return ImageWriting::BranchOf(QLatin1Char('.') + extension) != ImageWriting::EBranch::None; });
     };
     if (!std::any_of(types.begin(), types.end(), imageType)) return {};
-    QStringList writers{QStringLiteral("PNG 8-Bit (*.pn8)")};
     for (unsigned i = 0; i < unsigned(kStackFormatCount); ++i)
-        writers << StackFormatFilter(i);
-    const auto found = std::find_if(writers.begin(), writers.end(), naming);
-    return found != writers.end() ? *found : QString();
+        if (const QString type = StackFormatFilter(i); naming(type)) return type;
+    return {};
 }
 
 QString TimeStamp()
