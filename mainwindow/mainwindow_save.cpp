@@ -197,7 +197,7 @@ QString AskResultFileName(QWidget* parent, const QString& title, const QString& 
 {
     QString ownType;
     QString& type = selectedFilter ? *selectedFilter : ownType;
-    QStringList types = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    QStringList types = filter.split(QStringLiteral(";;"));
     for (QString proposed = start;;)
     {
         // A remembered or typed type the list leaves out (a 32-bit one) is offered all the same: the
