@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <new>
 #include <typeinfo>
 
@@ -290,9 +291,10 @@ bool HDRApplication::sendMessage(const QString& text)
         }
         m_SharedMemory->unlock();
         if (recordOffset >= 0) break;
-        if (waited.elapsed() > kSendTimeoutMs) return false;
+        if (waited.elapsed() > kSendTimeoutMs || Platform::CaughtTerminationSignal() != 0) return false;
         QThread::msleep(20);
     }
+    std::cout << "Handed over, waiting for the running copy to take it" << std::endl;
 
     // Handed over only once the running instance took it: a message left in the segment of an
     // instance that hangs or ended would otherwise count as delivered.
@@ -303,7 +305,9 @@ bool HDRApplication::sendMessage(const QString& text)
         char* segment = static_cast<char*>(m_SharedMemory->data());
         // The counters wrap; the difference tells whether the ticket was reached.
         const bool taken = static_cast<qint32>(ReadU32(segment + kTakenOffset) - ticket) >= 0;
-        const bool givingUp = !taken && waited.elapsed() > kSendTimeoutMs;
+        // A start ended meanwhile (a logout, Ctrl+C) takes its photos back with it.
+        const bool givingUp =
+            !taken && (waited.elapsed() > kSendTimeoutMs || Platform::CaughtTerminationSignal() != 0);
         // Not taken means still in place: the reader takes all records at once.
         if (givingUp) WriteU16(segment + recordOffset, ReadU16(segment + recordOffset) | kWithdrawn);
         m_SharedMemory->unlock();

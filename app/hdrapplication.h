@@ -38,7 +38,8 @@ public:
     static QString ownerDoesNotAnswerText(qint64 owner, const QStringList& names);
     // Hands a message to the running instance and waits until it took it; false when this
     // process is the only instance or the running instance did not take the message in time
-    // (the message is then withdrawn, never handled later). The running instance takes messages
+    // (the message is then withdrawn, never handled later); false and withdrawn too once a
+    // termination signal was caught (Platform::CatchTerminationSignals). The running instance takes messages
     // also while it shows a modal window, and handles them in order once that window is closed.
     bool sendMessage(const QString& text);
     // Gives up being the running instance, removing the segment and its semaphore: called once the

@@ -57,6 +57,7 @@ void FreeImageMessageHandler(int format, const char* message)
 
 // How long after SIGTERM or SIGINT the program ends at the latest (the README names it).
 constexpr int kLatestEndMs = 10000;
+constexpr const char* kNotEndedInTime = "Termination signal: not ended in time, ending now";
 
 // The box of a start whose hand-over the running copy does not take, in the interface language; it
 // ends with the box, or with a termination signal. 1: nothing was opened.
@@ -140,17 +141,30 @@ int main(int argc, char* argv[])
     const QString argumentText = HDRApplication::joinArgumentText(arguments);
     if (application->isRunning())
     {
+        // Caught before the hand-over: a start ended while it waits takes its photos back, where the
+        // signal's default end would leave them to be opened once the running copy reads them. The
+        // end at the latest covers a wait that never returns (a copy stopped while it holds the lock).
+        Platform::CatchTerminationSignals();
+        Platform::EndAtTheLatestAfter(kLatestEndMs, kNotEndedInTime);
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toLocal8Bit().constData() << std::endl;
         bool sent = application->sendMessage(argumentText);
         // Nobody took it: a copy that has ended leaves this start the first instance (or hands it to
         // a start that took its place meanwhile), one that still runs and does not answer is named in
         // a box.
-        for (int tries = 0; !sent && application->isRunning() && tries < 2; ++tries)
+        for (int tries = 0;
+             !sent && application->isRunning() && !Platform::CaughtTerminationSignal() && tries < 2; ++tries)
         {
             const qint64 before = application->ownerProcess();
             if (application->takeOverFromGoneOwner() || application->ownerProcess() == before) break;
             sent = application->sendMessage(argumentText);
+        }
+        if (const int signal = Platform::CaughtTerminationSignal(); !sent && signal != 0)
+        {
+            std::cout << "Termination signal during the hand-over: the message is withdrawn" << std::endl;
+            Startup::RestoreConsole();
+            application.reset();
+            return 128 + signal;
         }
         if (sent)
         {
@@ -176,7 +190,7 @@ int main(int argc, char* argv[])
     // Caught from here on, so that an end asked for during start-up waits for the event loop; an end
     // that does not come within its time (a load that never returns) comes all the same.
     Platform::CatchTerminationSignals();
-    Platform::EndAtTheLatestAfter(kLatestEndMs, "Termination signal: not ended in time, ending now");
+    Platform::EndAtTheLatestAfter(kLatestEndMs, kNotEndedInTime);
     Platform::EnsureUserFolder();
     Startup::RemoveStaleSaveTemporaries(started);
     QDir::setCurrent(programFolder);

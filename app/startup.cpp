@@ -6,9 +6,11 @@
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -72,6 +74,34 @@ std::unique_ptr<LogBuffer> g_logBuffer;
 QString UserFile(const QString& name)
 {
     return Platform::UserFolder() + QLatin1Char('/') + name;
+}
+
+// Each hand-over start's record in handover.log begins with this line.
+const QByteArray kHandOverRecord = QByteArrayLiteral("Hand-over start: process ");
+constexpr int kKeptHandOvers = 20;
+
+// Leaves the newest `kept` records of the hand-over log. Starts at the same time take turns; the
+// file is rewritten in place, so a start that writes its record meanwhile keeps writing into it.
+void KeepNewestHandOvers(const QString& path, int kept)
+{
+    QLockFile turn(path + QStringLiteral(".lock"));
+    if (!turn.tryLock(2000)) return; // longer, and nothing is lost but the trim
+    QFile log(path);
+    if (!log.open(QIODevice::ReadWrite)) return;
+    const QByteArray text = log.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype at = 0; at < text.size();)
+    {
+        if (QByteArrayView(text).sliced(at).startsWith(kHandOverRecord)) starts << at;
+        const qsizetype end = text.indexOf('\n', at);
+        if (end < 0) break;
+        at = end + 1;
+    }
+    if (starts.size() <= kept) return;
+    const QByteArray newest = text.mid(starts.at(starts.size() - kept));
+    log.seek(0);
+    log.write(newest);
+    log.resize(newest.size());
 }
 } // namespace
 
@@ -208,13 +238,19 @@ bool RedirectStartupLog(StartLog log)
     static const bool restoredAtExit = std::atexit([] { RestoreConsole(); }) == 0;
     if (!restoredAtExit) return false;
     Platform::EnsureUserFolder();
-    const QString name =
-        log == StartLog::HandOver ? QStringLiteral("handover.log") : QStringLiteral("startup.log");
-    g_startupLog.open(QFile::encodeName(UserFile(name)).constData(), std::ios::out | std::ios::trunc);
+    const bool handOver = log == StartLog::HandOver;
+    const QString path = UserFile(handOver ? QStringLiteral("handover.log") : QStringLiteral("startup.log"));
+    // A hand-over start adds its record to those of the hand-overs before it, newest last.
+    if (handOver) KeepNewestHandOvers(path, kKeptHandOvers - 1);
+    g_startupLog.open(QFile::encodeName(path).constData(),
+                      handOver ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
     if (!g_startupLog.is_open()) return false;
     g_savedConsoleBuffer = std::cout.rdbuf();
     g_logBuffer = std::make_unique<LogBuffer>(g_startupLog.rdbuf(), g_savedConsoleBuffer);
     std::cout.rdbuf(g_logBuffer.get());
+    if (handOver)
+        std::cout << kHandOverRecord.constData() << QCoreApplication::applicationPid() << ", "
+                  << QDateTime::currentDateTime().toString(Qt::ISODate).toStdString() << std::endl;
     return true;
 }
 

@@ -50,9 +50,10 @@ enum class StartLog
     HandOver, // handover.log: a start that hands its arguments to a running copy, whose startup.log stays
 };
 // Redirects std::cout into the log of the per-user folder, replacing what an earlier start wrote
-// there; restored by RestoreConsole (a second call restores first). The lines about a photo that was
-// not loaded or was loaded without its EXIF ("Not loaded: ", "Loaded without its EXIF: ") also go to
-// the console.
+// there; the hand-over log keeps the records of the last 20 hand-over starts, newest last, each
+// beginning with "Hand-over start: process <id>, <time>". Restored by RestoreConsole (a second call restores
+// first). The lines about a photo that was not loaded or was loaded without its EXIF ("Not loaded: ", "Loaded
+// without its EXIF: ") also go to the console.
 bool RedirectStartupLog(StartLog log = StartLog::Program);
 void RestoreConsole();
 

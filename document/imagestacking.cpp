@@ -36,6 +36,7 @@ const SStackFormat kStackFormats[kStackFormatCount] = {
     {"PNG 16-Bit (*.png)", ".png"},
     {"JPEG 2000 16-Bit (*.jp2)", ".jp2"},
     {"PPM 16-Bit (*.ppm)", ".ppm"},
+    {"PNG 8-Bit (*.pn8)", ".pn8"},
 };
 
 std::size_t Samples(int width, int height)

@@ -22,7 +22,7 @@ enum EStackFrameKind
 };
 
 constexpr int kStackMaxFrames = 30000;
-constexpr int kStackFormatCount = 10;
+constexpr int kStackFormatCount = 11;
 constexpr unsigned kStackDefaultFormat = 2;
 
 // The save dialog's filter text of a remembered format index (empty beyond the table).

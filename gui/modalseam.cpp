@@ -14,16 +14,6 @@ namespace
 {
 ModalHook g_hook;
 
-// The extensions of a name filter such as "Jpeg 8-Bit (*.jpg *.jpeg)", without the dots.
-QStringList FilterExtensions(const QString& nameFilter)
-{
-    QStringList extensions;
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
-    for (auto match = pattern.globalMatch(nameFilter); match.hasNext();)
-        extensions << match.next().captured(1);
-    return extensions;
-}
-
 // Where an open dialog starts: the path itself when it exists, else the nearest folder above it
 // that does. Qt would put the missing folder's name into the name field, as a file to open.
 QString ExistingStart(const QString& dir)
@@ -130,6 +120,15 @@ int ClickMessageBoxButton(QDialog& messageBox, QMessageBox::ButtonRole role)
     }
     messageBox.reject();
     return messageBox.result();
+}
+
+QStringList FilterExtensions(const QString& nameFilter)
+{
+    QStringList extensions;
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    for (auto match = pattern.globalMatch(nameFilter); match.hasNext();)
+        extensions << match.next().captured(1);
+    return extensions;
 }
 
 QString WithFilterExtension(const QString& fileName, const QString& selectedFilter)

@@ -70,6 +70,8 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
                         const QString& filter = QString(), QString* selectedFilter = nullptr);
 QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir = QString(),
                              const QString& filter = QString(), QString* selectedFilter = nullptr);
+// The extensions of a name filter such as "Jpeg 8-Bit (*.jpg *.jpeg)", without the dots.
+QStringList FilterExtensions(const QString& nameFilter);
 // fileName with the first extension of the name filter (such as "Jpeg 8-Bit (*.jpg)") appended;
 // unchanged when the filter names none. Save dialogs append it themselves to a name without any
 // extension and follow a change of the filter; callers whose writers refuse other extensions

@@ -141,6 +141,30 @@ bool ReplaceTakenNameConfirmed(QWidget* parent, const QString& title, const QStr
     return box.isYes();
 }
 
+// The type of the list that names the ending (in any case), else, in a list of image types, the
+// writers' own type of it that the list leaves out (".tif32", ".pn8"); empty for an ending no type
+// names.
+QString TypeOfEnding(const QStringList& types, const QString& ending)
+{
+    const auto naming = [&](const QString& type)
+    { return GUI::FilterExtensions(type).contains(ending, Qt::CaseInsensitive); };
+    if (ending.isEmpty()) return {};
+    if (const auto found = std::find_if(types.begin(), types.end(), naming); found != types.end())
+        return *found;
+    const auto imageType = [](const QString& type)
+    {
+        const QStringList extensions = GUI::FilterExtensions(type);
+        return std::any_of(
+            extensions.begin(), extensions.end(),
+            [](const QString& extension)
+            { return ImageWriting::BranchOf(QLatin1Char('.') + extension) != ImageWriting::EBranch::None; });
+    };
+    if (!std::any_of(types.begin(), types.end(), imageType)) return {};
+    for (unsigned i = 0; i < unsigned(kStackFormatCount); ++i)
+        if (const QString type = StackFormatFilter(i); naming(type)) return type;
+    return {};
+}
+
 QString TimeStamp()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -171,10 +195,16 @@ bool ResultWriteConfirmed(QWidget* parent, const QString& title, const QString& 
 QString AskResultFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
                           QString* selectedFilter, const QStringList& photos, const WrittenFilesOf& written)
 {
+    QString ownType;
+    QString& type = selectedFilter ? *selectedFilter : ownType;
+    QStringList types = filter.split(QStringLiteral(";;"));
     for (QString proposed = start;;)
     {
-        const QString chosen = GUI::GetSaveFileName(parent, title, proposed, filter, selectedFilter,
-                                                    [](const QString&) { return true; });
+        // A remembered or typed type the list leaves out (a 32-bit one) is offered all the same: the
+        // dialog would otherwise show, and give the name, the list's first type.
+        if (!type.isEmpty() && !types.contains(type)) types << type;
+        const QString chosen = GUI::GetSaveFileName(parent, title, proposed, types.join(QStringLiteral(";;")),
+                                                    &type, [](const QString&) { return true; });
         if (chosen.isEmpty()) return chosen;
         const QStringList files =
             written ? written(chosen) : QStringList{ImageWriting::WrittenFileName(chosen)};
@@ -190,6 +220,12 @@ QString AskResultFileName(QWidget* parent, const QString& title, const QString& 
         for (const QString& file : files)
             endings << file.mid(stem.size());
         proposed = FreeNameBeside(stem, endings);
+        // The name that comes back keeps the type that was typed or chosen.
+        if (const QString typed = TypeOfEnding(types, declined.suffix()); !typed.isEmpty())
+        {
+            proposed += QLatin1Char('.') + declined.suffix();
+            type = typed;
+        }
     }
 }
 

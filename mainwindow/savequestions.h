@@ -26,7 +26,9 @@ using WrittenFilesOf = std::function<QStringList(const QString& chosen)>;
 // The save dialog titled `title`, brought back until every file `written` gives for the chosen name
 // (ImageWriting::WrittenFileName of it when empty) may be written, each asked about by
 // ResultWriteConfirmed; the dialog itself asks about no name. After a no it proposes a name free as
-// typed and as written. The chosen name, empty when cancelled.
+// typed and as written, with the typed ending and its type selected. A selected type that `filter`
+// leaves out (a remembered 32-bit one, a typed ".pn8") is offered beside its types. The chosen name,
+// empty when cancelled.
 QString AskResultFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
                           QString* selectedFilter, const QStringList& photos,
                           const WrittenFilesOf& written = {});

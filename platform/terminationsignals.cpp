@@ -154,6 +154,11 @@ bool CatchTerminationSignals()
     return term && interrupt;
 }
 
+int CaughtTerminationSignal()
+{
+    return g_endingSignal.load();
+}
+
 void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal)
 {
     if (g_pipe[0] < 0 || !context) return;

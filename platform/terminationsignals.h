@@ -12,6 +12,9 @@ namespace Platform
 // signal the starter set to be ignored stays ignored. A child forked from this process ends at
 // these signals as it would without the handler. False when nothing could be set up.
 bool CatchTerminationSignals();
+// The first termination signal caught so far (0: none), for a wait that runs no event loop; the
+// signal still waits for WatchTerminationSignals.
+int CaughtTerminationSignal();
 // Calls onSignal with the signal's number, from the event loop of context's thread, for each caught
 // signal; ends with context.
 void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal);

@@ -103,11 +103,12 @@ TEST(ImageStacking, FormatMemory)
     EXPECT_EQ(StackFormatIndexForName("/r/OUT.TIF"), 0);
     EXPECT_EQ(StackFormatIndexForName("/r/out.tiff"), 2);
     EXPECT_EQ(StackFormatIndexForName("/r/out.pfm"), 6);
+    EXPECT_EQ(StackFormatIndexForName("/r/out.PN8"), 10);
     EXPECT_EQ(StackFormatIndexForName(""), -1);
     EXPECT_EQ(StackFormatIndexForName("/r/out.bmp"), -1);
     EXPECT_EQ(StackFormatFilter(kStackDefaultFormat), QString("TIFF 16-Bit (*.tiff)"));
     EXPECT_EQ(StackFormatFilter(5), QString("TIFF 32-Bit (*.tif32 *.tif)"));
-    EXPECT_TRUE(StackFormatFilter(10).isEmpty());
+    EXPECT_TRUE(StackFormatFilter(11).isEmpty());
 }
 
 TEST(LightFrames, PreviewCorrection)

@@ -67,6 +67,17 @@
 
 namespace
 {
+// Picks the type in the file dialog's list, as a user does.
+void ChooseType(QFileDialog& files, const QString& type)
+{
+    auto* types = files.findChild<QComboBox*>("fileTypeCombo");
+    const int index = types ? types->findText(type) : -1;
+    ASSERT_GE(index, 0) << type.toStdString();
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+    emit types->textActivated(type);
+}
+
 // Message boxes are answered with their only button and their texts kept; a file dialog notes its
 // preselected filter and folder and selects `chosen` (cancelled when empty).
 struct Modal
@@ -99,19 +110,7 @@ struct Modal
                       filters << files->selectedNameFilter();
                       folders << files->directory().absolutePath();
                       proposed << files->selectedFiles().value(0);
-                      if (!filterToChoose.isEmpty())
-                      {
-                          // As a user picks the type in the dialog's list.
-                          auto* types = files->findChild<QComboBox*>("fileTypeCombo");
-                          const int index = types ? types->findText(filterToChoose) : -1;
-                          EXPECT_GE(index, 0) << filterToChoose.toStdString();
-                          if (index >= 0)
-                          {
-                              types->setCurrentIndex(index);
-                              emit types->activated(index);
-                              emit types->textActivated(filterToChoose);
-                          }
-                      }
+                      if (!filterToChoose.isEmpty()) ChooseType(*files, filterToChoose);
                       suffixes << files->defaultSuffix();
                       if (chosen.isEmpty()) return int(QDialog::Rejected);
                       files->selectFile(chosen);
@@ -325,6 +324,7 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     modal.chosen = results.filePath("r.jpg");
     window->saveResultImageAct->trigger();
     EXPECT_EQ(modal.folders.last(), QDir(results.path()).absolutePath());
+    EXPECT_EQ(modal.filters.last(), "Open EXR (*.exr)") << "the type of the save before, a 32-bit one";
     EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), QDir(dir.path()).absolutePath());
 
     // Cancelled: nothing written, nothing stored.
@@ -545,6 +545,21 @@ std::map<QString, QByteArray> FolderBytes(const QString& folder)
     return files;
 }
 
+// What a written file holds as FreeImage reads it: its format and its samples, such as "TIFF float".
+std::string Holds(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    FIBITMAP* bitmap = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, name.constData(), 0);
+    if (!bitmap) return "nothing";
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    FreeImage_Unload(bitmap);
+    return std::string(FreeImage_GetFormatFromFIF(format)) + (type == FIT_RGBF     ? " float"
+                                                              : type == FIT_RGB16  ? " 16-bit"
+                                                              : type == FIT_BITMAP ? " 8-bit"
+                                                                                   : " other");
+}
+
 void WriteTiffPhoto(const QString& path, int width, int height)
 {
     FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
@@ -568,8 +583,9 @@ void WriteTiffPhoto(const QString& path, int width, int height)
 // written as ".tif", so the open photo own.tif, the files victim.tif and OWN.tif beside it and links
 // to them are asked about as such, as a plain taken name is, by the result save and by the saves of
 // the depth map, a mask and a texture. VELORIN_SCREENSHOT names a folder for the questions'
-// pictures. No leaves every file of the folder as it was and brings the dialog back; yes writes the
-// 32-bit picture under the ".tif" name and nothing under the typed one.
+// pictures. No leaves every file of the folder as it was and brings the dialog back with a free name
+// of the type that was typed or chosen, which Enter then writes; yes writes the 32-bit picture under
+// the ".tif" name and nothing under the typed one.
 TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
 {
     MakeWindow();
@@ -579,6 +595,7 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
     WriteTiffPhoto(dir.filePath("OWN.tif"), 20, 30);
     ASSERT_TRUE(QFile::link(photo, dir.filePath("link.tif")));
     ASSERT_TRUE(QFile::link(dir.filePath("victim.tif"), dir.filePath("vlink.tif")));
+    WritePhoto(dir.filePath("x.png"), 20, 20);
     window->processArguments(JoinArgumentText({photo}), false);
     ASSERT_NE(window->exposureSeries(), nullptr);
     ApplyLook(*window);
@@ -623,36 +640,52 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
             break;
         }
     };
+    const char* const tif8 = "TIF 8-Bit (*.tif)";
     const struct
     {
         Save save;
         const char* typed;
+        const char* type; // chosen in the dialog's list before the name is typed, "" keeps the proposed
         const char* answer;
         const char* asked; // the file the question names, "" for no question
         const QString* says;
-        const char* written; // the file written on yes, "" when no answer writes
+        const char* again;   // the name the dialog comes back with after no, taken with Enter; "" cancels
+        const char* written; // the file the save writes, "" for none
+        const char* holds;   // what it holds
     } cases[] = {
-        {Save::Result, "own.tif32", "Nein", "own.tif", &photoQuestion, ""},
-        {Save::Result, "OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
-        {Save::Result, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
-        {Save::Result, "victim.tif", "Nein", "victim.tif", &takenQuestion, ""},
-        {Save::Result, "link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
-        {Save::Result, "vlink.TIF32", "Nein", "vlink.tif", &linkQuestion, ""},
-        {Save::Result, "victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
-        {Save::Result, "fresh.tif32", "", "", nullptr, "fresh.tif"},
-        {Save::DepthMap, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
-        {Save::DepthMap, "own.tif32", "Nein", "own.tif", &photoQuestion, ""},
-        {Save::Mask, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
-        {Save::Mask, "OWN.TIF32", "Nein", "OWN.tif", &takenQuestion, ""},
-        {Save::Mask, "victim.tif32", "Ersetzen", "victim.tif", &takenQuestion, "victim.tif"},
-        {Save::Texture, "victim.tif32", "Nein", "victim.tif", &takenQuestion, ""},
-        {Save::Texture, "link.tif32", "Nein", "link.tif", &photoLinkQuestion, ""},
+        {Save::Result, "own.tif32", "", "Nein", "own.tif", &photoQuestion, "", "", ""},
+        {Save::Result, "OWN.TIF32", "", "Nein", "OWN.tif", &takenQuestion, "", "", ""},
+        {Save::Result, "victim.tif32", "", "Nein", "victim.tif", &takenQuestion, "", "", ""},
+        {Save::Result, "victim.tif", "", "Nein", "victim.tif", &takenQuestion, "", "", ""},
+        {Save::Result, "link.tif32", "", "Nein", "link.tif", &photoLinkQuestion, "", "", ""},
+        {Save::Result, "vlink.TIF32", "", "Nein", "vlink.tif", &linkQuestion, "", "", ""},
+        {Save::Result, "victim.tif32", "", "Ersetzen", "victim.tif", &takenQuestion, "", "victim.tif",
+         "TIFF float"},
+        {Save::Result, "fresh.tif32", "", "", "", nullptr, "", "fresh.tif", "TIFF float"},
+        {Save::DepthMap, "victim.tif32", "", "Nein", "victim.tif", &takenQuestion, "", "", ""},
+        {Save::DepthMap, "own.tif32", "", "Nein", "own.tif", &photoQuestion, "", "", ""},
+        {Save::Mask, "victim.tif32", "", "Nein", "victim.tif", &takenQuestion, "", "", ""},
+        {Save::Mask, "OWN.TIF32", "", "Nein", "OWN.tif", &takenQuestion, "", "", ""},
+        {Save::Mask, "victim.tif32", "", "Ersetzen", "victim.tif", &takenQuestion, "", "victim.tif",
+         "TIFF float"},
+        {Save::Texture, "victim.tif32", "", "Nein", "victim.tif", &takenQuestion, "", "", ""},
+        {Save::Texture, "link.tif32", "", "Nein", "link.tif", &photoLinkQuestion, "", "", ""},
+        // After no the typed type stays, also one the list does not offer.
+        {Save::Mask, "victim.tif32", "", "Nein", "victim.tif", &takenQuestion, "victim_2.tif32",
+         "victim_2.tif", "TIFF float"},
+        {Save::Mask, "x.png", tif8, "Nein", "x.png", &takenQuestion, "x_2.png", "x_2.png", "PNG 16-bit"},
+        {Save::Result, "x.pn8", "", "Nein", "x.png", &takenQuestion, "x_2.pn8", "x_2.png", "PNG 8-bit"},
+        {Save::Result, "x.png", tif8, "Nein", "x.png", &takenQuestion, "x_2.png", "x_2.png", "PNG 16-bit"},
+        {Save::Result, "OWN.TIF32", "", "Nein", "OWN.tif", &takenQuestion, "OWN_2.tif32", "OWN_2.tif",
+         "TIFF float"},
+        {Save::Result, "victim.tif32", "", "Nein", "victim.tif", &takenQuestion, "victim_2.tif32",
+         "victim_2.tif", "TIFF float"}, // the last result save: a 32-bit one
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.typed) + " " + c.answer + " save " + std::to_string(int(c.save)));
         const auto before = FolderBytes(dir.path());
-        QStringList boxes, proposed;
+        QStringList boxes, proposed, types;
         GUI::ScopedModalHook hook(
             [&](QDialog& dialog)
             {
@@ -665,7 +698,9 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
                 if (auto* files = qobject_cast<QFileDialog*>(&dialog))
                 {
                     proposed << files->selectedFiles().value(0);
-                    if (proposed.size() > 1) return int(QDialog::Rejected);
+                    types << files->selectedNameFilter();
+                    if (proposed.size() > 1) return int(*c.again ? QDialog::Accepted : QDialog::Rejected);
+                    if (*c.type) ChooseType(*files, c.type);
                     files->selectFile(dir.filePath(c.typed));
                     return int(QDialog::Accepted);
                 }
@@ -682,29 +717,45 @@ TEST_F(SaveWindow, TypedNameIsAskedAboutAsTheFileItWrites)
         else
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
         auto after = FolderBytes(dir.path());
+        ASSERT_EQ(proposed.size(), *c.answer == 'N' ? 2 : 1);
+        if (*c.answer == 'N')
+        {
+            // The dialog comes back with a name free as typed and as written, and of the typed type.
+            EXPECT_EQ(QFileInfo(proposed.last()).completeBaseName().toStdString(),
+                      QFileInfo(c.typed).completeBaseName().toStdString() + "_2");
+            if (*c.again)
+            {
+                EXPECT_EQ(proposed.last().toStdString(), dir.filePath(c.again).toStdString());
+                EXPECT_TRUE(GUI::FilterExtensions(types.last()).contains(QFileInfo(c.again).suffix()))
+                    << types.last().toStdString();
+            }
+        }
         if (writes)
         {
-            ASSERT_EQ(proposed.size(), 1);
             const QString written = dir.filePath(c.written);
-            FIBITMAP* result = FreeImage_Load(FIF_TIFF, QFile::encodeName(written).constData(), 0);
-            ASSERT_NE(result, nullptr);
-            EXPECT_EQ(FreeImage_GetImageType(result), FIT_RGBF);
-            FreeImage_Unload(result);
-            EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.typed)));
+            if (*c.again) EXPECT_EQ(before.count(c.written), 0u) << "a free name";
+            EXPECT_EQ(Holds(written), c.holds);
             after.erase(c.written);
             auto untouched = before;
             untouched.erase(c.written);
-            EXPECT_TRUE(after == untouched);
+            EXPECT_TRUE(after == untouched) << "another file changed, came or went";
+            if (*c.again) QFile::remove(written);
         }
         else
-        {
-            ASSERT_EQ(proposed.size(), 2);
             EXPECT_TRUE(after == before) << "a file changed, came or went";
-            // The dialog comes back with a name free as typed and as written.
-            EXPECT_EQ(QFileInfo(proposed.last()).completeBaseName().toStdString(),
-                      QFileInfo(c.typed).completeBaseName().toStdString() + "_2");
-        }
     }
+    // The next dialog offers the type of the last result save, a 32-bit one.
+    QStringList types;
+    GUI::ScopedModalHook cancel(
+        [&](QDialog& dialog)
+        {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (!files) return int(QDialog::Accepted); // the crop window as it stands
+            types << files->selectedNameFilter() << files->defaultSuffix();
+            return int(QDialog::Rejected);
+        });
+    EXPECT_FALSE(window->saveResultImage(QString(), false));
+    EXPECT_EQ(types.join(' ').toStdString(), "TIFF 32-Bit (*.tif32 *.tif) tif32");
     MP_UI_FreeTexture(800);
 }
 
@@ -731,9 +782,12 @@ TEST_F(SaveWindow, SaveKeepsTheZoom)
     {
         ~Unwatch() { Platform::SetSyncFaultForTests({}); }
     } unwatch;
+    // Only the save's own files count, in its folder: the program syncs others meanwhile.
+    const QString saveFolder = QDir(dir.path()).absolutePath();
     Platform::SetSyncFaultForTests(
-        [&](const QString&)
+        [&](const QString& path)
         {
+            if (QFileInfo(path).absolutePath() != saveFolder) return 0;
             during << Seen{zoom->value(), view->fitButton()->isChecked(), view->label()->size()};
             if (const QByteArray shots = qgetenv("VELORIN_SCREENSHOT"); !shots.isEmpty())
                 window->grab().save(QStringLiteral("%1/during-save-%2.png")

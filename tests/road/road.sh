@@ -346,7 +346,8 @@ fi
 
 # 3d. A name typed with ".tif32" beside coffee.tif of step 3: the float TIFF would be written as
 #     coffee.tif, so a question comes about that file (the save window's test reads its words), and
-#     its default, No, keeps it byte for byte; the dialog comes back and is cancelled.
+#     its default, No, keeps it byte for byte; the dialog comes back with a free name of the typed
+#     type, and Enter writes the float TIFF under it.
 taken_sum="$(md5sum <"$work/out/coffee.tif")"
 main_keys ctrl+e
 if wait_for dialog_open 20; then
@@ -360,9 +361,13 @@ if wait_for dialog_open 20; then
     shot tif32_question
     keys Return
     wait_for '! viewable "$question" && dialog_open && viewable "$(focused)"' 20 || fail "no save dialog after No"
-    again="$(focused)"
-    keys Escape
-    wait_for '! viewable "$again"' 20 || fail "the save dialog stayed open after Escape"
+    settle
+    shot save_dialog_after_tif32_no
+    keys Return
+    wait_for '[ -s "$work/out/coffee_2.tif" ]' 60 || fail "Enter after No wrote no coffee_2.tif"
+    settle
+    [ "$(identify -format '%[quantum:format] %z' "$work/out/coffee_2.tif[0]" 2>/dev/null)" = \
+      "floating-point 32" ] || fail "coffee_2.tif is no float TIFF"
   else
     fail "no question for coffee.tif32, which is written as coffee.tif"
     shot no_tif32_question
@@ -372,7 +377,7 @@ else
   fail "no save dialog for coffee.tif32"
 fi
 [ "$(md5sum <"$work/out/coffee.tif")" = "$taken_sum" ] || fail "coffee.tif was replaced without a yes"
-[ ! -e "$work/out/coffee.tif32" ] || fail "a file named coffee.tif32 was written"
+[ ! -e "$work/out/coffee.tif32" ] && [ ! -e "$work/out/coffee_2.tif32" ] || fail "a file named .tif32 was written"
 
 # 4. The project saved, the program ended and started again with the project file.
 project="$work/out/road.velorinProject"

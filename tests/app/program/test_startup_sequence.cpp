@@ -18,12 +18,17 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
 
 namespace
 {
+// The words each record of the hand-over log begins with, followed by the start's process id.
+const QByteArray kHandOverRecord = "Hand-over start: process ";
+
 void WritePhoto(const QString& path)
 {
     QImage picture(64, 48, QImage::Format_RGB888);
@@ -56,6 +61,15 @@ protected:
     }
 
     QString dataFolder() const { return m_home.path() + "/data"; }
+
+    // The records of the hand-over log, each without the words it begins with.
+    QStringList HandOverRecords() const
+    {
+        const QString log = QString::fromLocal8Bit(TestSupport::ReadFile(userFolder() + "/handover.log"));
+        QStringList records = log.split(QString(kHandOverRecord));
+        if (!records.isEmpty()) records.removeFirst(); // before the first record: nothing
+        return records;
+    }
 
     QString startupLog() const
     {
@@ -150,16 +164,26 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     stop(*first);
 }
 
+// Each start's record stays in the hand-over log beside those of the starts before it, up to the
+// last 20 starts, the newest last.
 TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("Starting..."));
+    QByteArray before;
+    for (int i = 1; i <= 18; ++i)
+        before += kHandOverRecord + QByteArray::number(i) + "\nold record " + QByteArray::number(i) + "\n";
+    ASSERT_TRUE(TestSupport::WriteFile(userFolder() + "/handover.log", before));
     std::vector<TestSupport::StartedProgram> others;
     // Photos that load: a refused name would hold the next messages back behind its box.
     for (int i = 0; i < 4; ++i)
         WritePhoto(m_tmp.path() + QString("/image %1.jpg").arg(i));
+    std::vector<qint64> ids; // gone with the process
     for (int i = 0; i < 4; ++i)
+    {
         others.push_back(start({m_tmp.path() + QString("/image %1.jpg").arg(i)}));
+        ids.push_back(others.back()->processId());
+    }
     for (auto& other : others)
     {
         ASSERT_TRUE(other->waitForFinished(60000));
@@ -176,6 +200,20 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(output.contains(received(i))) << i;
     stop(*first);
+
+    const QStringList records = HandOverRecords();
+    ASSERT_EQ(records.size(), 20) << records.join("\n").toStdString();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(records[i], QString("%1\nold record %1\n").arg(i + 3));
+    for (int i = 0; i < 4; ++i)
+    {
+        const QString photo = m_tmp.path() + QString("/image %1.jpg").arg(i);
+        const auto record =
+            std::find_if(records.begin() + 16, records.end(),
+                         [&](const QString& r) { return r.startsWith(QString::number(ids[i]) + ", "); });
+        ASSERT_NE(record, records.end()) << i;
+        EXPECT_TRUE(record->contains("SendMessage: " + HDRApplication::joinArgumentText({photo}))) << i;
+    }
 }
 
 // A file manager's "open with" on a running program: each photo opens in it and it keeps running,
@@ -344,6 +382,60 @@ TEST_F(ProgramRun, ASecondStartSaysThatTheRunningCopyDoesNotAnswer)
         QString output;
         EXPECT_TRUE(waitForOutput(*first, "later " + QString(language.locale), output));
         EXPECT_FALSE(output.contains("never.jpg")) << output.toStdString();
+        EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*second), QStringList());
+    }
+    stop(*first);
+}
+
+// A start ended (a logout, Ctrl+C) while it waits for a running copy that takes no message (here a
+// stopped one) takes its photo back: the copy, running again, never opens it, and opens the next
+// start's photo.
+TEST_F(ProgramRun, AStartEndedWhileItWaitsForTheRunningCopyTakesItsPhotoBack)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    const auto owner = static_cast<pid_t>(first->processId());
+    QString output;
+    for (const auto& [number, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"}})
+    {
+        SCOPED_TRACE(name);
+        const QString photo = m_tmp.path() + "/ended by " + name + ".jpg";
+        WritePhoto(photo);
+        ::kill(owner, SIGSTOP);
+        auto second = start({photo});
+        TestSupport::ExpectEnd(*second, 128 + number);
+        // Ended once its message waits in the copy's segment.
+        const QString record = QString::number(second->processId()) + ", ";
+        const auto waits = [&]
+        {
+            const QStringList records = HandOverRecords();
+            return std::any_of(records.begin(), records.end(),
+                               [&](const QString& r) {
+                                   return r.startsWith(record) && r.contains("waiting for the running copy");
+                               });
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!waits() && second->state() == QProcess::Running && waited.elapsed() < 30000)
+            second->waitForFinished(20);
+        ASSERT_TRUE(waits()) << HandOverRecords().join("").toStdString();
+        ASSERT_EQ(second->state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(second->processId()), number);
+        ASSERT_TRUE(second->waitForFinished(30000));
+        EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second->exitCode(), 128 + number);
+        ::kill(owner, SIGCONT);
+
+        // The copy takes the messages in the order they came: by the next one, the ended start's
+        // would have come.
+        const QString later = m_tmp.path() + "/later than " + name + ".jpg";
+        WritePhoto(later);
+        auto third = start({later});
+        ASSERT_TRUE(third->waitForFinished(60000));
+        EXPECT_EQ(third->exitCode(), 0);
+        EXPECT_TRUE(waitForOutput(*first, "later than " + QString(name), output)) << output.toStdString();
+        EXPECT_FALSE(output.contains("ended by")) << output.toStdString();
+        EXPECT_FALSE(startupLog().contains("ended by")) << startupLog().toStdString();
         EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*second), QStringList());
     }
     stop(*first);
