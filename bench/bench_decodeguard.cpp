@@ -1,7 +1,8 @@
 // The decode guard's price: the batch's load of 50 photos of 12 megapixels, and the load of one
 // 24-megapixel JPEG, each in this process and through the helper process, in one run; and both again
-// with what every load is followed by, the picture's conversion into the 16-bit working buffer. After
-// the runs a table gives guarded time / in-process time.
+// with what every load is followed by, the picture's conversion into the 16-bit working buffer; and
+// the batch's listing of its 50 files, each file's type found. After the runs a table gives guarded
+// time / in-process time.
 
 #include "bench/bench_common.h"
 #include "document/decodeguard.h"
@@ -91,6 +92,17 @@ void BatchLoad(benchmark::State& state, bool guarded, bool convert)
         }
 }
 
+// What a batch does with each file it lists: its type, found by FreeImage's validators.
+void ListBatch(benchmark::State& state, bool guarded)
+{
+    Fixture& f = Data();
+    SetDecodeGuarded(guarded);
+    for (auto _ : state)
+        for (const QString& path : f.batch)
+            if (FindReadableFormat(path) != FIF_JPEG)
+                state.SkipWithError("a photo of the batch was not found");
+}
+
 void LoadLarge(benchmark::State& state, bool guarded, bool convert)
 {
     Fixture& f = Data();
@@ -132,6 +144,12 @@ int main(int argc, char** argv)
         for (const std::string& name : {batch, large})
             ratios.push_back({name + ", guarded / in-process", name + "/Guarded", name + "/InProcess"});
     }
+    for (const bool guarded : {false, true})
+        benchmark::RegisterBenchmark(guarded ? "List50/Guarded" : "List50/InProcess", ListBatch, guarded)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(1.0);
+    ratios.push_back({"List50, guarded / in-process", "List50/Guarded", "List50/InProcess"});
     const int result = Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
     EndDecodeHelpers();
     return result;

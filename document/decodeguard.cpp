@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -305,12 +307,108 @@ FIBITMAP* Rebuild(QDataStream& in, int pixels)
     return bitmap;
 }
 
+// ---- FreeImage's detection of the format ----
+
+// FreeImage's validators read, seek and tell as over a FILE, some of them far into the file (a
+// TGA's footer, LibRaw's look at a RAW): here over the descriptor with pread alone, or over bytes
+// in memory. A window keeps their byte-wise reads from costing a call each.
+struct SDetectionStream
+{
+    int fd = -1;
+    quint64 size = 0;
+    quint64 at = 0;
+    quint64 windowStart = 0;
+    QByteArray window;
+};
+
+constexpr quint64 kDetectionWindow = quint64(64) << 10;
+
+unsigned DLL_CALLCONV DetectionRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* stream = static_cast<SDetectionStream*>(handle);
+    const quint64 wanted = quint64(size) * count;
+    quint64 done = 0;
+    while (done < wanted && stream->at < stream->size)
+    {
+        if (stream->at < stream->windowStart ||
+            stream->at >= stream->windowStart + quint64(stream->window.size()))
+        {
+            if (stream->fd < 0) break;
+            stream->windowStart = stream->at - stream->at % kDetectionWindow;
+            const quint64 bytes = std::min(kDetectionWindow, stream->size - stream->windowStart);
+            stream->window.resize(qsizetype(bytes));
+            if (!Platform::ReadSharedMemory(stream->fd, stream->windowStart, stream->window.data(),
+                                            std::size_t(bytes)))
+            {
+                stream->window.clear();
+                break;
+            }
+        }
+        const quint64 from = stream->at - stream->windowStart;
+        const quint64 part = std::min(wanted - done, quint64(stream->window.size()) - from);
+        std::memcpy(static_cast<char*>(buffer) + done, stream->window.constData() + from, std::size_t(part));
+        done += part;
+        stream->at += part;
+    }
+    // As fread: the whole items read.
+    return size == 0 ? 0 : unsigned(done / size);
+}
+
+unsigned DLL_CALLCONV DetectionWrite(void*, unsigned, unsigned, fi_handle)
+{
+    return 0;
+}
+
+int DLL_CALLCONV DetectionSeek(fi_handle handle, long offset, int origin)
+{
+    auto* stream = static_cast<SDetectionStream*>(handle);
+    qint64 base = 0;
+    if (origin == SEEK_CUR)
+        base = qint64(stream->at);
+    else if (origin == SEEK_END)
+        base = qint64(stream->size);
+    else if (origin != SEEK_SET)
+        return -1;
+    if (offset < 0 ? base < -qint64(offset) : qint64(offset) > std::numeric_limits<qint64>::max() - base)
+        return -1;
+    stream->at = quint64(base + qint64(offset));
+    return 0;
+}
+
+long DLL_CALLCONV DetectionTell(fi_handle handle)
+{
+    return long(static_cast<SDetectionStream*>(handle)->at);
+}
+
+// FreeImage_GetFileType's answer, as one signed byte.
+QByteArray FileTypeOf(SDetectionStream stream)
+{
+    InstallFreeImageMessageCollector();
+    FreeImageIO io{DetectionRead, DetectionWrite, DetectionSeek, DetectionTell};
+    return QByteArray(1, char(FreeImage_GetFileTypeFromHandle(&io, &stream, 0)));
+}
+
+QByteArray FileTypeOfDescriptor(int fd, quint64 size)
+{
+    SDetectionStream stream;
+    stream.fd = fd;
+    stream.size = size;
+    return FileTypeOf(std::move(stream));
+}
+
 // ---- the other readers ----
 
 QByteArray ReadHere(GuardedRead kind, int format, const QByteArray& bytes)
 {
     if (kind == GuardedRead::MetadataBlocks) return FileMetadata::MetadataBlocksOf(bytes, format);
     if (kind == GuardedRead::JpegDecoderWords) return QByteArray(1, char(JpegDecoderSays(bytes)));
+    if (kind == GuardedRead::FileType)
+    {
+        SDetectionStream stream;
+        stream.size = quint64(bytes.size());
+        stream.window = bytes;
+        return FileTypeOf(std::move(stream));
+    }
     return QByteArray();
 }
 
@@ -570,6 +668,9 @@ bool ServeRead(int socket, QDataStream& in, const Platform::CDescriptor& bytesFd
     default:
         break;
     }
+    // The detection reads only the bytes FreeImage's validators ask for.
+    if (kind == qint32(GuardedRead::FileType))
+        return Platform::SendHelperMessage(socket, FileTypeOfDescriptor(bytesFd.Get(), size), -1);
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     if (size > 0 && !Platform::ReadSharedMemory(bytesFd.Get(), 0, bytes.data(), std::size_t(size)))
         return false;
@@ -673,7 +774,9 @@ QByteArray ReadBehindGuard(GuardedRead kind, int format, const QString& path, co
     if (g_guarded.load()) return ReadGuardedly(kind, format, path, bytes, fault);
     if (bytes) return ReadHere(kind, format, *bytes);
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? ReadHere(kind, format, file.readAll()) : QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    if (kind == GuardedRead::FileType) return FileTypeOfDescriptor(file.handle(), quint64(file.size()));
+    return ReadHere(kind, format, file.readAll());
 }
 
 JpegDecoderWords JpegDecoderSaysGuardedly(const QByteArray& jpeg)

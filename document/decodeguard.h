@@ -48,6 +48,7 @@ enum class GuardedRead
 {
     MetadataBlocks = 1,   // FileMetadata::MetadataBlocksOf
     JpegDecoderWords = 2, // JpegDecoderSays, its answer as one byte
+    FileType = 3,         // FreeImage's format of the file by its content, as one signed byte
 };
 // Runs the reader over `bytes` when given, else over the file at `path`, which the program opens and
 // hands to the helper as a descriptor; `format` is FreeImage's for the file. Its answer; empty with

@@ -39,18 +39,21 @@
 // file-system encoding with the ordinary calls.
 namespace
 {
-// For a path already looked at: FreeImage opens it to read its first bytes.
-int FileTypeOfInspectedFile(const QString& path)
+// For a path already looked at: FreeImage's validators read the file's bytes, in the decode helper
+// like every reading of a file from outside. Unknown, with the fault, when the helper failed.
+int FileTypeOfInspectedFile(const QString& path, DecodeFault* fault)
 {
-    const QByteArray name = QFile::encodeName(path);
-    return FreeImage_GetFileType(name.constData(), 0);
+    const QByteArray answer = ReadBehindGuard(GuardedRead::FileType, FIF_UNKNOWN, path, nullptr, fault);
+    const int format = answer.size() == 1 ? int(static_cast<signed char>(answer[0])) : FIF_UNKNOWN;
+    return format >= 0 && format < FreeImage_GetFIFCount() ? format : FIF_UNKNOWN;
 }
 } // namespace
 
 int GetFiFileTypeU(const QString& path)
 {
     if (ImageFileProblem(path) != ImageLoadProblem::None) return FIF_UNKNOWN;
-    return FileTypeOfInspectedFile(path);
+    DecodeFault fault = DecodeFault::None;
+    return FileTypeOfInspectedFile(path, &fault);
 }
 
 int GetFiFormatFromFilenameU(const QString& path)
@@ -374,8 +377,13 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
         if (!QFileInfo::exists(path))
             t_problem = ImageLoadProblem::Missing;
         else
-            t_problem = FileTypeOfInspectedFile(path) == FIF_UNKNOWN ? ImageLoadProblem::NotAPicture
-                                                                     : ImageLoadProblem::Damaged;
+        {
+            DecodeFault fault = DecodeFault::None;
+            const bool known = FileTypeOfInspectedFile(path, &fault) != FIF_UNKNOWN;
+            t_problem = fault != DecodeFault::None ? FaultProblem(fault)
+                        : known                    ? ImageLoadProblem::Damaged
+                                                   : ImageLoadProblem::NotAPicture;
+        }
     }
     if (bitmap && exifDropped && t_problem == ImageLoadProblem::None)
         t_problem = ImageLoadProblem::ExifDropped;
@@ -402,7 +410,14 @@ int FindReadableFormat(const QString& path)
     t_problem = ImageFileProblem(path);
     if (t_problem == ImageLoadProblem::None) t_problem = UnreadFormatProblem(path);
     if (t_problem != ImageLoadProblem::None) return FIF_UNKNOWN;
-    int format = FileTypeOfInspectedFile(path);
+    DecodeFault fault = DecodeFault::None;
+    int format = FileTypeOfInspectedFile(path, &fault);
+    // A helper that failed on the file's first bytes would fail on its decode as well.
+    if (fault != DecodeFault::None)
+    {
+        t_problem = FaultProblem(fault);
+        return FIF_UNKNOWN;
+    }
     if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
     {

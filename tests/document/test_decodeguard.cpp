@@ -4,6 +4,7 @@
 #include "document/exposure.h"
 #include "document/filemetadata.h"
 #include "document/imagefile.h"
+#include "platform/helperprocess.h"
 #include "support/dng_writer.h"
 #include "support/test_support.h"
 
@@ -17,9 +18,46 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <unistd.h>
+
+// FreeImage's detection of a file's type, in this process: each call is counted and passed on. The
+// program detects behind the guard, so that none of FreeImage's validators (LibRaw's among them)
+// reads a file's bytes here.
+namespace
+{
+std::atomic<int> g_typeDetections{0};
+
+template <typename Function> Function Next(const char* name)
+{
+    return reinterpret_cast<Function>(Platform::NextDefinition(name));
+}
+} // namespace
+
+extern "C" FREE_IMAGE_FORMAT DLL_CALLCONV FreeImage_GetFileType(const char* filename, int size)
+{
+    ++g_typeDetections;
+    static const auto next = Next<FREE_IMAGE_FORMAT (*)(const char*, int)>("FreeImage_GetFileType");
+    return next(filename, size);
+}
+
+extern "C" FREE_IMAGE_FORMAT DLL_CALLCONV FreeImage_GetFileTypeFromHandle(FreeImageIO* io, fi_handle handle,
+                                                                          int size)
+{
+    ++g_typeDetections;
+    static const auto next =
+        Next<FREE_IMAGE_FORMAT (*)(FreeImageIO*, fi_handle, int)>("FreeImage_GetFileTypeFromHandle");
+    return next(io, handle, size);
+}
+
+extern "C" FREE_IMAGE_FORMAT DLL_CALLCONV FreeImage_GetFileTypeFromMemory(FIMEMORY* stream, int size)
+{
+    ++g_typeDetections;
+    static const auto next = Next<FREE_IMAGE_FORMAT (*)(FIMEMORY*, int)>("FreeImage_GetFileTypeFromMemory");
+    return next(stream, size);
+}
 
 namespace
 {
@@ -421,4 +459,115 @@ TEST_F(DecodeGuardTest, EveryReproducerOpensOrIsRefusedTwice)
         }
     }
     EXPECT_GT(files, 5);
+}
+
+// FreeImage's validators run in the helper, over the descriptor the program hands it, and find
+// what they found over the path in this process: also where they look far into the file, as at a
+// TGA's footer or LibRaw at a headerless RAW known by its size alone.
+TEST_F(DecodeGuardTest, TheTypeOfAFileIsFoundInTheHelperAsInThisProcess)
+{
+    QStringList paths;
+    // A picture in every format FreeImage writes of 24 bits, and one of 8 bits where it takes no other.
+    for (int fif = 0; fif < FreeImage_GetFIFCount(); ++fif)
+    {
+        const auto format = FREE_IMAGE_FORMAT(fif);
+        if (!FreeImage_FIFSupportsWriting(format)) continue;
+        const int bpp = FreeImage_FIFSupportsExportBPP(format, 24) ? 24 : 8;
+        if (!FreeImage_FIFSupportsExportBPP(format, bpp) && format != FIF_EXR && format != FIF_HDR &&
+            format != FIF_PFM)
+            continue;
+        FIBITMAP* bitmap = format == FIF_EXR || format == FIF_HDR || format == FIF_PFM
+                               ? FreeImage_AllocateT(FIT_RGBF, 40, 30)
+                               : FreeImage_Allocate(40, 30, bpp);
+        const QString path = Folder() + QStringLiteral("/written%1.%2")
+                                            .arg(fif)
+                                            .arg(QString::fromLatin1(FreeImage_GetFormatFromFIF(format)));
+        if (FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), 0)) paths << path;
+        FreeImage_Unload(bitmap);
+    }
+    ASSERT_GT(paths.size(), 15);
+    const QString dng = Folder() + QStringLiteral("/raw.dng");
+    ASSERT_TRUE(TestSupport::WriteTestDng(dng, QStringLiteral("Maker"), QStringLiteral("Model")));
+    paths << dng;
+    // A TGA of 1 MiB, whose footer FreeImage looks for at its end; a file of zeros as long as a
+    // camera's headerless RAW; text; a file cut to one byte.
+    paths << Saved(Folder(), "large.tga", FIF_TARGA, FreeImage_Allocate(700, 500, 24));
+    for (const auto& [name, bytes] : {std::pair{"headerless.raw", QByteArray(4771840, '\0')},
+                                      std::pair{"text.txt", QByteArray("just some words\n")},
+                                      std::pair{"one.jpg", QByteArray("\xFF", 1)}})
+    {
+        paths << Folder() + QLatin1Char('/') + QLatin1String(name);
+        ASSERT_TRUE(TestSupport::WriteFile(paths.back(), bytes));
+    }
+    // The test pictures and every fuzzing reproducer (the image harness's without the byte that picks
+    // their extension).
+    const QString reproducers =
+        QDir::cleanPath(TestSupport::DataDir() + QStringLiteral("/../../fuzz/reproducers")) +
+        QLatin1Char('/');
+    for (const QFileInfo& file :
+         QDir(TestSupport::DataDir() + QStringLiteral("/jxr")).entryInfoList({QStringLiteral("*.jxr")}))
+        paths << file.filePath();
+    for (const QString& kind :
+         {QStringLiteral("image"), QStringLiteral("guardedimage"), QStringLiteral("exif")})
+        for (const QFileInfo& file : QDir(reproducers + kind).entryInfoList(QDir::Files))
+        {
+            const QByteArray input = TestSupport::ReadFile(file.filePath());
+            if (input.size() < 2) continue;
+            paths << Folder() + QLatin1Char('/') + kind + QLatin1Char('_') + file.fileName();
+            ASSERT_TRUE(
+                TestSupport::WriteFile(paths.back(), kind == QLatin1String("exif") ? input : input.mid(1)));
+        }
+
+    int raw = 0, known = 0;
+    for (const QString& path : paths)
+    {
+        SCOPED_TRACE(path.toStdString());
+        const int here = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+        g_typeDetections = 0;
+        EXPECT_EQ(GetFiFileTypeU(path), here);
+        EXPECT_EQ(g_typeDetections.load(), 0);
+        SetDecodeGuarded(false);
+        EXPECT_EQ(GetFiFileTypeU(path), here);
+        SetDecodeGuarded(true);
+        raw += here == FIF_RAW;
+        known += here != FIF_UNKNOWN;
+    }
+    // The DNG and the headerless RAW: LibRaw was asked, and found them.
+    EXPECT_GE(raw, 2);
+    EXPECT_GT(known, paths.size() / 2);
+    // Without the guard the same validators run in this process.
+    EXPECT_GT(g_typeDetections.load(), 0);
+}
+
+// A helper that crashes or hangs on the file's first bytes costs that file, in a load and in a
+// batch's listing, with the words of a failed decode; the files after it are found as ever.
+TEST_F(DecodeGuardTest, AHelperThatFailsOnTheTypeCostsItsFileOnly)
+{
+    SetDecodeTimeLimit(1500);
+    Seam("crash:crash.png,hang:hang.png");
+    QStringList paths;
+    for (const char* name : {"crash.png", "hang.png", "sound.png"})
+        paths << Saved(Folder(), QString::fromLatin1(name), FIF_PNG, FreeImage_Allocate(20, 10, 24));
+    const ImageLoadProblem problems[] = {ImageLoadProblem::Damaged, ImageLoadProblem::TimedOut,
+                                         ImageLoadProblem::None};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(paths[i].toStdString());
+        g_typeDetections = 0;
+        EXPECT_EQ(FindReadableFormat(paths[i]),
+                  problems[i] == ImageLoadProblem::None ? FIF_PNG : FIF_UNKNOWN);
+        EXPECT_EQ(LastImageLoadProblem(), problems[i]);
+        EXPECT_EQ(g_typeDetections.load(), 0);
+        FIBITMAP* bitmap = LoadImageToFiBitmap(paths[i], nullptr);
+        EXPECT_EQ(bitmap != nullptr, problems[i] == ImageLoadProblem::None);
+        FreeImage_Unload(bitmap);
+    }
+    CImageLoader lister;
+    for (const QString& path : paths)
+        lister.AddFile(path, false);
+    lister.Run();
+    ASSERT_EQ(lister.m_vecBitmaps.size(), 3);
+    EXPECT_EQ(lister.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(lister.m_vecBitmaps[1], nullptr);
+    EXPECT_EQ(lister.m_vecBitmaps[2], CLoadThread::kReadable);
 }
