@@ -583,10 +583,15 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     const QString orientationTips[4] = {
         tr("tooltip Compare Window Vertikal"), tr("tooltip Compare Window Horizontal"),
         tr("tooltip Compare Window Diagonal1"), tr("tooltip Compare Window Diagonal2")};
+    // The buttons show only icons: a screen reader hears these.
+    const QString orientationNames[4] = {tr("Senkrechte Trennlinie"), tr("Waagrechte Trennlinie"),
+                                         tr("Diagonale Trennlinie von oben rechts"),
+                                         tr("Diagonale Trennlinie von oben links")};
     for (int id = 0; id < 4; ++id)
     {
         m_apOrientation[id] = SmallButton(content, true);
         m_apOrientation[id]->setToolTip(ToolTip(orientationTips[id]));
+        m_apOrientation[id]->setAccessibleName(orientationNames[id]);
         m_pOrientationGroup->addButton(m_apOrientation[id], id);
         top->addWidget(m_apOrientation[id]);
     }
@@ -594,6 +599,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pFlipButton = SmallButton(content, true);
     m_pFlipButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareBufferFlip")));
     m_pFlipButton->setToolTip(ToolTip(tr("tooltip Compare Window Buffer Flip")));
+    m_pFlipButton->setAccessibleName(tr("Seiten tauschen"));
     top->addWidget(m_pFlipButton);
     top->addStretch();
     layout->addLayout(top);
@@ -609,9 +615,11 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pLuminanceButton = SmallButton(content, true);
     m_pLuminanceButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareLuminanceSelectOnOff")));
     m_pLuminanceButton->setToolTip(ToolTip(tr("tooltip Compare Window Luminance Toggle")));
+    m_pLuminanceButton->setAccessibleName(tr("Helligkeitsbereiche schraffieren"));
     bottom->addWidget(m_pLuminanceButton);
     m_pLuminanceModeButton = SmallButton(content, false);
     m_pLuminanceModeButton->setToolTip(ToolTip(tr("tooltip Compare Window Luminance Mode")));
+    m_pLuminanceModeButton->setAccessibleName(tr("Art der Markierung"));
     bottom->addWidget(m_pLuminanceModeButton);
     m_pLuminanceBar = new CLuminanceLabel(content);
     m_pLuminanceBar->setFixedHeight(25);

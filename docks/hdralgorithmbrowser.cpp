@@ -8,12 +8,17 @@
 #include "helper/threadsafepixmap.h"
 #include "gui/pushbuttons.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -23,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -63,6 +69,197 @@ QColor ThemeColour(const char* token, QColor fallback)
 }
 
 constexpr QColor kLightGreen(128, 255, 128);
+
+// The keys the list of variants takes from the window's shortcuts while it has the focus.
+bool IsListKey(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (event.key())
+    {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+HDRAlgorithmBrowser* BrowserOf(const QWidget* area)
+{
+    return area ? qobject_cast<HDRAlgorithmBrowser*>(area->parentWidget()) : nullptr;
+}
+
+int PositionIn(const std::vector<int>& listed, int variant)
+{
+    const auto at = std::find(listed.begin(), listed.end(), variant);
+    return at == listed.end() ? -1 : int(at - listed.begin());
+}
+
+// One variant as a screen reader reads it: an item of the list, named by its place and caption;
+// pressing it chooses it, as a double click does.
+class VariantItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    VariantItemAccessible(algorithmviewQScrollArea* area, int variant) : m_pArea(area), m_iVariant(variant) {}
+
+    int variant() const { return m_iVariant; }
+    bool isValid() const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        return browser && PositionIn(browser->listedVariants(), m_iVariant) >= 0;
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_pArea ? m_pArea->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pArea); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        if (!browser) return QString();
+        if (t == QAccessible::Description)
+        {
+            const float weight = browser->weight(m_iVariant);
+            return weight >= HDRAlgorithmBrowser::kStruckOut && weight < HDRAlgorithmBrowser::kShown
+                       ? QCoreApplication::translate("HDRAlgorithmBrowser", "zum Entfernen vorgemerkt")
+                       : QString();
+        }
+        if (t != QAccessible::Name) return QString();
+        const std::vector<int> listed = browser->listedVariants();
+        const QString place = QCoreApplication::translate("HDRAlgorithmBrowser", "Variante %1 von %2")
+                                  .arg(PositionIn(listed, m_iVariant) + 1)
+                                  .arg(listed.size());
+        const QString caption = browser->caption(m_iVariant);
+        return caption.isEmpty()
+                   ? place
+                   : QCoreApplication::translate("HDRAlgorithmBrowser", "%1: %2").arg(place, caption);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        if (!browser) return QRect();
+        const QRect r = browser->variantRect(m_iVariant);
+        return r.isEmpty() ? QRect() : QRect(browser->canvas()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        if (!browser) return s;
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = m_iVariant == browser->m_iCurrentVariant;
+        s.focused = m_pArea->hasFocus() && m_iVariant == browser->keyVariant();
+        s.invisible = !m_pArea->isVisible();
+        s.offscreen = !browser->variantRect(m_iVariant).intersects(browser->canvas()->rect());
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& action) override
+    {
+        HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        if (!browser) return;
+        if (action == pressAction())
+            browser->chooseVariant(m_iVariant);
+        else if (action == setFocusAction())
+        {
+            m_pArea->setFocus(Qt::OtherFocusReason);
+            browser->moveKeyCursorTo(m_iVariant);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Return")} : QStringList();
+    }
+
+private:
+    QPointer<algorithmviewQScrollArea> m_pArea;
+    int m_iVariant;
+};
+
+// The view's area as a list of the variants it draws; the canvas inside is one picture and stays off
+// the bus.
+class VariantListAccessible : public QAccessibleWidget
+{
+public:
+    explicit VariantListAccessible(algorithmviewQScrollArea* area)
+        : QAccessibleWidget(area, QAccessible::List)
+    {
+    }
+    ~VariantListAccessible() override
+    {
+        for (const auto& [variant, id] : m_items)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
+        return browser ? int(browser->listedVariants().size()) : 0;
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
+        if (!browser) return nullptr;
+        const std::vector<int> listed = browser->listedVariants();
+        if (index < 0 || index >= int(listed.size())) return nullptr;
+        const int variant = listed[std::size_t(index)];
+        if (const auto known = m_items.find(variant); known != m_items.end())
+            return QAccessible::accessibleInterface(known->second);
+        auto* item = new VariantItemAccessible(static_cast<algorithmviewQScrollArea*>(widget()), variant);
+        m_items[variant] = QAccessible::registerAccessibleInterface(item);
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* item = dynamic_cast<const VariantItemAccessible*>(child);
+        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
+        return item && browser ? PositionIn(browser->listedVariants(), item->variant()) : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
+        if (!browser || !widget()->hasFocus()) return nullptr;
+        return child(PositionIn(browser->listedVariants(), browser->keyVariant()));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* item = child(i); item && item->rect().contains(x, y)) return item;
+        return nullptr;
+    }
+
+private:
+    mutable std::map<int, QAccessible::Id> m_items;
+};
+
+QAccessibleInterface* VariantListFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("algorithmviewQScrollArea") && object && object->isWidgetType())
+        return new VariantListAccessible(static_cast<algorithmviewQScrollArea*>(object));
+    return nullptr;
+}
+
+void TellScreenReader(QWidget* area, QAccessible::Event what, int position)
+{
+    if (!QAccessible::isActive() || position < 0) return;
+    QAccessibleEvent event(area, what);
+    event.setChild(position);
+    QAccessible::updateAccessibility(&event);
+}
 } // namespace
 
 // --- the view's area -------------------------------------------------------------------------------
@@ -134,15 +331,63 @@ void algorithmviewQScrollArea::wheelEvent(QWheelEvent* event)
 void algorithmviewQScrollArea::leaveEvent(QEvent* event)
 {
     // Off the view no variant is under the mouse, so Delete and double clicks act on none.
-    m_iMouseX = -1000000;
-    m_iMouseY = -1000000;
+    forgetMouse();
     QScrollArea::leaveEvent(event);
+}
+
+bool algorithmviewQScrollArea::event(QEvent* event)
+{
+    // The window's shortcuts on these keys pan and choose under the mouse; with the focus here the
+    // keys step through the list instead.
+    if (event->type() == QEvent::ShortcutOverride && IsListKey(*static_cast<QKeyEvent*>(event)))
+    {
+        event->accept();
+        return true;
+    }
+    return QScrollArea::event(event);
+}
+
+void algorithmviewQScrollArea::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsListKey(*event))
+    {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    switch (event->key())
+    {
+    case Qt::Key_Left:
+        emit keyStep(-1, 0);
+        break;
+    case Qt::Key_Right:
+        emit keyStep(1, 0);
+        break;
+    case Qt::Key_Up:
+        emit keyStep(0, -1);
+        break;
+    case Qt::Key_Down:
+        emit keyStep(0, 1);
+        break;
+    case Qt::Key_Space:
+        emit keyMark();
+        break;
+    default:
+        emit keyChoose();
+        break;
+    }
+    event->accept();
 }
 
 // --- the window --------------------------------------------------------------------------------------
 
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent)
 {
+    static const bool listed = []
+    {
+        QAccessible::installFactory(VariantListFactory);
+        return true;
+    }();
+    (void)listed;
     GUI::CanvasSizeForDefaultScreen(&m_iWidth, &m_iHeight);
     setWindowTitle(tr("Varianten-Browser"));
     m_weights.fill(kHidden);
@@ -154,6 +399,8 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
 
     m_pArea = new algorithmviewQScrollArea(this);
     m_pArea->setObjectName(QStringLiteral("algorithmview"));
+    m_pArea->setAccessibleName(tr("Varianten"));
+    m_pArea->setFocusPolicy(Qt::StrongFocus);
     // Without a frame the area's mouse positions are the canvas's pixels.
     m_pArea->setFrameShape(QFrame::NoFrame);
     m_pArea->setFixedSize(m_iWidth, m_iHeight);
@@ -192,6 +439,9 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     connect(m_pArea, &algorithmviewQScrollArea::mousePressed, this, &HDRAlgorithmBrowser::mousePressed);
     connect(m_pArea, &algorithmviewQScrollArea::mouseReferenceReleased, this,
             &HDRAlgorithmBrowser::mouseReferenceReleased);
+    connect(m_pArea, &algorithmviewQScrollArea::keyStep, this, &HDRAlgorithmBrowser::keyStep);
+    connect(m_pArea, &algorithmviewQScrollArea::keyChoose, this, &HDRAlgorithmBrowser::keyChoose);
+    connect(m_pArea, &algorithmviewQScrollArea::keyMark, this, &HDRAlgorithmBrowser::keyMark);
     connect(m_pCompressButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::compressClicked);
     connect(m_pResetButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::resetClicked);
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
@@ -265,6 +515,7 @@ void HDRAlgorithmBrowser::GridSize(int visible, bool landscape, int* columns, in
 void HDRAlgorithmBrowser::showEvent(QShowEvent* event)
 {
     m_iHoverVariant = -1;
+    m_iKeyCursor = -1;
     m_iSelection = -1;
     m_pArea->clearRightButton();
     m_fMaxZoom = 2.2f;
@@ -322,7 +573,8 @@ void HDRAlgorithmBrowser::renderFrame(float intervalMs)
     m_fMarginY = 0.5f / float(m_iRows);
 
     const int previousHover = m_iHoverVariant;
-    int hover = -1;
+    // The mouse over a variant takes it; off the view the keys' variant is the one pointed at.
+    int hover = keyCursorShown() && m_weights[std::size_t(m_iKeyCursor)] > kHidden ? m_iKeyCursor : -1;
     {
         QPainter painter(&frame);
         int cell = 0;
@@ -339,6 +591,7 @@ void HDRAlgorithmBrowser::renderFrame(float intervalMs)
         }
     }
     m_iHoverVariant = hover;
+    if (m_pArea->mouseOnView() && hover >= 0) m_iKeyCursor = hover;
     const SThreadSafePixmap pixmap(&frame);
     m_pCanvas->setPixmap(pixmap.m_Pixmap);
     m_pCompressButton->setEnabled(std::any_of(m_weights.begin(), m_weights.end(),
@@ -586,4 +839,72 @@ void HDRAlgorithmBrowser::shortcutDelete()
     // The last variant shown stays.
     if (shown == 1 && w >= kShown) return;
     w = w == kShown ? 99.999f : kShown;
+}
+
+// --- the keyboard ------------------------------------------------------------------------------------
+
+std::vector<int> HDRAlgorithmBrowser::listedVariants() const
+{
+    std::vector<int> listed;
+    for (int i = 0; i < m_iVariantCount; ++i)
+        if (m_weights[std::size_t(i)] >= kStruckOut) listed.push_back(i);
+    return listed;
+}
+
+int HDRAlgorithmBrowser::keyVariant() const
+{
+    const std::vector<int> listed = listedVariants();
+    for (const int candidate : {m_iKeyCursor, m_iHoverVariant, m_iCurrentVariant})
+        if (PositionIn(listed, candidate) >= 0) return candidate;
+    return listed.empty() ? -1 : listed.front();
+}
+
+void HDRAlgorithmBrowser::moveKeyCursorTo(int i)
+{
+    const int position = PositionIn(listedVariants(), i);
+    if (position < 0) return;
+    m_pArea->forgetMouse();
+    m_iKeyCursor = m_iHoverVariant = i;
+    if (m_fTargetZoom > 1.0f)
+    {
+        // A zoomed view follows the keys: their variant's cell comes to the middle.
+        int cell = 0;
+        for (int k = 0; k < i; ++k)
+            if (m_weights[std::size_t(k)] > kHidden) ++cell;
+        m_fTargetX = 1.0f - (float(cell % m_iColumns) + 0.5f) / float(m_iColumns);
+        m_fTargetY = 1.0f - (float(cell / m_iColumns) + 0.5f) / float(m_iRows);
+        clampTargets();
+    }
+    if (m_pArea->hasFocus()) TellScreenReader(m_pArea, QAccessible::Focus, position);
+}
+
+void HDRAlgorithmBrowser::chooseVariant(int i)
+{
+    if (PositionIn(listedVariants(), i) < 0) return;
+    m_iSelection = i;
+    accept();
+}
+
+void HDRAlgorithmBrowser::keyStep(qint32 dx, qint32 dy)
+{
+    const std::vector<int> listed = listedVariants();
+    const int from = PositionIn(listed, keyVariant());
+    if (from < 0) return;
+    // Rows and columns as the grid draws them; a step off the list stays.
+    const int to = from + dx + dy * m_iColumns;
+    moveKeyCursorTo(listed[std::size_t(to >= 0 && to < int(listed.size()) ? to : from)]);
+}
+
+void HDRAlgorithmBrowser::keyChoose()
+{
+    chooseVariant(keyVariant());
+}
+
+void HDRAlgorithmBrowser::keyMark()
+{
+    const int i = keyVariant();
+    if (i < 0) return;
+    // As a click: the variant becomes the current one, the others are compared with.
+    m_iCurrentVariant = i;
+    TellScreenReader(m_pArea, QAccessible::Selection, PositionIn(listedVariants(), i));
 }

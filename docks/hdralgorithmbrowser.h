@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -24,7 +25,9 @@ class QTimer;
 
 // The view's area: reports presses, drags (the distance moved since the last move), clicks (a release
 // less than 5 pixels from its press), double clicks and the wheel, remembers where the mouse was last
-// seen, and whether the right button is held (compare with the current variant).
+// seen, and whether the right button is held (compare with the current variant). With the focus it
+// is the list of variants for the keyboard: the arrows step, Return or Enter chooses, Space marks
+// the current variant; a key makes it forget the mouse until the mouse moves again.
 class algorithmviewQScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -33,8 +36,10 @@ public:
 
     int mouseX() const { return m_iMouseX; }
     int mouseY() const { return m_iMouseY; }
+    bool mouseOnView() const { return m_iMouseX > kNoMouse; }
     bool rightButtonHeld() const { return m_bRightButton; }
     void clearRightButton() { m_bRightButton = false; }
+    void forgetMouse() { m_iMouseX = m_iMouseY = kNoMouse; }
 
 signals:
     void doubleClick();
@@ -42,8 +47,13 @@ signals:
     void cursorDrag(qint32 dx, qint32 dy);
     void mousePressed(qint32 x, qint32 y);
     void mouseReferenceReleased(qint32 x, qint32 y);
+    void keyStep(qint32 dx, qint32 dy);
+    void keyChoose();
+    void keyMark();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,8 +62,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    int m_iMouseX = -1000000;
-    int m_iMouseY = -1000000;
+    static constexpr int kNoMouse = -1000000;
+
+    int m_iMouseX = kNoMouse;
+    int m_iMouseY = kNoMouse;
     int m_iPressX = 0;
     int m_iPressY = 0;
     int m_iLastX = 0;
@@ -95,6 +107,7 @@ public:
     // Variant `index`: packed 8-bit RGB, owned by the caller and kept alive while the window is open.
     void setVariant(const std::uint8_t* picture, unsigned index, int width, int height);
     void setNames(const QStringList& names);
+    QString caption(int i) const { return i >= 0 && i < m_names.size() ? m_names.at(i) : QString(); }
     // The project reset closes the window: the caller leaves everything unchanged.
     void resetSelection();
 
@@ -125,6 +138,17 @@ public:
     float targetCentreX() const { return m_fTargetX; }
     float targetCentreY() const { return m_fTargetY; }
     float frameInterval() const { return m_fFrameInterval; }
+    // The variants a user can reach, in the order of the grid: those shown or struck out.
+    std::vector<int> listedVariants() const;
+    // The variant the keys act on: the one they moved to, else the one under the mouse, else the
+    // current one.
+    int keyVariant() const;
+    // True while the keys, not the mouse, point at a variant.
+    bool keyCursorShown() const { return m_iKeyCursor >= 0 && !m_pArea->mouseOnView(); }
+    // Points the keys at variant i, and pans a zoomed view to it.
+    void moveKeyCursorTo(int i);
+    // Chooses variant i and closes, as a double click on it does.
+    void chooseVariant(int i);
     algorithmviewQScrollArea* viewArea() const { return m_pArea; }
     algorithmviewQLabel* canvas() const { return m_pCanvas; }
     QPushButton* compressButton() const { return m_pCompressButton; }
@@ -155,6 +179,9 @@ public slots:
     void shortcutToCenter();
     void shortcutSelect();
     void shortcutDelete();
+    void keyStep(qint32 dx, qint32 dy);
+    void keyChoose();
+    void keyMark();
     void done(int result) override;
 
 protected:
@@ -186,6 +213,7 @@ private:
     std::array<float, kMaxVariants> m_growth{};
     std::array<QRect, kMaxVariants> m_rects{};
     QStringList m_names;
+    int m_iKeyCursor = -1;
     int m_iVariantCount = 0;
     int m_iWidth = 0;
     int m_iHeight = 0;

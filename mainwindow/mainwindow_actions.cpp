@@ -61,6 +61,10 @@ void HDRMainWindow::createActions()
     orvantaLogoButton->setFixedSize(68, 38);
     // The logo is drawn at the button's size; the default icon size would shrink it to a stamp.
     orvantaLogoButton->setIconSize(QSize(64, 36));
+    // The logo carries no text: its name and tip say where it leads.
+    orvantaLogoButton->setAccessibleName(tr("Neuigkeiten und Website des Herstellers"));
+    orvantaLogoButton->setToolTip(
+        ToolTipText(tr("Zeigt die Neuigkeiten des Herstellers oder öffnet seine Website.")));
     connect(orvantaLogoButton, &QPushButton::clicked, this, &HDRMainWindow::orvantaLogo);
 
     // States: checkable, check mark, enabled, visible; -1 keeps Qt's default.
@@ -118,6 +122,8 @@ void HDRMainWindow::createActions()
     };
     for (const Row& row : files)
         create(row);
+    // The start page shows it as an icon only: its tip tells a newcomer that it opens a photo.
+    loadImageAct->setToolTip(ToolTipText(tr("Öffnet ein Foto zum Bearbeiten.")));
 
     createDorvanesComboBox();
     sendResultImageToAct = createAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),

@@ -4957,6 +4957,18 @@ Replace the file?</translation>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>Neuigkeiten und Website des Herstellers</source>
+        <translation>The maker&apos;s news and website</translation>
+    </message>
+    <message>
+        <source>Zeigt die Neuigkeiten des Herstellers oder öffnet seine Website.</source>
+        <translation>Shows the maker&apos;s news or opens the maker&apos;s website.</translation>
+    </message>
+    <message>
+        <source>Öffnet ein Foto zum Bearbeiten.</source>
+        <translation>Opens a photo for editing.</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -15798,6 +15810,34 @@ Replace the file?</translation>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Lower and upper brightness threshold; a double click resets a handle.</translation>
     </message>
+    <message>
+        <source>Senkrechte Trennlinie</source>
+        <translation>Vertical split line</translation>
+    </message>
+    <message>
+        <source>Waagrechte Trennlinie</source>
+        <translation>Horizontal split line</translation>
+    </message>
+    <message>
+        <source>Diagonale Trennlinie von oben rechts</source>
+        <translation>Diagonal split line from the top right</translation>
+    </message>
+    <message>
+        <source>Diagonale Trennlinie von oben links</source>
+        <translation>Diagonal split line from the top left</translation>
+    </message>
+    <message>
+        <source>Seiten tauschen</source>
+        <translation>Swap the sides</translation>
+    </message>
+    <message>
+        <source>Helligkeitsbereiche schraffieren</source>
+        <translation>Hatch brightness ranges</translation>
+    </message>
+    <message>
+        <source>Art der Markierung</source>
+        <translation>Kind of marking</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
@@ -15832,6 +15872,38 @@ Replace the file?</translation>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Magnifier beside the mouse.</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht, Original links</source>
+        <translation>Split view, original on the left</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht, bearbeitetes Bild links</source>
+        <translation>Split view, processed image on the left</translation>
+    </message>
+    <message>
+        <source>Nebeneinander, Original zuerst</source>
+        <translation>Side by side, original first</translation>
+    </message>
+    <message>
+        <source>Nebeneinander, bearbeitetes Bild zuerst</source>
+        <translation>Side by side, processed image first</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Lupe mittig über der Maus</source>
+        <translation>Magnifier centred on the mouse</translation>
+    </message>
+    <message>
+        <source>Lupe neben der Maus</source>
+        <translation>Magnifier beside the mouse</translation>
     </message>
 </context>
 <context>
@@ -16585,6 +16657,22 @@ Replace the file?</translation>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Closes the browser without taking a variant.</translation>
+    </message>
+    <message>
+        <source>Varianten</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>Variante %1 von %2</source>
+        <translation>Variant %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>zum Entfernen vorgemerkt</source>
+        <translation>marked for removal</translation>
     </message>
 </context>
 <context>

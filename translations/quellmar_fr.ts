@@ -4957,6 +4957,18 @@ Remplacer le fichier ?</translation>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>Neuigkeiten und Website des Herstellers</source>
+        <translation>Actualités et site web du fabricant</translation>
+    </message>
+    <message>
+        <source>Zeigt die Neuigkeiten des Herstellers oder öffnet seine Website.</source>
+        <translation>Affiche les actualités du fabricant ou ouvre son site web.</translation>
+    </message>
+    <message>
+        <source>Öffnet ein Foto zum Bearbeiten.</source>
+        <translation>Ouvre une photo pour la retoucher.</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -15798,6 +15810,34 @@ Remplacer le fichier ?</translation>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Seuils de luminosité inférieur et supérieur ; un double-clic réinitialise une poignée.</translation>
     </message>
+    <message>
+        <source>Senkrechte Trennlinie</source>
+        <translation>Ligne de séparation verticale</translation>
+    </message>
+    <message>
+        <source>Waagrechte Trennlinie</source>
+        <translation>Ligne de séparation horizontale</translation>
+    </message>
+    <message>
+        <source>Diagonale Trennlinie von oben rechts</source>
+        <translation>Ligne de séparation diagonale depuis le haut à droite</translation>
+    </message>
+    <message>
+        <source>Diagonale Trennlinie von oben links</source>
+        <translation>Ligne de séparation diagonale depuis le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Seiten tauschen</source>
+        <translation>Intervertir les côtés</translation>
+    </message>
+    <message>
+        <source>Helligkeitsbereiche schraffieren</source>
+        <translation>Hachurer les plages de luminosité</translation>
+    </message>
+    <message>
+        <source>Art der Markierung</source>
+        <translation>Type de marquage</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
@@ -15832,6 +15872,38 @@ Remplacer le fichier ?</translation>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Loupe à côté de la souris.</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht, Original links</source>
+        <translation>Vue partagée, original à gauche</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht, bearbeitetes Bild links</source>
+        <translation>Vue partagée, image traitée à gauche</translation>
+    </message>
+    <message>
+        <source>Nebeneinander, Original zuerst</source>
+        <translation>Côte à côte, original en premier</translation>
+    </message>
+    <message>
+        <source>Nebeneinander, bearbeitetes Bild zuerst</source>
+        <translation>Côte à côte, image traitée en premier</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Lupe mittig über der Maus</source>
+        <translation>Loupe centrée sur la souris</translation>
+    </message>
+    <message>
+        <source>Lupe neben der Maus</source>
+        <translation>Loupe à côté de la souris</translation>
     </message>
 </context>
 <context>
@@ -16585,6 +16657,22 @@ Remplacer le fichier ?</translation>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Ferme le navigateur sans appliquer de variante.</translation>
+    </message>
+    <message>
+        <source>Varianten</source>
+        <translation>Variantes</translation>
+    </message>
+    <message>
+        <source>Variante %1 von %2</source>
+        <translation>Variante %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>zum Entfernen vorgemerkt</source>
+        <translation>marquée pour la suppression</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdint>
@@ -308,6 +309,38 @@ TEST_F(AlgorithmBrowser, ShortcutsComeFromTheirGroupAndRunTheirActions)
     emit toStart->activated();
     EXPECT_FLOAT_EQ(browser->targetZoom(), 1.0f);
     browser->createShortcuts(nullptr);
+}
+
+// With the focus on the view the keys step through the grid as it is drawn, a step off it stays,
+// Space makes a variant the current one as a click does, and the mouse takes over where it points.
+TEST_F(AlgorithmBrowser, KeysStepThroughTheGridAndTheMouseTakesOver)
+{
+    Fill(6, 160, 100);
+    browser->m_iCurrentVariant = 1;
+    Settle();
+    ASSERT_EQ(QSize(browser->columns(), browser->rows()), QSize(3, 2));
+    QWidget* area = browser->viewArea();
+    const struct
+    {
+        Qt::Key key;
+        int variant;
+    } steps[] = {{Qt::Key_Down, 4}, {Qt::Key_Right, 5}, {Qt::Key_Right, 5}, {Qt::Key_Down, 5},
+                 {Qt::Key_Up, 2},   {Qt::Key_Left, 1},  {Qt::Key_Left, 0}};
+    for (const auto& step : steps)
+    {
+        QTest::keyClick(area, step.key);
+        EXPECT_EQ(browser->keyVariant(), step.variant) << step.key;
+    }
+    browser->renderFrame(30.0f);
+    EXPECT_EQ(browser->m_iHoverVariant, 0);
+    EXPECT_EQ(browser->m_iCurrentVariant, 1);
+    QTest::keyClick(area, Qt::Key_Space);
+    EXPECT_EQ(browser->m_iCurrentVariant, 0);
+
+    Hover(Centre(4));
+    EXPECT_EQ(browser->keyVariant(), 4);
+    QTest::keyClick(area, Qt::Key_Right);
+    EXPECT_EQ(browser->keyVariant(), 5);
 }
 
 // Six variants of a photograph, one struck out, the mouse over another; VELORIN_VARIANTS_SCREENSHOT

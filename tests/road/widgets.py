@@ -4,6 +4,7 @@
 #   widgets.py focus <role> <name regex>    gives the first visible match the keyboard focus
 #   widgets.py exists <role> <name regex>   exits 0 when a visible match exists
 #   widgets.py extents <role> <name regex>  prints "x y width height" of the first visible match
+#   widgets.py focused <role> <name regex>  exits 0 when a visible match has the keyboard focus
 # A fourth argument, a regex, looks only inside the windows (dialogs and frames) of that name.
 import re
 import sys
@@ -62,6 +63,10 @@ def main():
     command, role, pattern = sys.argv[1], sys.argv[2], re.compile(sys.argv[3])
     title = re.compile(sys.argv[4]) if len(sys.argv) > 4 else None
     for node, box in matches(role, pattern, title):
+        if command == "focused":
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return 0
+            continue
         if command == "focus":
             return 0 if node.get_component_iface().grab_focus() else 1
         if command == "extents":

@@ -29,9 +29,12 @@ QString ToolTip(const QString& text)
     return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }
 
-QPushButton* IconButton(QWidget* parent, const char* icon, const QString& tip, QSize size)
+// The buttons show only icons: the name is what a screen reader hears.
+QPushButton* IconButton(QWidget* parent, const char* icon, const QString& name, const QString& tip,
+                        QSize size)
 {
     auto* button = new QPushButton(parent);
+    button->setAccessibleName(name);
     button->setFixedSize(size);
     button->setCheckable(true);
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
@@ -120,17 +123,22 @@ CSuRe_TopControls::CSuRe_TopControls(QWidget* parent) : GUI::CGlobalSectionFrame
     {
         int id;
         const char* icon;
+        QString name;
         QString tip;
     };
-    const Display displays[4] = {
-        {1, "SRCompare_DisplayType_1", tr("tooltip Super Resolution Compare Window Display Mode1")},
-        {0, "SRCompare_DisplayType_0", tr("tooltip Super Resolution Compare Window Display Mode0")},
-        {3, "SRCompare_DisplayType_3", tr("tooltip Super Resolution Compare Window Display Mode3")},
-        {2, "SRCompare_DisplayType_2", tr("tooltip Super Resolution Compare Window Display Mode2")}};
+    const Display displays[4] = {{1, "SRCompare_DisplayType_1", tr("Geteilte Ansicht, Original links"),
+                                  tr("tooltip Super Resolution Compare Window Display Mode1")},
+                                 {0, "SRCompare_DisplayType_0",
+                                  tr("Geteilte Ansicht, bearbeitetes Bild links"),
+                                  tr("tooltip Super Resolution Compare Window Display Mode0")},
+                                 {3, "SRCompare_DisplayType_3", tr("Nebeneinander, Original zuerst"),
+                                  tr("tooltip Super Resolution Compare Window Display Mode3")},
+                                 {2, "SRCompare_DisplayType_2", tr("Nebeneinander, bearbeitetes Bild zuerst"),
+                                  tr("tooltip Super Resolution Compare Window Display Mode2")}};
     for (int i = 0; i < 4; ++i)
     {
         const Display& d = displays[i];
-        m_apDisplay[d.id] = IconButton(this, d.icon, d.tip, QSize(50, 34));
+        m_apDisplay[d.id] = IconButton(this, d.icon, d.name, d.tip, QSize(50, 34));
         m_apDisplay[d.id]->setIconSize(QSize(32, 16));
         m_pDisplayGroup->addButton(m_apDisplay[d.id], d.id);
         layout->addWidget(m_apDisplay[d.id]);
@@ -138,18 +146,18 @@ CSuRe_TopControls::CSuRe_TopControls(QWidget* parent) : GUI::CGlobalSectionFrame
     }
     layout->addSpacing(50);
     layout->addSpacing(10);
-    m_pRadarButton = IconButton(this, "SRCompare_Radar", tr("tooltip Super Resolution Compare Window Radar"),
-                                QSize(34, 34));
+    m_pRadarButton = IconButton(this, "SRCompare_Radar", tr("Übersicht"),
+                                tr("tooltip Super Resolution Compare Window Radar"), QSize(34, 34));
     layout->addWidget(m_pRadarButton);
     layout->addSpacing(10);
-    m_pZoomButton =
-        IconButton(this, "SRCompare_Zoom", tr("tooltip Super Resolution Compare Window Zoom"), QSize(34, 34));
+    m_pZoomButton = IconButton(this, "SRCompare_Zoom", tr("Lupe"),
+                               tr("tooltip Super Resolution Compare Window Zoom"), QSize(34, 34));
     layout->addWidget(m_pZoomButton);
     m_pZoomModeGroup = new QButtonGroup(this);
     m_pZoomModeGroup->setExclusive(true);
-    m_apZoomMode[0] = IconButton(this, "SRCompare_ZoomMode1",
+    m_apZoomMode[0] = IconButton(this, "SRCompare_ZoomMode1", tr("Lupe mittig über der Maus"),
                                  tr("tooltip Super Resolution Compare Window Zoom Mode0"), QSize(24, 24));
-    m_apZoomMode[1] = IconButton(this, "SRCompare_ZoomMode2",
+    m_apZoomMode[1] = IconButton(this, "SRCompare_ZoomMode2", tr("Lupe neben der Maus"),
                                  tr("tooltip Super Resolution Compare Window Zoom Mode1"), QSize(24, 24));
     for (int id = 0; id < 2; ++id)
     {
