@@ -10,6 +10,7 @@
 #include "gui/hdrcollapsible.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
+#include "in_language.h"
 #include "services/programsettings.h"
 #include "support/accessibility_walk.h"
 #include "support/progress_pause.h"
@@ -31,7 +32,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,7 +40,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstring>
@@ -48,41 +47,7 @@
 #include <map>
 #include <memory>
 
-namespace
-{
-// Qt's catalogue and the program's of one language, installed as the program installs them, and the
-// program's locale, for the scope's life.
-class InLanguage
-{
-public:
-    explicit InLanguage(const char* language)
-    {
-        const QLocale locale(QString::fromLatin1(language));
-        (void)m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        QCoreApplication::installTranslator(&m_qt);
-        m_loaded = m_catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm");
-        QCoreApplication::installTranslator(&m_catalogue);
-        ProgramSettings::instance()->saveLocale(locale.name());
-        QLocale::setDefault(locale);
-    }
-    ~InLanguage()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::removeTranslator(&m_catalogue);
-        QCoreApplication::removeTranslator(&m_qt);
-    }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-    bool loaded() const { return m_loaded; }
-
-private:
-    TestSupport::FreshHome m_home;
-    QTranslator m_qt;
-    QTranslator m_catalogue;
-    bool m_loaded = false;
-};
-} // namespace
+using TestSupport::InLanguage;
 
 // Every control that shows has a name of its own and a plain description: the walk reads each window
 // as it comes up, with a photo with EXIF tags in the program (the batch window opens on an empty one).
