@@ -2,7 +2,7 @@
 
 #include <FreeImage.h>
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
@@ -23,13 +23,12 @@ bool FreeImageReadsInfoHeader(std::uint32_t bytes)
 }
 } // namespace
 
-bool ReadsThroughQt(int format, const QString& path)
+bool ReadsThroughQt(int format, QIODevice& source)
 {
     if (format == FIF_ICO) return true;
-    if (format != FIF_BMP) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(18);
+    if (format != FIF_BMP || !source.seek(0)) return false;
+    const QByteArray head = source.read(18);
+    source.seek(0);
     if (head.size() < 18 || !head.startsWith("BM")) return false;
     std::uint32_t bytes = 0;
     for (int i = 3; i >= 0; --i)
@@ -37,11 +36,11 @@ bool ReadsThroughQt(int format, const QString& path)
     return !FreeImageReadsInfoHeader(bytes);
 }
 
-FIBITMAP* LoadThroughQt(int format, const QString& path)
+FIBITMAP* LoadThroughQt(int format, QIODevice& source)
 {
-    static std::once_flag limit;
-    std::call_once(limit, [] { QImageReader::setAllocationLimit(kQtAllocationLimitMb); });
-    QImageReader reader(path, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
+    PrepareQtReaders();
+    source.seek(0);
+    QImageReader reader(&source, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
     reader.setDecideFormatFromContent(false);
     const QImage read = reader.read();
     if (read.isNull()) return nullptr;
@@ -59,4 +58,20 @@ FIBITMAP* LoadThroughQt(int format, const QString& path)
     FreeImage_SetDotsPerMeterX(bitmap, unsigned(std::max(0, image.dotsPerMeterX())));
     FreeImage_SetDotsPerMeterY(bitmap, unsigned(std::max(0, image.dotsPerMeterY())));
     return bitmap;
+}
+
+void PrepareQtReaders()
+{
+    static std::once_flag prepared;
+    std::call_once(prepared,
+                   []
+                   {
+                       QImageReader::setAllocationLimit(kQtAllocationLimitMb);
+                       for (const char* format : {"ico", "bmp"})
+                       {
+                           QBuffer empty;
+                           empty.open(QIODevice::ReadOnly);
+                           QImageReader(&empty, format).canRead();
+                       }
+                   });
 }
