@@ -326,7 +326,8 @@ TEST_F(DecodeGuardTest, AFloodStopsWithinTheLimitAndItsHelperIsNotLentAgain)
     ASSERT_EQ(flooded.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
     const QRegularExpressionMatch figures = said.match(flooded[0]);
     EXPECT_LE(figures.captured(1).toULongLong(), limit) << flooded[0].toStdString();
-    EXPECT_LE(figures.captured(2).toULongLong(), limit) << flooded[0].toStdString();
+    // The kernel's figure also counts the libraries' code, which the limit leaves out.
+    EXPECT_LE(figures.captured(2).toULongLong(), limit + (quint64(64) << 20)) << flooded[0].toStdString();
     EXPECT_EQ(HelperCount(), 0);
     // The next file gets a new helper, which stays.
     bitmap = LoadFiBitmapU(FIF_JPEG, sound, 0);
