@@ -306,6 +306,9 @@ TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
 // large is ended after the file rather than lent again.
 TEST_F(DecodeGuardTest, AFloodStopsWithinTheLimitAndItsHelperIsNotLentAgain)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer build's helper has no data limit: the sanitizer bounds it";
+#endif
     const quint64 limit = LimitPictures(16);
     Seam("memory:memory.jpg");
     const QString sound = Saved(Folder(), "sound.jpg", FIF_JPEG, Photo(64, 40));
