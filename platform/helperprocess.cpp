@@ -573,7 +573,6 @@ bool ConfineHelper()
         SYS_fstat,
         SYS_newfstatat,
         SYS_statx,
-        SYS_fcntl,
         SYS_memfd_create,
         SYS_mmap,
         SYS_munmap,
@@ -638,6 +637,10 @@ bool ConfineHelper()
     // Its own limits (pid 0 or its own), and of prctl only what the limits and thread names use.
     list.AllowWhen(SYS_prlimit64, 0, {0, self});
     list.AllowWhen(SYS_prctl, 0, {PR_SET_DUMPABLE, PR_GET_DUMPABLE, PR_SET_NAME, PR_GET_NAME});
+    // Of fcntl what descriptors, their flags and the seals of shared memory need; not the owner of a
+    // descriptor's signals (F_SETOWN), through which it could signal another process.
+    list.AllowWhen(SYS_fcntl, 1,
+                   {F_GETFD, F_SETFD, F_GETFL, F_SETFL, F_DUPFD_CLOEXEC, F_ADD_SEALS, F_GET_SEALS});
     // A seek, a write at a place or a new size only on descriptors past the standard three: its
     // shared memory, and the program's file, opened for reading.
     list.AllowAbove(SYS_lseek, 0, 2);

@@ -114,6 +114,8 @@ const SCall kCalls[] = {
      { return long(open((p.folder + "/written").constData(), O_WRONLY | O_CREAT, 0600)); }},
     {"openat of the file for reading and writing", false,
      [](const SProbe& p) { return long(openat(AT_FDCWD, p.file.constData(), O_RDWR)); }},
+    {"the owner of a descriptor's signals", false,
+     [](const SProbe& p) { return long(fcntl(p.fd, F_SETOWN, p.parent)); }},
     {"socket", false, [](const SProbe&) { return long(socket(AF_UNIX, SOCK_STREAM, 0)); }},
     {"socket of the network", false, [](const SProbe&) { return long(socket(AF_INET, SOCK_DGRAM, 0)); }},
     {"a read of the handed-over file", true,
