@@ -3,7 +3,8 @@
 // Helper processes that do risky work for the program: a program beside the executable, started
 // with a socket as its descriptor 3, that answers one request after the other. A helper that dies,
 // or does not answer in time, costs only the request it was on; the next request starts a new one.
-// Requests and answers are byte blocks, each with at most one descriptor beside it (shared memory).
+// Requests and answers are byte blocks, each with at most one descriptor beside it (shared memory, or
+// the file the helper is to read).
 
 #include <QByteArray>
 #include <QString>
