@@ -2,22 +2,30 @@
 // 24-megapixel JPEG, each in this process and through the helper process, in one run; and both again
 // with what every load is followed by, the picture's conversion into the 16-bit working buffer; and
 // the batch's listing of its 50 files, each file's type found. After the runs a table gives guarded
-// time / in-process time.
+// time / in-process time. With --busy every core is loaded first, by two spinning processes a core,
+// as a batch beside other work meets the guard.
 
 #include "bench/bench_common.h"
 #include "document/decodeguard.h"
 #include "document/imagefile.h"
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
+#include "platform/process.h"
 #include "tools/batch/batchload.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,10 +125,41 @@ void LoadLarge(benchmark::State& state, bool guarded, bool convert)
         FreeImage_Unload(bitmap);
     }
 }
+// A spinning process: it works without a pause, and ends once the benchmark `parent` has gone.
+int Spin(qint64 parent)
+{
+    volatile std::uint64_t sum = 0;
+    while (Platform::ProcessExists(parent))
+        for (std::uint32_t i = 0; i < (1u << 22); ++i)
+            sum = sum + i;
+    return 0;
+}
+
+// Two spinning processes a core, started from this program; each ends itself with the benchmark.
+int LoadEveryCore()
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QStringList arguments = {QStringLiteral("--spin"), QString::number(Platform::CurrentProcessId())};
+    int started = 0;
+    for (int i = 0; i < 2 * QThread::idealThreadCount(); ++i)
+        started += QProcess::startDetached(self, arguments) ? 1 : 0;
+    return started;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--spin") == 0) return Spin(std::atoll(argv[2]));
+    int spinning = 0;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--busy") == 0)
+        {
+            spinning = LoadEveryCore();
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    if (spinning > 0) benchmark::AddCustomContext("spinning processes", std::to_string(spinning));
     MP_SetSettingDefaults();
     MP_InitEngine("", Bench::AllThreads());
     Data();

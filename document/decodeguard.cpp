@@ -12,7 +12,9 @@
 
 #include <FreeImage.h>
 
+#include <QBuffer>
 #include <QDataStream>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -63,17 +65,63 @@ void CollectFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message)
 
 // ---- the decode itself, in this process ----
 
-FIBITMAP* DecodeHere(const SDecodeRequest& request, const void* memory, std::size_t memoryBytes,
+// FreeImage reads through these from an open device, as FreeImage_Load does from its own file.
+unsigned ReadDevice(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    if (size == 0 || count == 0) return 0;
+    const qint64 got =
+        static_cast<QIODevice*>(handle)->read(static_cast<char*>(buffer), qint64(size) * count);
+    return got <= 0 ? 0 : unsigned(got / size);
+}
+
+unsigned WriteNothing(void*, unsigned, unsigned, fi_handle)
+{
+    return 0;
+}
+
+int SeekDevice(fi_handle handle, long offset, int origin)
+{
+    auto* device = static_cast<QIODevice*>(handle);
+    qint64 to = offset;
+    if (origin == SEEK_CUR)
+        to += device->pos();
+    else if (origin == SEEK_END)
+        to += device->size();
+    return to >= 0 && device->seek(to) ? 0 : -1;
+}
+
+long TellDevice(fi_handle handle)
+{
+    return long(static_cast<QIODevice*>(handle)->pos());
+}
+
+// The file comes as the descriptor `fileFd` the program opened (in the helper), or by its path (in
+// this process); the bytes in memory when given.
+FIBITMAP* DecodeHere(const SDecodeRequest& request, int fileFd, const void* memory, std::size_t memoryBytes,
                      QStringList* messages)
 {
     InstallFreeImageMessageCollector();
+    QFile file;
+    QBuffer bytes;
+    QIODevice* source = &file;
+    if (memory)
+    {
+        bytes.setData(QByteArray::fromRawData(static_cast<const char*>(memory), qsizetype(memoryBytes)));
+        source = &bytes;
+    }
+    else if (fileFd < 0)
+        file.setFileName(request.path);
+    const bool opened = memory || fileFd < 0
+                            ? source->open(QIODevice::ReadOnly)
+                            : file.open(fileFd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    if (!opened) return nullptr;
     QStringList collected;
     t_messages = &collected;
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(request.format);
     FIBITMAP* bitmap = nullptr;
     // Qt's readers take the files FreeImage misreads; they too read outside bytes, so here as well.
-    if (!memory && ReadsThroughQt(request.format, request.path))
-        bitmap = LoadThroughQt(request.format, request.path);
+    if (!memory && ReadsThroughQt(request.format, file))
+        bitmap = LoadThroughQt(request.format, file);
     // FreeImage's JPEG XR reader refuses the pixel formats encoders write: the format's own library
     // decodes the bytes the loader sends.
     else if (memory && request.format == FIF_JXR)
@@ -86,13 +134,16 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, const void* memory, std::siz
         FreeImage_CloseMemory(stream);
     }
     else
-        bitmap = FreeImage_Load(fif, QFile::encodeName(request.path).constData(), request.flags);
+    {
+        FreeImageIO io{ReadDevice, WriteNothing, SeekDevice, TellDevice};
+        bitmap = FreeImage_LoadFromHandle(fif, &io, static_cast<fi_handle>(&file), request.flags);
+    }
     t_messages = nullptr;
     if (request.storedRationals && request.format == FIF_TIFF)
     {
-        SetTiffRationalsAsStored(bitmap, request.path);
+        SetTiffRationalsAsStored(bitmap, *source);
         // FreeImage leaves a TIFF's orientation out of the bitmap's EXIF, where a JPEG's stands.
-        AddTiffOrientation(bitmap, request.path);
+        AddTiffOrientation(bitmap, *source);
     }
     messages->append(collected);
     return bitmap;
@@ -476,7 +527,12 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
         }
     }
     else
+    {
+        // The helper opens nothing: it reads the file through this descriptor.
+        bytes = Platform::CDescriptor(Platform::OpenForReading(request.path));
+        if (!bytes.IsOpen()) return nullptr;
         fileBytes = QFileInfo(request.path).size();
+    }
     SLimits limits;
     limits.memoryBytes = HelperMemoryLimit();
     const int milliseconds = TimeLimitMs(fileBytes);
@@ -499,10 +555,13 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
         helper.Ask(RequestMessage(request, limits), bytes.Get(), milliseconds, &answer, &pixels);
     if (outcome != Platform::HelperOutcome::Answered) return failed(outcome);
     QDataStream in(answer);
+    bool retiring = false;
     QStringList said;
     bool decoded = false;
-    in >> said >> decoded;
+    in >> retiring >> said >> decoded;
     if (in.status() != QDataStream::Ok) return failed(Platform::HelperOutcome::Died);
+    // A helper that grew large keeps its memory: it is ended, and the next file gets a new one.
+    if (retiring) helper.Abandon();
     messages->append(said);
     if (const FreeImageMessageForward forward = g_forward.load())
         for (const QString& line : said)
@@ -561,6 +620,10 @@ QByteArray ReadGuardedly(GuardedRead kind, int format, const QString& path, cons
 
 // ---- the helper's side ----
 
+// The most a helper may have held and still be lent again: a 24-megapixel photo and its decoder's
+// buffers stay below it.
+constexpr std::uint64_t kLendableBytes = std::uint64_t(256) << 20;
+
 enum class Seam
 {
     None,
@@ -602,31 +665,41 @@ Seam SeamFor(const QString& path)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-// Takes memory until none is left, as a decoder that believes a lying header: true when it had all
-// it asked for (no limit held it), and the decode then goes on.
-bool EatMemory()
+// Takes memory until none is left, as a decoder that believes a lying header: blocks of 16 MiB (which
+// the helper's allocator keeps in shared memory) and then of 4 MiB (the C library's), every page
+// written. True when it had all of `ceiling` bytes (no limit held it), and the decode then goes on;
+// what it took is said among the load's messages.
+bool EatMemory(std::uint64_t ceiling, QStringList* messages)
 {
-    std::vector<char*> blocks;
-    // The data limit stops it after a few blocks. A sanitizer build has none, and its watch over the
-    // resident memory comes late: there one block beyond what the sanitizer's allocator ever gives.
+    // A sanitizer build has no data limit, and its watch over the resident memory comes late: there
+    // one block beyond what the sanitizer's allocator ever gives.
 #ifdef VELORIN_DECODE_SANITIZED
-    constexpr std::size_t kBlock = std::size_t(1) << 41;
-    constexpr int kBlocks = 1;
+    static_cast<void>(ceiling);
+    const std::size_t sizes[] = {std::size_t(1) << 41};
+    ceiling = sizes[0];
 #else
-    constexpr std::size_t kBlock = std::size_t(1) << 30;
-    constexpr int kBlocks = 64;
+    const std::size_t sizes[] = {std::size_t(16) << 20, std::size_t(4) << 20};
 #endif
-    for (int i = 0; i < kBlocks; ++i)
-    {
-        char* block = static_cast<char*>(std::malloc(kBlock));
-        if (!block) break;
-        block[0] = 1;
-        blocks.push_back(block);
-    }
-    const bool all = blocks.size() == std::size_t(kBlocks);
+    std::vector<char*> blocks;
+    blocks.reserve(4096);
+    std::uint64_t took = 0;
+    for (const std::size_t size : sizes)
+        while (took < ceiling)
+        {
+            char* block = static_cast<char*>(std::malloc(size));
+            if (!block) break;
+#ifndef VELORIN_DECODE_SANITIZED
+            std::memset(block, 1, size);
+#endif
+            blocks.push_back(block);
+            took += size;
+        }
     for (char* block : blocks)
         std::free(block);
-    return all;
+    messages->append(QStringLiteral("Flood: %1 bytes taken, at most %2 bytes resident")
+                         .arg(took)
+                         .arg(Platform::PeakResidentBytes()));
+    return took >= ceiling;
 }
 
 void CopyUnwrittenMemory(FIBITMAP* bitmap)
@@ -719,12 +792,17 @@ bool ServeOne(int socket)
             Crash();
         [[fallthrough]];
     case Seam::Memory:
-        if (SeamFor(request.path) == Seam::Memory && !EatMemory()) break;
+        // A little beyond the limit: where it does not hold, the flood stops there all the same.
+        if (SeamFor(request.path) == Seam::Memory &&
+            !EatMemory(limits.memoryBytes + (quint64(256) << 20), &messages))
+            break;
         [[fallthrough]];
     case Seam::Unwritten:
     case Seam::None:
-        bitmap = DecodeHere(request, memory ? memory : (inMemory ? "" : nullptr), std::size_t(memoryBytes),
-                            &messages);
+        // Without its file's descriptor it has nothing to read (it opens no file).
+        if (inMemory || bytesFd.IsOpen())
+            bitmap = DecodeHere(request, bytesFd.Get(), memory ? memory : (inMemory ? "" : nullptr),
+                                std::size_t(memoryBytes), &messages);
         if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Unwritten)
             CopyUnwrittenMemory(bitmap);
         break;
@@ -747,12 +825,17 @@ bool ServeOne(int socket)
             if (!pixels.IsOpen() || !Platform::WriteSharedMemory(pixels.Get(), 0, bits, bytes)) return false;
         }
     }
-    const QByteArray answer = Describe(bitmap, request.metadata, messages, offset);
+    // A helper that grew beyond a small size would keep much of it while it waits: it ends after this
+    // file.
+    const bool retiring = Platform::PeakResidentBytes() > kLendableBytes;
+    QByteArray answer;
+    QDataStream(&answer, QIODevice::WriteOnly) << retiring;
+    answer += Describe(bitmap, request.metadata, messages, offset);
     const bool sealed = !pixels.IsOpen() || Platform::SealSharedMemory(pixels.Get());
     const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels.Get());
     // The allocator lets the pages go from this process; they live on in the memory sent.
     FreeImage_Unload(bitmap);
-    return sent;
+    return sent && !retiring;
 }
 } // namespace
 
@@ -761,7 +844,7 @@ FIBITMAP* DecodeFreeImage(const SDecodeRequest& request, QStringList* messages, 
     *fault = DecodeFault::None;
     if (!g_guarded.load())
     {
-        return DecodeHere(request, request.memory ? request.memory->constData() : nullptr,
+        return DecodeHere(request, -1, request.memory ? request.memory->constData() : nullptr,
                           request.memory ? std::size_t(request.memory->size()) : 0, messages);
     }
     return DecodeGuardedly(request, messages, fault);
@@ -819,7 +902,9 @@ int ServeDecodeRequests()
 {
     SetDecodeGuarded(false);
     InstallFreeImageMessageCollector();
-    // Before any thread starts: the confinement holds for the threads this one makes.
+    // What would open a library later opens it now; then, before any thread starts, the confinement,
+    // which holds for the threads this one makes.
+    PrepareQtReaders();
     Platform::ConfineHelper();
     Platform::EndHelperWithProgram(Platform::kHelperSocket);
     while (ServeOne(Platform::kHelperSocket))

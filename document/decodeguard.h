@@ -72,8 +72,9 @@ void KillDecodeHelpersNow();
 
 // The helper's life: answers decode requests on its socket until the program goes. Its test seam:
 // VELORIN_DECODE_FAULT="crash:a.cut,hang:b.pct,memory:c.tif,write:d.jpg" makes it crash, hang or eat
-// memory on the files of those names, or try to write a file beside one (and crash if it could);
-// "unwritten:e.png" gives that file's picture the pixels of memory the decode took but never wrote.
+// memory (every page written; a message of the load says how much it had) on the files of those
+// names, or try to write a file beside one (and crash if it could); "unwritten:e.png" gives that
+// file's picture the pixels of memory the decode took but never wrote.
 int ServeDecodeRequests();
 
 // The helper's allocator, where it keeps large blocks in shared memory: the descriptor of the memory

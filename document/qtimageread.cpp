@@ -2,7 +2,7 @@
 
 #include <FreeImage.h>
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
@@ -38,13 +38,12 @@ qint64 Area(const QImage& image)
 }
 } // namespace
 
-bool ReadsThroughQt(int format, const QString& path)
+bool ReadsThroughQt(int format, QIODevice& source)
 {
     if (format == FIF_ICO) return true;
-    if (format != FIF_BMP) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(34);
+    if (format != FIF_BMP || !source.seek(0)) return false;
+    const QByteArray head = source.read(34);
+    source.seek(0);
     if (head.size() < 18 || !head.startsWith("BM")) return false;
     const std::uint32_t bytes = Le32(head, 14);
     if (!FreeImageReadsInfoHeader(bytes)) return true;
@@ -54,11 +53,11 @@ bool ReadsThroughQt(int format, const QString& path)
     return compression == kRle8 || compression == kRle4;
 }
 
-FIBITMAP* LoadThroughQt(int format, const QString& path)
+FIBITMAP* LoadThroughQt(int format, QIODevice& source)
 {
-    static std::once_flag limit;
-    std::call_once(limit, [] { QImageReader::setAllocationLimit(kQtAllocationLimitMb); });
-    QImageReader reader(path, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
+    PrepareQtReaders();
+    source.seek(0);
+    QImageReader reader(&source, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
     reader.setDecideFormatFromContent(false);
     QImage read = reader.read();
     // An icon opens from its largest entry: writers put the small ones first.
@@ -79,4 +78,20 @@ FIBITMAP* LoadThroughQt(int format, const QString& path)
     FreeImage_SetDotsPerMeterX(bitmap, unsigned(std::max(0, image.dotsPerMeterX())));
     FreeImage_SetDotsPerMeterY(bitmap, unsigned(std::max(0, image.dotsPerMeterY())));
     return bitmap;
+}
+
+void PrepareQtReaders()
+{
+    static std::once_flag prepared;
+    std::call_once(prepared,
+                   []
+                   {
+                       QImageReader::setAllocationLimit(kQtAllocationLimitMb);
+                       for (const char* format : {"ico", "bmp"})
+                       {
+                           QBuffer empty;
+                           empty.open(QIODevice::ReadOnly);
+                           QImageReader(&empty, format).canRead();
+                       }
+                   });
 }

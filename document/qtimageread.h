@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+class QIODevice;
 
 struct FIBITMAP;
 
@@ -8,9 +8,13 @@ struct FIBITMAP;
 // takes sizes from memory it never filled, bitmaps with an info header of version 4 or 5,
 // which this system's FreeImage refuses as an invalid format (its bitmap reader takes only the
 // info headers of 12, 40 and 64 bytes), and run-length coded bitmaps.
-bool ReadsThroughQt(int format, const QString& path);
+// The file is read from `source` (open for reading), which is left at its start.
+bool ReadsThroughQt(int format, QIODevice& source);
 
 // The picture as FreeImage's readers give one: 24-bit BGR, or 32-bit BGRA where it has an alpha
 // channel, the bottom row first, with its resolution; also when only a header is asked for, since
 // Qt reads such files whole; an icon's largest entry. Null when Qt cannot read it.
-FIBITMAP* LoadThroughQt(int format, const QString& path);
+FIBITMAP* LoadThroughQt(int format, QIODevice& source);
+
+// Loads Qt's readers of these formats now: a confined helper could not open their libraries later.
+void PrepareQtReaders();

@@ -4,7 +4,7 @@
 #include <tiffio.h>
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <atomic>
@@ -44,12 +44,12 @@ struct SRationals
 class CTiffFile
 {
 public:
-    explicit CTiffFile(const QString& path) : m_file(path) {}
+    explicit CTiffFile(QIODevice& file) : m_file(file) {}
 
     // Reads the header; false for a file that is no TIFF.
     bool Open()
     {
-        if (!m_file.open(QIODevice::ReadOnly)) return false;
+        if (!m_file.isReadable()) return false;
         m_size = static_cast<std::uint64_t>(m_file.size());
         QByteArray header;
         if (!Read(0, 16, header) && !Read(0, 8, header)) return false;
@@ -196,7 +196,7 @@ private:
         return static_cast<std::uint64_t>(bytes.size()) == size;
     }
 
-    QFile m_file;
+    QIODevice& m_file;
     std::uint64_t m_size = 0;
     bool m_little = true;
     bool m_bigTiff = false;
@@ -247,12 +247,12 @@ void DropUnknownTagErrors(const char* module, const char* format, va_list argume
 }
 } // namespace
 
-void SetTiffRationalsAsStored(FIBITMAP* bitmap, const QString& path)
+void SetTiffRationalsAsStored(FIBITMAP* bitmap, QIODevice& source)
 {
     if (!bitmap || (FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap) == 0 &&
                     FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, bitmap) == 0))
         return;
-    CTiffFile file(path);
+    CTiffFile file(source);
     // Unreadable directories give no entries, and then no rational of FreeImage's stays.
     const bool opened = file.Open();
     const Directory main = opened ? file.Entries(file.FirstDirectory()) : Directory();
@@ -263,11 +263,11 @@ void SetTiffRationalsAsStored(FIBITMAP* bitmap, const QString& path)
     SetGroupAsStored(bitmap, FIMD_EXIF_EXIF, file, exif);
 }
 
-void AddTiffOrientation(FIBITMAP* bitmap, const QString& path)
+void AddTiffOrientation(FIBITMAP* bitmap, QIODevice& source)
 {
     FITAG* tag = nullptr;
     if (!bitmap || (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag)) return;
-    CTiffFile file(path);
+    CTiffFile file(source);
     if (!file.Open()) return;
     const Directory main = file.Entries(file.FirstDirectory());
     const auto entry = main.find(kOrientationTag);

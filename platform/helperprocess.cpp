@@ -6,10 +6,12 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/audit.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -26,6 +28,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 
@@ -451,53 +454,207 @@ void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds)
     }
 }
 
+std::uint64_t PeakResidentBytes()
+{
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? std::uint64_t(usage.ru_maxrss) * 1024 : 0;
+}
+
+#if defined(__x86_64__)
+namespace
+{
+constexpr unsigned kRefused = SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA);
+constexpr unsigned kAllowed = SECCOMP_RET_ALLOW;
+
+// A seccomp program that lets through only the calls it names, each perhaps under a test of its
+// arguments; every other call fails with EPERM.
+class CAllowList
+{
+public:
+    CAllowList()
+    {
+        m_code = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            // The x32 numbers name the same calls.
+            BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x40000000u, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, kRefused),
+        };
+    }
+    void Allow(unsigned call) { Answer(call, kAllowed); }
+    void Answer(unsigned call, unsigned answer)
+    {
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, answer));
+    }
+    // Allowed when the low word of `argument` (what the kernel reads of an int, a descriptor or a
+    // pid) is one of `values`.
+    void AllowWhen(unsigned call, unsigned argument, std::initializer_list<unsigned> values)
+    {
+        Begin(call, argument, unsigned(values.size()));
+        unsigned left = unsigned(values.size());
+        for (const unsigned value : values)
+            m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, std::uint8_t(left--), 0));
+        End();
+    }
+    // Allowed when the low word of `argument` is above `floor`.
+    void AllowAbove(unsigned call, unsigned argument, unsigned floor)
+    {
+        Begin(call, argument, 1);
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, floor, 1, 0));
+        End();
+    }
+    // Allowed when the low word of `argument` has every bit of `required` and none of `refused`.
+    void AllowFlags(unsigned call, unsigned argument, unsigned required, unsigned refused)
+    {
+        Begin(call, argument, 2);
+        m_code.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, required | refused));
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, required, 1, 0));
+        End();
+    }
+    bool Install()
+    {
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kRefused));
+        sock_fprog filter{static_cast<unsigned short>(m_code.size()), m_code.data()};
+        return prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    }
+
+private:
+    // The test of a call's argument: `tests` instructions follow, each jumping past the refusal to
+    // allow; afterwards the call number is loaded again for the next entry, where another call goes.
+    void Begin(unsigned call, unsigned argument, unsigned tests)
+    {
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, std::uint8_t(tests + 4)));
+        m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                  unsigned(offsetof(seccomp_data, args) + argument * sizeof(__u64))));
+    }
+    void End()
+    {
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kRefused));
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kAllowed));
+        m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    }
+    std::vector<sock_filter> m_code;
+};
+
+// Gives up every capability a helper started as root would have, also for any program it could
+// start: the bounding and ambient sets first, while it may still change them.
+bool DropCapabilities()
+{
+    for (int capability = 0; prctl(PR_CAPBSET_READ, capability, 0, 0, 0) >= 0; ++capability)
+        prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, none) == 0;
+}
+} // namespace
+#endif
+
 bool ConfineHelper()
 {
 #if defined(__x86_64__)
-    // The helper reads files and its socket and makes shared memory, nothing else: no new socket
-    // (so no network), no file opened for writing, created, renamed or removed.
-    constexpr unsigned kWriting = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
-    constexpr unsigned kRefuse = SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA);
-    const unsigned refused[] = {
-        SYS_socket,   SYS_socketpair, SYS_connect,  SYS_bind,      SYS_listen,    SYS_creat,   SYS_unlink,
-        SYS_unlinkat, SYS_rename,     SYS_renameat, SYS_renameat2, SYS_mkdir,     SYS_mkdirat, SYS_rmdir,
-        SYS_truncate, SYS_link,       SYS_linkat,   SYS_symlink,   SYS_symlinkat, SYS_chmod,   SYS_fchmodat,
-        SYS_chown,    SYS_fchownat,   SYS_lchown,   SYS_ptrace,    SYS_execve,    SYS_execveat};
-    std::vector<sock_filter> program = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        // The x32 numbers would get past every test below.
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x40000000u, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, kRefuse),
+    const bool dropped = DropCapabilities();
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+    const unsigned self = unsigned(getpid());
+    CAllowList list;
+    // Reading what it was handed, its socket, shared memory for the pixels, the allocator, threads,
+    // time and signals to itself; nothing that opens, makes or changes a file or reaches another
+    // process. A file's descriptor comes from the program.
+    const unsigned allowed[] = {
+        SYS_read,
+        SYS_pread64,
+        SYS_readv,
+        SYS_write,
+        SYS_writev,
+        SYS_close,
+        SYS_fstat,
+        SYS_newfstatat,
+        SYS_statx,
+        SYS_memfd_create,
+        SYS_mmap,
+        SYS_munmap,
+        SYS_mremap,
+        SYS_mprotect,
+        SYS_madvise,
+        SYS_brk,
+        SYS_recvmsg,
+        SYS_recvfrom,
+        SYS_sendmsg,
+        SYS_sendto,
+        SYS_poll,
+        SYS_ppoll,
+        SYS_futex,
+        SYS_set_robust_list,
+        SYS_rseq,
+        SYS_set_tid_address,
+        SYS_sched_yield,
+        SYS_sched_getaffinity,
+        SYS_getcpu,
+        SYS_nanosleep,
+        SYS_clock_nanosleep,
+        SYS_clock_gettime,
+        SYS_clock_getres,
+        SYS_gettimeofday,
+        SYS_getpid,
+        SYS_gettid,
+        SYS_getuid,
+        SYS_geteuid,
+        SYS_getgid,
+        SYS_getegid,
+        SYS_getrusage,
+        SYS_sysinfo,
+        SYS_getrandom,
+        SYS_rt_sigaction,
+        SYS_rt_sigprocmask,
+        SYS_rt_sigreturn,
+        SYS_sigaltstack,
+        SYS_restart_syscall,
+        SYS_exit,
+        SYS_exit_group,
     };
-    for (const unsigned call : refused)
-    {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, kRefuse));
-    }
-    // open(path, flags) and openat(fd, path, flags): refused when the flags write.
-    const std::pair<unsigned, unsigned> opens[] = {{SYS_open, 1}, {SYS_openat, 2}};
-    for (const auto& [call, argument] : opens)
-    {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 4));
-        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
-                                   unsigned(offsetof(seccomp_data, args) + argument * sizeof(__u64))));
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kWriting, 0, 1));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, kRefuse));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    }
-    // openat2 hides its flags in a structure: refused as a whole, and the C library falls back.
-    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1));
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)));
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    for (const unsigned call : allowed)
+        list.Allow(call);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer reads /proc/self for its reports and its watch over the memory.
+    list.AllowFlags(SYS_openat, 2, 0,
+                    O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY));
+    list.Allow(SYS_readlink);
+    list.Allow(SYS_getdents64);
+#endif
+    // Threads, and no other process: clone only with CLONE_THREAD and into no namespace; clone3
+    // hides its flags in a structure and is answered as unknown, so that the C library takes clone.
+    constexpr unsigned kNamespaces = CLONE_NEWNS | CLONE_NEWCGROUP | CLONE_NEWUTS | CLONE_NEWIPC |
+                                     CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET | CLONE_VFORK;
+    list.AllowFlags(SYS_clone, 0, CLONE_THREAD, kNamespaces);
+    list.Answer(SYS_clone3, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA));
+    // Signals only to itself (an abort, a thread's wake-up).
+    list.AllowWhen(SYS_kill, 0, {self});
+    list.AllowWhen(SYS_tgkill, 0, {self});
+    list.AllowWhen(SYS_tkill, 0, {self});
+    // Its own limits (pid 0 or its own), and of prctl only what the limits and thread names use.
+    list.AllowWhen(SYS_prlimit64, 0, {0, self});
+    list.AllowWhen(SYS_prctl, 0, {PR_SET_DUMPABLE, PR_GET_DUMPABLE, PR_SET_NAME, PR_GET_NAME});
+    // Of fcntl what descriptors, their flags and the seals of shared memory need; not the owner of a
+    // descriptor's signals (F_SETOWN), through which it could signal another process.
+    list.AllowWhen(SYS_fcntl, 1,
+                   {F_GETFD, F_SETFD, F_GETFL, F_SETFL, F_DUPFD_CLOEXEC, F_ADD_SEALS, F_GET_SEALS});
+    // A seek, a write at a place or a new size only on descriptors past the standard three: its
+    // shared memory, and the program's file, opened for reading.
+    list.AllowAbove(SYS_lseek, 0, 2);
+    list.AllowAbove(SYS_pwrite64, 0, 2);
+    list.AllowAbove(SYS_ftruncate, 0, 2);
+    return list.Install() && dropped;
 #else
     return false;
 #endif
+}
+
+int OpenForReading(const QString& path)
+{
+    return open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 int CreateSharedMemory(std::size_t bytes)

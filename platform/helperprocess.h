@@ -3,7 +3,8 @@
 // Helper processes that do risky work for the program: a program beside the executable, started
 // with a socket as its descriptor 3, that answers one request after the other. A helper that dies,
 // or does not answer in time, costs only the request it was on; the next request starts a new one.
-// Requests and answers are byte blocks, each with at most one descriptor beside it (shared memory).
+// Requests and answers are byte blocks, each with at most one descriptor beside it (shared memory, or
+// the file the helper is to read).
 
 #include <QByteArray>
 #include <QString>
@@ -115,12 +116,21 @@ bool ReceiveHelperMessage(int socket, QByteArray* message, CDescriptor* fd);
 bool SendHelperMessage(int socket, const QByteArray& message, int fd);
 // Ends the helper as soon as the program's end of the socket closes, whatever it is doing.
 void EndHelperWithProgram(int socket);
-// Confines the helper for good where the kernel can (seccomp): no network, no file written, created,
-// renamed or removed, no program started. False where it could not.
+// Confines the helper for good where the kernel can (seccomp, x86-64): it gives up every capability,
+// and of the kernel's calls only those that reading handed-over descriptors, its socket, shared
+// memory, the allocator and threads need pass; it opens no file, makes, changes or removes none,
+// opens no socket, starts no process and signals or reads no other one. Files come as descriptors
+// from the program. False where it could not.
 bool ConfineHelper();
 // The helper's own limits for the request it works on: its data may not grow past `memoryBytes`
 // (0: no limit) and it may use `cpuSeconds` more of processor time.
 void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds);
+// The most memory this process has held at once, as the kernel counts it (resident pages).
+std::uint64_t PeakResidentBytes();
+
+// A file opened for reading, to hand to a helper: -1 when it cannot be opened. A FIFO does not
+// block the open.
+int OpenForReading(const QString& path);
 
 // ---- shared memory ----
 

@@ -25,14 +25,15 @@ extern "C" const char* __asan_default_options()
 #if defined(__GLIBC__) && !defined(VELORIN_DECODE_SANITIZED)
 // The helper's own allocator for large blocks: each lies in shared memory of its own, so that a
 // decoded picture reaches the program without a copy: FreeImage decodes into it, and the program
-// maps the same pages. Smaller blocks stay with the C library. The shared pages are outside the data
-// limit, so the allocator counts them against it itself. It runs inside malloc: no call here
-// allocates.
+// maps the same pages. Smaller blocks stay with the C library. The kernel's data limit does not count
+// shared pages: the allocator keeps one budget for both, the limit it found, by lowering the data
+// limit by its blocks. It runs inside malloc: no call here allocates.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -63,6 +64,9 @@ struct SBlock
 
 SBlock g_blocks[kSlots];
 std::size_t g_largeBytes = 0;
+// The budget of all memory, and the data limit this allocator set last (another one is a new budget).
+rlim_t g_budget = RLIM_INFINITY;
+rlim_t g_setLimit = RLIM_INFINITY;
 // Large blocks alive: every other free passes by without the lock while there are none.
 std::atomic<int> g_live{0};
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
@@ -78,6 +82,50 @@ struct SLock
     ~SLock() { g_lock.clear(std::memory_order_release); }
 };
 
+// The data limit that leaves the budget's rest to the C library.
+void SetDataLimit(rlim_t limit)
+{
+    rlimit data{};
+    if (getrlimit(RLIMIT_DATA, &data) != 0) return;
+    data.rlim_cur = std::min(limit, data.rlim_max);
+    if (setrlimit(RLIMIT_DATA, &data) == 0) g_setLimit = data.rlim_cur;
+}
+
+// Counts `length` more bytes of shared memory against the budget: false when they, with all the
+// process holds already, would go beyond it. Under the lock.
+bool Reserve(std::size_t length)
+{
+    rlimit data{};
+    if (getrlimit(RLIMIT_DATA, &data) != 0) return false;
+    if (data.rlim_cur != g_setLimit) g_budget = data.rlim_cur;
+    if (g_budget == RLIM_INFINITY)
+    {
+        g_largeBytes += length;
+        return true;
+    }
+    if (g_largeBytes + length > g_budget) return false;
+    SetDataLimit(g_budget - g_largeBytes - length);
+    // The data the process holds already must fit into what is left: a page more of it tells.
+    void* probe = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED)
+    {
+        SetDataLimit(g_budget - g_largeBytes);
+        return false;
+    }
+    munmap(probe, kPage);
+    g_largeBytes += length;
+    return true;
+}
+
+// Gives the bytes of a large block back to the budget. Under the lock.
+void Release(std::size_t length)
+{
+    g_largeBytes -= length;
+    rlimit data{};
+    if (g_budget != RLIM_INFINITY && getrlimit(RLIMIT_DATA, &data) == 0 && data.rlim_cur == g_setLimit)
+        SetDataLimit(g_budget - g_largeBytes);
+}
+
 // Null with ENOMEM past the limit; `fallback` when the C library should serve it.
 void* Large(std::size_t size, std::size_t alignment, bool* fallback)
 {
@@ -89,16 +137,9 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
         return nullptr;
     }
     const std::size_t length = (head + size + kPage - 1) / kPage * kPage;
-    rlimit data{};
-    getrlimit(RLIMIT_DATA, &data);
     int slot = -1;
     {
         const SLock lock;
-        if (data.rlim_cur != RLIM_INFINITY && g_largeBytes + length > data.rlim_cur)
-        {
-            errno = ENOMEM;
-            return nullptr;
-        }
         for (int i = 0; i < kSlots && slot < 0; ++i)
             if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
         if (slot < 0)
@@ -106,8 +147,12 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
             *fallback = true;
             return nullptr;
         }
+        if (!Reserve(length))
+        {
+            errno = ENOMEM;
+            return nullptr;
+        }
         g_blocks[slot].fd = -2; // reserved
-        g_largeBytes += length;
     }
     const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     void* base = MAP_FAILED;
@@ -121,7 +166,7 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     {
         if (fd >= 0) close(fd);
         g_blocks[slot].fd = -1;
-        g_largeBytes -= length;
+        Release(length);
         errno = ENOMEM;
         return nullptr;
     }
@@ -140,7 +185,7 @@ bool FreeLarge(void* block)
         {
             munmap(b.base, b.length);
             if (!b.taken) close(b.fd);
-            g_largeBytes -= b.length;
+            Release(b.length);
             b = SBlock();
             g_live.fetch_sub(1);
             return true;

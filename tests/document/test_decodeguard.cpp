@@ -4,6 +4,8 @@
 #include "document/exposure.h"
 #include "document/filemetadata.h"
 #include "document/imagefile.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
 #include "platform/helperprocess.h"
 #include "support/dng_writer.h"
 #include "support/test_support.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -192,12 +195,14 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         m_sharedMemory = SharedMemoryEntries();
+        m_maxAllocation = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU);
     }
     void TearDown() override
     {
         EndDecodeHelpers();
         qunsetenv("VELORIN_DECODE_FAULT");
         SetDecodeTimeLimit(0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, m_maxAllocation);
         EXPECT_EQ(HelperCount(), 0);
         EXPECT_EQ(SharedMemoryEntries(), m_sharedMemory);
     }
@@ -208,16 +213,24 @@ protected:
         qputenv("VELORIN_DECODE_FAULT", faults);
     }
     QString Folder() const { return m_folder.path(); }
+    // The largest picture the program takes, which sets the helper's memory limit as the README
+    // gives it: 16 bytes a pixel and 512 MiB (or less, where less memory is free).
+    quint64 LimitPictures(double megapixels)
+    {
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, megapixels * 12e6);
+        return quint64(megapixels * 16e6) + (quint64(512) << 20);
+    }
 
     QTemporaryDir m_folder;
     QStringList m_sharedMemory;
+    double m_maxAllocation = 0.0;
 };
 } // namespace
 
 TEST_F(DecodeGuardTest, APictureComesBackAsTheLoadInThisProcessMakesIt)
 {
     // A palette with transparency, 16-bit grey, floats, a JPEG with EXIF turned by its orientation,
-    // a header-only load, and a picture large enough for its pixels to be mapped in place.
+    // a header-only load, a picture large enough for its pixels to be mapped in place, and an icon.
     FIBITMAP* palette = FreeImage_Allocate(33, 17, 8);
     for (int i = 0; i < 256; ++i)
         FreeImage_GetPalette(palette)[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
@@ -251,6 +264,8 @@ TEST_F(DecodeGuardTest, APictureComesBackAsTheLoadInThisProcessMakesIt)
         {Saved(Folder(), "photo.jpg", FIF_JPEG, Photo(120, 80)), FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE},
         {Saved(Folder(), "header.tif", FIF_TIFF, Photo(64, 48)), FIF_TIFF, FIF_LOAD_NOPIXELS},
         {Saved(Folder(), "large.tif", FIF_TIFF, Photo(4200, 3000), TIFF_NONE), FIF_TIFF, 0},
+        // Read through Qt's reader, whose library the helper loads before it is confined.
+        {Saved(Folder(), "icon.ico", FIF_ICO, FreeImage_Allocate(32, 32, 24)), FIF_ICO, 0},
     };
     for (const auto& c : cases)
     {
@@ -275,7 +290,8 @@ TEST_F(DecodeGuardTest, APictureComesBackAsTheLoadInThisProcessMakesIt)
 
 TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
 {
-    SetDecodeTimeLimit(1500);
+    // A flood then takes less than a second; only the hang gets a short time.
+    LimitPictures(16);
     Seam("crash:crash.jpg,hang:hang.jpg,memory:memory.jpg,crash:header.png");
     QStringList paths;
     for (const char* name : {"crash.jpg", "hang.jpg", "memory.jpg", "sound.jpg"})
@@ -294,6 +310,7 @@ TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path.toStdString());
+        SetDecodeTimeLimit(c.problem == ImageLoadProblem::TimedOut ? 1500 : 0);
         const auto start = std::chrono::steady_clock::now();
         FIBITMAP* bitmap = LoadFiBitmapU(FIF_JPEG, c.path, JPEG_ACCURATE);
         EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
@@ -309,6 +326,7 @@ TEST_F(DecodeGuardTest, AHelperThatCrashesHangsOrFloodsCostsItsFileOnly)
 
     // A list loaded two at a time reads every sound file after those that failed, and says why the
     // others did not load.
+    SetDecodeTimeLimit(1500);
     CImageLoader loader;
     for (const QString& path : paths)
         loader.AddFile(path, true);
@@ -348,6 +366,44 @@ TEST_F(DecodeGuardTest, APhotosMetadataIsReadInTheHelper)
         else
             EXPECT_EQ(*says, (FileMetadata::SResolution{EUnit::Inch, 300, 150}));
     }
+}
+
+// A decoder that believes a lying header takes memory in blocks of every size, shared memory among
+// them, and writes every page: the helper stops within its one limit, and a helper that grew so
+// large is ended after the file rather than lent again.
+TEST_F(DecodeGuardTest, AFloodStopsWithinTheLimitAndItsHelperIsNotLentAgain)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer build's helper has no data limit: the sanitizer bounds it";
+#endif
+    const quint64 limit = LimitPictures(16);
+    Seam("memory:memory.jpg");
+    const QString sound = Saved(Folder(), "sound.jpg", FIF_JPEG, Photo(64, 40));
+    const QString flood = Saved(Folder(), "memory.jpg", FIF_JPEG, Photo(64, 40));
+    FreeImage_Unload(LoadFiBitmapU(FIF_JPEG, sound, 0));
+    ASSERT_EQ(HelperCount(), 1);
+    SDecodeRequest request;
+    request.format = FIF_JPEG;
+    request.path = flood;
+    QStringList messages;
+    DecodeFault fault = DecodeFault::None;
+    FIBITMAP* bitmap = DecodeFreeImage(request, &messages, &fault);
+    EXPECT_EQ(bitmap, nullptr);
+    FreeImage_Unload(bitmap);
+    const QRegularExpression said(
+        QStringLiteral("^Flood: (\\d+) bytes taken, at most (\\d+) bytes resident$"));
+    const QStringList flooded = messages.filter(said);
+    ASSERT_EQ(flooded.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    const QRegularExpressionMatch figures = said.match(flooded[0]);
+    EXPECT_LE(figures.captured(1).toULongLong(), limit) << flooded[0].toStdString();
+    // The kernel's figure also counts the libraries' code, which the limit leaves out.
+    EXPECT_LE(figures.captured(2).toULongLong(), limit + (quint64(64) << 20)) << flooded[0].toStdString();
+    EXPECT_EQ(HelperCount(), 0);
+    // The next file gets a new helper, which stays.
+    bitmap = LoadFiBitmapU(FIF_JPEG, sound, 0);
+    EXPECT_NE(bitmap, nullptr);
+    FreeImage_Unload(bitmap);
+    EXPECT_EQ(HelperCount(), 1);
 }
 
 #if defined(__x86_64__)

@@ -1,10 +1,27 @@
-// The helper processes' platform side: a missing helper program is no started helper, and shared
-// memory is trusted by its size only once sealed against shrinking.
+// The helper processes' platform side: a missing helper program is no started helper, shared
+// memory is trusted by its size only once sealed against shrinking, and a confined helper reaches
+// nothing beyond the descriptors it was handed.
 #include "platform/helperprocess.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstring>
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 TEST(HelperProcess, AMissingProgramGivesNoHelper)
 {
@@ -35,3 +52,185 @@ TEST(HelperProcess, SharedMemoryHasASizeOnlyOnceSealed)
     EXPECT_EQ(std::memcmp(static_cast<char*>(mapped) + 8, text, sizeof(text)), 0);
     Platform::UnmapSharedMemory(mapped, 64);
 }
+
+#if defined(__x86_64__)
+namespace
+{
+// What a probe of the confined child works on: a folder, a file in it opened for reading before the
+// confinement, and the parent with a word of its memory.
+struct SProbe
+{
+    QByteArray folder;
+    QByteArray file;
+    int fd = -1;
+    pid_t parent = 0;
+    int* parentWord = nullptr;
+};
+
+struct SCall
+{
+    const char* name;
+    bool allowed; // what a decode needs; everything else must fail
+    long (*call)(const SProbe&);
+};
+
+const SCall kCalls[] = {
+    {"io_uring_setup", false,
+     [](const SProbe&)
+     {
+         char parameters[120] = {};
+         return syscall(SYS_io_uring_setup, 4, parameters);
+     }},
+    {"mknod of a file", false,
+     [](const SProbe& p) { return long(mknod((p.folder + "/made").constData(), S_IFREG | 0600, 0)); }},
+    {"mknodat of a FIFO", false,
+     [](const SProbe& p)
+     { return long(mknodat(AT_FDCWD, (p.folder + "/fifo").constData(), S_IFIFO | 0600, 0)); }},
+    {"fchmod", false, [](const SProbe& p) { return long(fchmod(p.fd, 0777)); }},
+    {"fchown", false, [](const SProbe& p) { return long(fchown(p.fd, getuid(), getgid())); }},
+    {"utimensat", false,
+     [](const SProbe& p) { return long(utimensat(AT_FDCWD, p.file.constData(), nullptr, 0)); }},
+    {"futimens", false, [](const SProbe& p) { return long(futimens(p.fd, nullptr)); }},
+    {"fsetxattr", false, [](const SProbe& p) { return long(fsetxattr(p.fd, "user.velorin", "1", 1, 0)); }},
+    {"kill of the parent", false, [](const SProbe& p) { return long(kill(p.parent, 0)); }},
+    {"process_vm_writev on the parent", false,
+     [](const SProbe& p)
+     {
+         int word = 9;
+         iovec local{&word, sizeof(word)};
+         iovec remote{p.parentWord, sizeof(word)};
+         return long(process_vm_writev(p.parent, &local, 1, &remote, 1, 0));
+     }},
+    {"fork", false,
+     [](const SProbe&)
+     {
+         const pid_t child = fork();
+         if (child == 0) _exit(0);
+         if (child > 0) waitpid(child, nullptr, 0);
+         return long(child);
+     }},
+    {"open for writing", false,
+     [](const SProbe& p)
+     { return long(open((p.folder + "/written").constData(), O_WRONLY | O_CREAT, 0600)); }},
+    {"openat of the file for reading and writing", false,
+     [](const SProbe& p) { return long(openat(AT_FDCWD, p.file.constData(), O_RDWR)); }},
+    {"the owner of a descriptor's signals", false,
+     [](const SProbe& p) { return long(fcntl(p.fd, F_SETOWN, p.parent)); }},
+    {"socket", false, [](const SProbe&) { return long(socket(AF_UNIX, SOCK_STREAM, 0)); }},
+    {"socket of the network", false, [](const SProbe&) { return long(socket(AF_INET, SOCK_DGRAM, 0)); }},
+    {"a read of the handed-over file", true,
+     [](const SProbe& p)
+     {
+         char byte = 0;
+         return long(pread(p.fd, &byte, 1, 0)) - 1;
+     }},
+    {"shared memory for pixels", true,
+     [](const SProbe&)
+     {
+         const int memory = Platform::CreateSharedMemory(1 << 20);
+         void* mapped = memory >= 0 ? Platform::MapSharedMemoryForWriting(memory, 1 << 20) : nullptr;
+         Platform::UnmapSharedMemory(mapped, 1 << 20);
+         return mapped && Platform::SealSharedMemory(memory) ? 0L : -1L;
+     }},
+    {"a thread", true,
+     [](const SProbe&)
+     {
+         pthread_t thread;
+         if (pthread_create(
+                 &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr) != 0)
+             return -1L;
+         return long(pthread_join(thread, nullptr));
+     }},
+    {"a signal to itself", true, [](const SProbe&) { return long(kill(getpid(), 0)); }},
+};
+
+// The capability sets of a process as its status gives them.
+std::string Capabilities(pid_t pid, const char* set)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return std::string();
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(set)) return line.mid(qsizetype(std::strlen(set))).trimmed().toStdString();
+    return std::string();
+}
+} // namespace
+
+TEST(HelperProcess, TheConfinedHelperReachesNothingBeyondItsFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    int parentWord = 7;
+    SProbe probe;
+    probe.folder = QFile::encodeName(folder.path());
+    probe.file = probe.folder + "/photo.jpg";
+    probe.parent = getpid();
+    probe.parentWord = &parentWord;
+    {
+        QFile file(QFile::decodeName(probe.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("photo");
+    }
+    ASSERT_EQ(chmod(probe.file.constData(), 0400), 0);
+    struct stat before
+    {
+    };
+    ASSERT_EQ(stat(probe.file.constData(), &before), 0);
+    int results[2], done[2];
+    ASSERT_EQ(pipe(results), 0);
+    ASSERT_EQ(pipe(done), 0);
+    constexpr std::size_t kCount = sizeof(kCalls) / sizeof(*kCalls);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        probe.fd = open(probe.file.constData(), O_RDONLY | O_CLOEXEC);
+        char passed[kCount] = {};
+        if (probe.fd >= 0 && Platform::ConfineHelper())
+            for (std::size_t i = 0; i < kCount; ++i)
+                passed[i] = kCalls[i].call(probe) >= 0 ? 1 : 0;
+        if (write(results[1], passed, kCount) != ssize_t(kCount)) _exit(3);
+        // Its capabilities are looked at from outside before it ends.
+        char go = 0;
+        _exit(read(done[0], &go, 1) == 1 ? 0 : 4);
+    }
+    close(results[1]);
+    close(done[0]);
+    char passed[kCount] = {};
+    std::size_t got = 0;
+    while (got < kCount)
+    {
+        const ssize_t n = read(results[0], passed + got, kCount - got);
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    EXPECT_EQ(got, kCount);
+    EXPECT_EQ(Capabilities(child, "CapEff:"), "0000000000000000");
+    EXPECT_EQ(Capabilities(child, "CapPrm:"), "0000000000000000");
+    if (geteuid() == 0)
+    {
+        EXPECT_EQ(Capabilities(child, "CapBnd:"), "0000000000000000");
+    }
+    EXPECT_EQ(write(done[1], "", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close(results[0]);
+    close(done[1]);
+    for (std::size_t i = 0; i < kCount; ++i)
+        EXPECT_EQ(passed[i] != 0, kCalls[i].allowed) << kCalls[i].name;
+    // Nothing was made or changed.
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "photo.jpg");
+    struct stat after
+    {
+    };
+    ASSERT_EQ(stat(probe.file.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(parentWord, 7);
+}
+#endif
