@@ -6,6 +6,7 @@
 #include "engine/core/settings.h"
 #include "platform/helperprocess.h"
 #include "platform/memory.h"
+#include "platform/terminationsignals.h"
 
 #include <FreeImage.h>
 
@@ -367,7 +368,9 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     }
     const auto failed = [fault](Platform::HelperOutcome outcome)
     {
-        *fault = outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut : DecodeFault::Crashed;
+        *fault = Platform::TerminationSignalCaught()            ? DecodeFault::Ended
+                 : outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut
+                                                                : DecodeFault::Crashed;
         return nullptr;
     };
     QByteArray answer;

@@ -1,5 +1,7 @@
 #include "platform/terminationsignals.h"
 
+#include "platform/helperprocess.h"
+
 #include <QObject>
 #include <QSocketNotifier>
 
@@ -83,6 +85,7 @@ void OnTerminationSignal(int number)
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
     int none = 0;
     if (g_endingSignal.compare_exchange_strong(none, number) && g_endingReady.load()) ::sem_post(&g_ending);
+    Platform::KillHelpersNow();
     errno = saved;
 }
 
@@ -152,6 +155,11 @@ bool CatchTerminationSignals()
     const bool term = Catch(SIGTERM);
     const bool interrupt = Catch(SIGINT);
     return term && interrupt;
+}
+
+bool TerminationSignalCaught()
+{
+    return g_endingSignal.load() != 0;
 }
 
 void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal)

@@ -11,7 +11,11 @@ namespace Platform
 // signal's number into a pipe; a signal that comes before WatchTerminationSignals waits there. A
 // signal the starter set to be ignored stays ignored. A child forked from this process ends at
 // these signals as it would without the handler. False when nothing could be set up.
+// A decode helper at work when the signal comes is killed at once (its load fails, see
+// TerminationSignalCaught): a decode that hangs would otherwise hold the end back for its full time.
 bool CatchTerminationSignals();
+// True once this process caught SIGTERM or SIGINT.
+bool TerminationSignalCaught();
 // Calls onSignal with the signal's number, from the event loop of context's thread, for each caught
 // signal; ends with context.
 void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal);

@@ -439,9 +439,29 @@ TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
     }
 }
 
-// A load that never returns (FreeImage's reader spinning on a broken file) does not hold a logout
-// back: the program ends within the README's 10 seconds of SIGTERM, without its single-instance
-// segment and semaphore, and the next start is the first instance.
+namespace
+{
+// The decode helpers a process runs now (its children of that name), by their /proc entries.
+QList<qint64> HelpersOf(qint64 parent)
+{
+    QList<qint64> helpers;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QByteArray stat =
+            TestSupport::ReadFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0 || !stat.contains("(velorin-decode)")) continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent) helpers << pid.toLongLong();
+    }
+    return helpers;
+}
+} // namespace
+
+// A load that never returns (FreeImage's reader spinning on a broken file, inside the decode helper)
+// does not hold a logout back: with the default limits, SIGTERM kills the helper at once and the
+// program ends as after any SIGTERM, with status 0, without its single-instance segment and
+// semaphore and without a helper left; the next start is the first instance.
 TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
 {
     QImage picture(32, 32, QImage::Format_RGB888);
@@ -455,7 +475,6 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
                          (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
     auto program = start({photo});
     m_environment.clear();
-    TestSupport::ExpectEnd(*program, 128 + SIGTERM);
     QElapsedTimer waited;
     waited.start();
     while (!TestSupport::ErrorOutput(*program).contains("hanging load of hang.png") &&
@@ -464,15 +483,29 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     ASSERT_TRUE(TestSupport::ErrorOutput(*program).contains("hanging load")) << startupLog().toStdString();
     EXPECT_FALSE(program->waitForFinished(3000)) << "the load did not hang";
     ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
+    const QList<qint64> helpers = HelpersOf(program->processId());
+    ASSERT_FALSE(helpers.isEmpty()) << "no decode helper at work";
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
     QElapsedTimer ending;
     ending.start();
-    // The README's bound, and some room for a busy machine to schedule the end.
-    ASSERT_TRUE(program->waitForFinished(10000 + 5000)) << "still running after SIGTERM";
-    EXPECT_LT(ending.elapsed(), 10000 + 5000);
+    // 2 s is the bound; the wait beyond it only tells a slow end from one that never comes.
+    ASSERT_TRUE(program->waitForFinished(10000 + 5000)) << "still running after SIGTERM\n"
+                                                        << startupLog().toStdString();
+    EXPECT_LT(ending.elapsed(), 2000);
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program->exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(program->exitCode(), 0) << startupLog().toStdString();
+    EXPECT_FALSE(startupLog().contains("not ended in time")) << startupLog().toStdString();
+    for (const qint64 helper : helpers)
+    {
+        QElapsedTimer gone;
+        gone.start();
+        while (QFileInfo::exists(QString("/proc/%1/exe").arg(helper)) && ProcessState(helper) != 'Z' &&
+               gone.elapsed() < 5000)
+            QThread::msleep(20);
+        EXPECT_FALSE(QFileInfo::exists(QString("/proc/%1/exe").arg(helper)) && ProcessState(helper) != 'Z')
+            << "helper " << helper << " outlived the program";
+    }
     EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*program), QStringList());
     EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList());
 
