@@ -422,7 +422,7 @@ TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
     {
         QFile::remove(userFolder() + "/startup.log");
         auto program = start({});
-        TestSupport::ExpectEnd(*program, TestSupport::kKilled);
+        TestSupport::ExpectEnd(*program, TestSupport::KilledBy(signal));
         ASSERT_TRUE(waitForLog("Starting..."));
         ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
         ::kill(static_cast<pid_t>(program->processId()), signal);
@@ -438,25 +438,6 @@ TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
         stop(*next);
     }
 }
-
-namespace
-{
-// The decode helpers a process runs now (its children of that name), by their /proc entries.
-QList<qint64> HelpersOf(qint64 parent)
-{
-    QList<qint64> helpers;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-    {
-        const QByteArray stat =
-            TestSupport::ReadFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
-        const qsizetype close = stat.lastIndexOf(')');
-        if (close < 0 || !stat.contains("(velorin-decode)")) continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toLongLong() == parent) helpers << pid.toLongLong();
-    }
-    return helpers;
-}
-} // namespace
 
 // A load that never returns (FreeImage's reader spinning on a broken file, inside the decode helper)
 // does not hold a logout back: with the default limits, SIGTERM kills the helper at once and the
@@ -483,7 +464,7 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     ASSERT_TRUE(TestSupport::ErrorOutput(*program).contains("hanging load")) << startupLog().toStdString();
     EXPECT_FALSE(program->waitForFinished(3000)) << "the load did not hang";
     ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
-    const QList<qint64> helpers = HelpersOf(program->processId());
+    const QList<qint64> helpers = TestSupport::DecodeHelpersOf(program->processId());
     ASSERT_FALSE(helpers.isEmpty()) << "no decode helper at work";
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
