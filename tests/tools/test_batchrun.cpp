@@ -765,7 +765,8 @@ TEST_F(BatchRunTest, AnEndDuringTheRunWritesOnlyTrueResults)
 
 // A small picture of the file's ending: written by FreeImage where it writes the format, else by
 // ImageMagick, a DNG by the test's writer; bytes of no picture where neither can (the RAW endings)
-// and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures.
+// and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures. A PSD
+// comes from ImageMagick too: FreeImage's writer of it loses a block at every save.
 void WriteSmallPicture(const QString& path, const QString& card)
 {
     const QString ending = QFileInfo(path).suffix().toLower();
@@ -774,8 +775,8 @@ void WriteSmallPicture(const QString& path, const QString& card)
         EXPECT_TRUE(TestSupport::WriteTestDng(path, QStringLiteral("Maker"), QStringLiteral("Model")));
         return;
     }
-    const QMap<QString, QString> magick = {{"pcx", "PCX"}, {"sgi", "SGI"}, {"ras", "SUN"},
-                                           {"xbm", "XBM"}, {"dds", "DDS"}, {"pcd", "PCD"}};
+    const QMap<QString, QString> magick = {{"pcx", "PCX"}, {"sgi", "SGI"}, {"ras", "SUN"}, {"xbm", "XBM"},
+                                           {"dds", "DDS"}, {"pcd", "PCD"}, {"psd", "PSD"}};
     if (magick.contains(ending))
     {
         EXPECT_EQ(
