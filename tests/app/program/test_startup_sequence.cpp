@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -495,6 +499,110 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     ASSERT_TRUE(waitForLog("Argc: 1 "));
     EXPECT_FALSE(startupLog().contains("Application already running"));
     stop(*next);
+}
+
+namespace
+{
+// The pixels of a picture file and its camera as EXIF names it ("make|model"); empty pixels when it
+// does not load.
+std::pair<QByteArray, QString> PixelsAndCamera(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData(), 0);
+    if (!bitmap) return {};
+    const QByteArray pixels(reinterpret_cast<const char*>(FreeImage_GetBits(bitmap)),
+                            qsizetype(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap));
+    QStringList camera;
+    for (const char* key : {"Make", "Model"})
+    {
+        FITAG* tag = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &tag) && tag)
+            camera << QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, tag));
+    }
+    FreeImage_Unload(bitmap);
+    return {pixels, camera.join('|')};
+}
+} // namespace
+
+// A logout during a batch run of two photos with EXIF, as a user started it: SIGTERM while the first
+// result is written. That write finishes whole, the run takes no further photo and ends before the
+// engine and the decode helpers go; the program ends with 0. Every file in the target folder is
+// absent or the undisturbed result with the photo's camera, and the log names the photo left out.
+TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
+{
+    const QString source = m_tmp.path() + "/photos";
+    ASSERT_TRUE(QDir().mkpath(source));
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    ASSERT_FALSE(photo.isEmpty());
+    for (const char* name : {"first.jpg", "second.jpg"})
+        ASSERT_TRUE(TestSupport::WriteFile(source + "/" + name, photo));
+    const QStringList results = {"first_jpg.jpg", "second_jpg.jpg"};
+    QString output; // the standard output of the run ended by SIGTERM
+    const auto runInto = [&](const QString& target, bool sigterm)
+    {
+        EXPECT_TRUE(QDir().mkpath(target));
+        QFile::remove(userFolder() + "/startup.log");
+        m_environment.insert("LD_PRELOAD", VELORIN_BATCH_DRIVER);
+        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+        m_environment.insert("ASAN_OPTIONS",
+                             (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+        m_environment.insert("VELORIN_TEST_BATCH", source + "|" + target);
+        if (sigterm) m_environment.insert("VELORIN_TEST_BATCH_SIGTERM", "1");
+        auto program = start({});
+        m_environment.clear();
+        QElapsedTimer waited;
+        waited.start();
+        const auto written = [&]
+        { return QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(); };
+        // The undisturbed run is over once both results are in place; the other ends by itself.
+        while (program->state() == QProcess::Running && waited.elapsed() < 120000 && (sigterm || written() < 2))
+            program->waitForFinished(100);
+        if (!sigterm) EXPECT_EQ(written(), 2) << TestSupport::HowItEnded(*program);
+        if (!sigterm) EXPECT_TRUE(TestSupport::EndProgram(*program));
+        EXPECT_EQ(program->state(), QProcess::NotRunning) << TestSupport::HowItEnded(*program);
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << TestSupport::HowItEnded(*program);
+        EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << startupLog().toStdString();
+        output = QString::fromLocal8Bit(program->readAllStandardOutput());
+        if (sigterm)
+            EXPECT_TRUE(TestSupport::ErrorOutput(*program).contains("batch driver: SIGTERM while"))
+                << TestSupport::HowItEnded(*program);
+    };
+
+    const QString undisturbed = m_tmp.path() + "/undisturbed";
+    runInto(undisturbed, false);
+    QMap<QString, std::pair<QByteArray, QString>> expected;
+    for (const QString& name : results)
+    {
+        expected[name] = PixelsAndCamera(undisturbed + "/" + name);
+        ASSERT_FALSE(expected[name].first.isEmpty()) << name.toStdString();
+        ASSERT_EQ(expected[name].second, "Velorin Optics|Road Cam 7");
+    }
+
+    const QString target = m_tmp.path() + "/ended";
+    runInto(target, true);
+    const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(files.size(), 1) << files.join(' ').toStdString();
+    for (const QString& name : files)
+    {
+        ASSERT_TRUE(expected.contains(name)) << name.toStdString();
+        const auto found = PixelsAndCamera(target + "/" + name);
+        EXPECT_TRUE(found.first == expected[name].first) << name.toStdString();
+        EXPECT_EQ(found.second, expected[name].second) << name.toStdString();
+    }
+    // Why, in the program's language: the end came before the photo, it was no fault of the file.
+    const QStringList reasons = {
+        "Das Programm wurde vor diesem Bild beendet, es wurde keine Datei geschrieben.",
+        "The program ended before this picture, no file was written.",
+        "Le programme s'est terminé avant cette image, aucun fichier n'a été écrit."};
+    for (const QString& name : results)
+        if (!files.contains(name))
+        {
+            const QString line = "Batch: not written: " + QFileInfo(name).completeBaseName() + ": ";
+            EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                                    [&](const QString& reason) { return output.contains(line + reason); }))
+                << name.toStdString() << "\n"
+                << output.toStdString();
+        }
 }
 
 TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
