@@ -2,7 +2,9 @@
 // VELORIN_TEST_BATCH="<source folder>|<target folder>" it opens the batch window once the main window
 // shows, types the two folders, chooses JPEG and starts the run. With VELORIN_TEST_BATCH_SIGTERM set
 // as well, the program gets SIGTERM the moment the first result's file in the target folder goes to
-// the disk (its fsync), that is while a result is written.
+// the disk (its fsync), that is while a result is written. With VELORIN_TEST_BATCH_HOLD set instead,
+// it gets SIGTERM as the first look begins, and the look is held there for 6 s: past the 4 s after
+// which the end stops a calculation still under way.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -135,4 +137,20 @@ extern "C" int fsync(int fd)
         }
     }
     return next ? next(fd) : 0;
+}
+
+extern "C" int puts(const char* text)
+{
+    using Puts = int (*)(const char*);
+    static const auto next = reinterpret_cast<Puts>(dlsym(RTLD_NEXT, "puts"));
+    static std::atomic<bool> held{false};
+    // The look's first line (the batch's looks are the only full-size ones here).
+    if (text && std::strncmp(text, "Velorins ---", 12) == 0 && std::getenv("VELORIN_TEST_BATCH_HOLD") &&
+        !held.exchange(true))
+    {
+        std::fprintf(stderr, "batch driver: SIGTERM as the look begins, held for 6 s\n");
+        std::raise(SIGTERM);
+        ::sleep(6);
+    }
+    return next ? next(text) : 0;
 }

@@ -525,9 +525,11 @@ std::pair<QByteArray, QString> PixelsAndCamera(const QString& path)
 } // namespace
 
 // A logout during a batch run of two photos with EXIF, as a user started it: SIGTERM while the first
-// result is written. That write finishes whole, the run takes no further photo and ends before the
-// engine and the decode helpers go; the program ends with 0. Every file in the target folder is
-// absent or the undisturbed result with the photo's camera, and the log names the photo left out.
+// result is written, or as the first look begins, which is then held past the 4 s after which the
+// end stops it. A write under way finishes whole, a stopped look is not written, the run takes no
+// further photo and ends before the engine and the decode helpers go; the program ends with 0.
+// Every file in the target folder is absent or the undisturbed result with the photo's camera, and
+// the log names each photo left out and why.
 TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
 {
     const QString source = m_tmp.path() + "/photos";
@@ -538,7 +540,7 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
         ASSERT_TRUE(TestSupport::WriteFile(source + "/" + name, photo));
     const QStringList results = {"first_jpg.jpg", "second_jpg.jpg"};
     QString output; // the standard output of the run ended by SIGTERM
-    const auto runInto = [&](const QString& target, bool sigterm)
+    const auto runInto = [&](const QString& target, const char* sigterm)
     {
         EXPECT_TRUE(QDir().mkpath(target));
         QFile::remove(userFolder() + "/startup.log");
@@ -547,7 +549,7 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
         m_environment.insert("ASAN_OPTIONS",
                              (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
         m_environment.insert("VELORIN_TEST_BATCH", source + "|" + target);
-        if (sigterm) m_environment.insert("VELORIN_TEST_BATCH_SIGTERM", "1");
+        if (sigterm) m_environment.insert(sigterm, "1");
         auto program = start({});
         m_environment.clear();
         QElapsedTimer waited;
@@ -564,12 +566,12 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
         EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << startupLog().toStdString();
         output = QString::fromLocal8Bit(program->readAllStandardOutput());
         if (sigterm)
-            EXPECT_TRUE(TestSupport::ErrorOutput(*program).contains("batch driver: SIGTERM while"))
+            EXPECT_TRUE(TestSupport::ErrorOutput(*program).contains("batch driver: SIGTERM "))
                 << TestSupport::HowItEnded(*program);
     };
 
     const QString undisturbed = m_tmp.path() + "/undisturbed";
-    runInto(undisturbed, false);
+    runInto(undisturbed, nullptr);
     QMap<QString, std::pair<QByteArray, QString>> expected;
     for (const QString& name : results)
     {
@@ -578,31 +580,44 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
         ASSERT_EQ(expected[name].second, "Velorin Optics|Road Cam 7");
     }
 
-    const QString target = m_tmp.path() + "/ended";
-    runInto(target, true);
-    const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_EQ(files.size(), 1) << files.join(' ').toStdString();
-    for (const QString& name : files)
-    {
-        ASSERT_TRUE(expected.contains(name)) << name.toStdString();
-        const auto found = PixelsAndCamera(target + "/" + name);
-        EXPECT_TRUE(found.first == expected[name].first) << name.toStdString();
-        EXPECT_EQ(found.second, expected[name].second) << name.toStdString();
-    }
-    // Why, in the program's language: the end came before the photo, it was no fault of the file.
+    // Why, in the program's language: the end came before the photo or stopped its calculation.
     const QStringList reasons = {
         "Das Programm wurde vor diesem Bild beendet, es wurde keine Datei geschrieben.",
         "The program ended before this picture, no file was written.",
-        "Le programme s'est terminé avant cette image, aucun fichier n'a été écrit."};
-    for (const QString& name : results)
-        if (!files.contains(name))
+        "Le programme s'est terminé avant cette image, aucun fichier n'a été écrit.",
+        "Die Berechnung wurde beim Beenden des Programms abgebrochen, es wurde keine Datei geschrieben.",
+        "The calculation was stopped when the program ended, no file was written.",
+        "Le calcul a été interrompu à la fermeture du programme, aucun fichier n'a été écrit."};
+    const struct
+    {
+        const char* seam;
+        int written;
+    } cases[] = {{"VELORIN_TEST_BATCH_SIGTERM", 1}, {"VELORIN_TEST_BATCH_HOLD", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.seam);
+        const QString target = m_tmp.path() + "/" + c.seam;
+        runInto(target, c.seam);
+        const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(files.size(), c.written) << files.join(' ').toStdString();
+        for (const QString& name : files)
         {
-            const QString line = "Batch: not written: " + QFileInfo(name).completeBaseName() + ": ";
-            EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
-                                    [&](const QString& reason) { return output.contains(line + reason); }))
-                << name.toStdString() << "\n"
-                << output.toStdString();
+            ASSERT_TRUE(expected.contains(name)) << name.toStdString();
+            const auto found = PixelsAndCamera(target + "/" + name);
+            EXPECT_TRUE(found.first == expected[name].first) << name.toStdString();
+            EXPECT_EQ(found.second, expected[name].second) << name.toStdString();
         }
+        for (const QString& name : results)
+            if (!files.contains(name))
+            {
+                const QString line = "Batch: not written: " + QFileInfo(name).completeBaseName() + ": ";
+                EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                                        [&](const QString& reason)
+                                        { return output.contains(line + reason); }))
+                    << name.toStdString() << "\n"
+                    << output.toStdString();
+            }
+    }
 }
 
 TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
