@@ -30,8 +30,7 @@ QStringList Folders()
 }
 
 // The control of that name in any of the program's languages (German, English, French).
-template <typename T>
-T* Named(QWidget* parent, const QStringList& names)
+template <typename T> T* Named(QWidget* parent, const QStringList& names)
 {
     for (T* widget : parent->findChildren<T*>())
         if (names.contains(widget->accessibleName())) return widget;
@@ -43,66 +42,67 @@ void Drive()
     // The decode helper and every other process without the program's windows.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || Folders().size() != 2) return;
     auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer]
-                     {
-                         static int stage = 0;
-                         static int waited = 0;
-                         QWidget* main = nullptr;
-                         for (QWidget* widget : QApplication::topLevelWidgets())
-                             if (widget->inherits("HDRMainWindow") && widget->isVisible()) main = widget;
-                         if (!main) return;
-                         if (stage == 0)
-                         {
-                             std::fprintf(stderr, "batch driver: the batch window is asked for\n");
-                             QMetaObject::invokeMethod(main, "batchProcessing", Qt::QueuedConnection);
-                             stage = 1;
-                             return;
-                         }
-                         auto* batch = main->findChild<QWidget*>(QStringLiteral("batch_window"));
-                         if (!batch || !batch->isVisible())
-                         {
-                             // Asked for while the window was still busy with its start: asked again.
-                             if (++waited > 10) stage = waited = 0;
-                             return;
-                         }
-                         auto* source = Named<QLineEdit>(batch, {"Quellordner", "Source folder", "Dossier source"});
-                         auto* target = Named<QLineEdit>(batch, {"Zielordner", "Target folder", "Dossier cible"});
-                         auto* format = Named<QComboBox>(batch, {"Zielformat", "Target format", "Format cible"});
-                         if (!source || !target || !format) return;
-                         if (stage == 1)
-                         {
-                             std::fprintf(stderr, "batch driver: the folders are typed\n");
-                             format->setCurrentIndex(format->findData(QStringLiteral(".jpg")));
-                             target->setText(Folders().at(1));
-                             source->setText(Folders().at(0));
-                             stage = 2;
-                             return;
-                         }
-                         // Started once both photos are listed: before, Start asks for a source folder.
-                         bool listed = false;
-                         for (QGroupBox* group : batch->findChildren<QGroupBox*>())
-                             listed = listed || group->title().endsWith(QLatin1String(": 2"));
-                         // The window's own start may clear the folders typed into it: typed again.
-                         static int looks = 0;
-                         if (!listed && ++looks % 25 == 0)
-                         {
-                             std::fprintf(stderr, "batch driver: no list from \"%s\", typed again\n",
-                                          qPrintable(source->text()));
-                             source->clear();
-                             stage = 1;
-                         }
-                         if (!listed) return;
-                         for (QPushButton* button : batch->findChildren<QPushButton*>())
-                             if (QStringList{"Starten", "Start", "Démarrer"}.contains(button->text()) &&
-                                 button->isEnabled())
-                             {
-                                 std::fprintf(stderr, "batch driver: run started\n");
-                                 timer->stop();
-                                 button->click();
-                                 return;
-                             }
-                     });
+    QObject::connect(
+        timer, &QTimer::timeout,
+        [timer]
+        {
+            static int stage = 0;
+            static int waited = 0;
+            QWidget* main = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->inherits("HDRMainWindow") && widget->isVisible()) main = widget;
+            if (!main) return;
+            if (stage == 0)
+            {
+                std::fprintf(stderr, "batch driver: the batch window is asked for\n");
+                QMetaObject::invokeMethod(main, "batchProcessing", Qt::QueuedConnection);
+                stage = 1;
+                return;
+            }
+            auto* batch = main->findChild<QWidget*>(QStringLiteral("batch_window"));
+            if (!batch || !batch->isVisible())
+            {
+                // Asked for while the window was still busy with its start: asked again.
+                if (++waited > 10) stage = waited = 0;
+                return;
+            }
+            auto* source = Named<QLineEdit>(batch, {"Quellordner", "Source folder", "Dossier source"});
+            auto* target = Named<QLineEdit>(batch, {"Zielordner", "Target folder", "Dossier cible"});
+            auto* format = Named<QComboBox>(batch, {"Zielformat", "Target format", "Format cible"});
+            if (!source || !target || !format) return;
+            if (stage == 1)
+            {
+                std::fprintf(stderr, "batch driver: the folders are typed\n");
+                format->setCurrentIndex(format->findData(QStringLiteral(".jpg")));
+                target->setText(Folders().at(1));
+                source->setText(Folders().at(0));
+                stage = 2;
+                return;
+            }
+            // Started once both photos are listed: before, Start asks for a source folder.
+            bool listed = false;
+            for (QGroupBox* group : batch->findChildren<QGroupBox*>())
+                listed = listed || group->title().endsWith(QLatin1String(": 2"));
+            // The window's own start may clear the folders typed into it: typed again.
+            static int looks = 0;
+            if (!listed && ++looks % 25 == 0)
+            {
+                std::fprintf(stderr, "batch driver: no list from \"%s\", typed again\n",
+                             qPrintable(source->text()));
+                source->clear();
+                stage = 1;
+            }
+            if (!listed) return;
+            for (QPushButton* button : batch->findChildren<QPushButton*>())
+                if (QStringList{"Starten", "Start", "Démarrer"}.contains(button->text()) &&
+                    button->isEnabled())
+                {
+                    std::fprintf(stderr, "batch driver: run started\n");
+                    timer->stop();
+                    button->click();
+                    return;
+                }
+        });
     timer->start(200);
 }
 Q_COREAPP_STARTUP_FUNCTION(Drive)

@@ -557,7 +557,8 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
         const auto written = [&]
         { return QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(); };
         // The undisturbed run is over once both results are in place; the other ends by itself.
-        while (program->state() == QProcess::Running && waited.elapsed() < 120000 && (sigterm || written() < 2))
+        while (program->state() == QProcess::Running && waited.elapsed() < 120000 &&
+               (sigterm || written() < 2))
             program->waitForFinished(100);
         if (!sigterm) EXPECT_EQ(written(), 2) << TestSupport::HowItEnded(*program);
         if (!sigterm) EXPECT_TRUE(TestSupport::EndProgram(*program));
