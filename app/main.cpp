@@ -23,6 +23,7 @@
 #include "platform/terminationsignals.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
+#include "services/progress.h"
 
 #include <FreeImage.h>
 
@@ -313,6 +314,9 @@ int main(int argc, char* argv[])
     application->releaseInstance();
     // The work is saved: should the teardown outlast the end at the latest, the end is still this one.
     Platform::SetTheLatestEndStatus(result);
+    // Work of its own thread (a batch run) still uses the engine and the helpers: it ends first.
+    AskSessionWorkToStop(true);
+    WaitForSessionWork();
     // A decode still at work would hold its helper until its time ran out.
     EndDecodeHelpers();
     splashScreen.reset();

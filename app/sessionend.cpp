@@ -32,7 +32,10 @@ void StopALongCalculation()
 
 bool Busy()
 {
-    return MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationRunning() == 1 || InsideProgressReport();
+    // A batch run works on its own thread with the engine and the decode helpers, which the end
+    // takes away: it ends first (before its next file, its file at work stopped after a while).
+    return MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationRunning() == 1 || InsideProgressReport() ||
+           SessionWorkUnderWay();
 }
 
 void LookAgain();
@@ -106,6 +109,7 @@ void EndSessionOnTerminationSignals()
                                           if (g_requested) return;
                                           g_requested = true;
                                           g_sinceSignal.start();
+                                          AskSessionWorkToStop(true);
                                           // At once, in whatever event round the signal comes: an
                                           // error pause has nobody to wait for from now on, also one
                                           // that is about to begin.
@@ -125,6 +129,7 @@ void SetSessionWindow(HDRMainWindow* window)
     {
         g_requested = g_ending = false;
         g_sinceSignal.invalidate();
+        AskSessionWorkToStop(false);
     }
     // A new session's pauses wait for Continue again.
     if (g_window && !g_requested) EndErrorPauses(false);

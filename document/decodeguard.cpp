@@ -9,6 +9,7 @@
 #include "engine/core/settings.h"
 #include "platform/helperprocess.h"
 #include "platform/memory.h"
+#include "platform/terminationsignals.h"
 
 #include <FreeImage.h>
 
@@ -546,7 +547,9 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     }
     const auto failed = [fault](Platform::HelperOutcome outcome)
     {
-        *fault = outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut : DecodeFault::Crashed;
+        *fault = Platform::CaughtTerminationSignal() != 0 ? DecodeFault::Ended
+                 : outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut
+                                                                : DecodeFault::Crashed;
         return nullptr;
     };
     QByteArray answer;

@@ -22,6 +22,7 @@ enum class DecodeFault
     Crashed,  // the helper died, ran out of memory or said nonsense
     TimedOut, // the helper did not finish in its time
     NoHelper, // the helper could not be started (it is missing beside the program)
+    Ended,    // the program's end (a termination signal) took the helper away
 };
 
 struct SDecodeRequest

@@ -79,6 +79,7 @@ ImageLoadProblem FaultProblem(DecodeFault fault)
 {
     if (fault == DecodeFault::TimedOut) return ImageLoadProblem::TimedOut;
     if (fault == DecodeFault::NoHelper) return ImageLoadProblem::NoDecoder;
+    if (fault == DecodeFault::Ended) return ImageLoadProblem::Ended;
     return ImageLoadProblem::Damaged;
 }
 
@@ -266,6 +267,8 @@ QString ImageLoadProblemText(ImageLoadProblem problem)
         return CLoadThread::tr("Datei konnte nicht in angemessener Zeit gelesen werden");
     case ImageLoadProblem::NoDecoder:
         return CLoadThread::tr("Das Hilfsprogramm velorin-decode konnte nicht gestartet werden");
+    case ImageLoadProblem::Ended:
+        return CLoadThread::tr("Das Lesen wurde beim Beenden des Programms abgebrochen");
     case ImageLoadProblem::NotAPicture:
         return CLoadThread::tr("Datei ist kein Bild");
     case ImageLoadProblem::HeicNotRead:

@@ -40,6 +40,7 @@ enum class ImageLoadProblem
     Damaged,     // its content starts as a picture of its format but cannot be read
     TimedOut,    // its decoder did not finish within the time a decode may take
     NoDecoder,   // the helper that decodes pictures could not be started
+    Ended,       // the program's end cut the read short: no fault of the file
     NotAPicture, // no format knows its content
     // a picture of a format the program does not read, told by its content
     HeicNotRead,

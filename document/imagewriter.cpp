@@ -82,6 +82,8 @@ void ReportOutOfMemory()
 
 // The cause of this thread's last failed save, as the system named it (0: none known).
 thread_local int t_lastSaveError = 0;
+// Set by loadMetadataSource when the program's end cut the read of the source short.
+thread_local bool t_metadataReadEnded = false;
 
 void ReportResult(bool saved, const QString& fileName)
 {
@@ -613,6 +615,8 @@ QString SaveFailureReason(int error)
         return CImageWriter::tr("Unter diesem Namen besteht bereits ein Ordner.");
     case ENAMETOOLONG:
         return CImageWriter::tr("Der Dateiname ist zu lang.");
+    case ECANCELED:
+        return CImageWriter::tr("Das Programm wurde beendet, bevor die Metadaten des Fotos gelesen waren.");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -706,6 +710,17 @@ using namespace ImageWriting;
 
 namespace
 {
+// A result whose photo's metadata the program's end kept from it would go out without them (EXIF,
+// IPTC, its density) as if it were the result: it is not written. A photo whose metadata are
+// damaged is written all the same.
+bool RefusedForEndedMetadataRead(const QString& fileName)
+{
+    if (!t_metadataReadEnded) return false;
+    t_lastSaveError = ECANCELED;
+    ReportResult(false, fileName);
+    return true;
+}
+
 // Taken right after loadMetadataSource, whose load says whether the source's EXIF was left out.
 SSourceFacts SourceFactsAfterLoad(FIBITMAP* metadata, const QString& sourcePath,
                                   const CExposureSeries* series)
@@ -738,6 +753,7 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
         std::printf("CropData=NULL\n");
 
     Bitmap metadata(loadMetadataSource(fileName, metadataSource));
+    if (RefusedForEndedMetadataRead(fileName)) return false;
     const SSourceFacts facts = SourceFactsAfterLoad(metadata.get(), metadataSource, series);
     if (branch == EBranch::Float)
         return WriteFloatBranch(fileName, work, hdrSource, preparedFloat, cropData != nullptr, metadata.get(),
@@ -841,12 +857,14 @@ bool CImageWriter::writeImageFile32(const QString& fileName, int /*width*/, int 
 
 FIBITMAP* CImageWriter::loadMetadataSource(const QString& targetName, const QString& sourcePath)
 {
+    t_metadataReadEnded = false;
     for (const char* extension : {".ppm", ".pfm", ".exr", ".hdr"})
         if (EndsWith(targetName, extension)) return nullptr;
     if (sourcePath.isEmpty()) return nullptr;
     const int format = FindReadableFormat(sourcePath);
     if (format == FIF_UNKNOWN) return nullptr;
     FIBITMAP* bitmap = LoadFiBitmapU(format, sourcePath, format == FIF_RAW ? RAW_PREVIEW : 0);
+    t_metadataReadEnded = !bitmap && LastImageLoadProblem() == ImageLoadProblem::Ended;
     if (bitmap && MP_UI_GetVerbose())
         std::printf("Load Master to CloneMetaData: %s\n", sourcePath.toLocal8Bit().constData());
     return bitmap;
@@ -961,6 +979,7 @@ bool CImageWriter::writeExposureFile(const QString& fileName, const std::uint16_
         return false;
     }
     Bitmap metadata(loadMetadataSource(fileName, masterPath));
+    if (RefusedForEndedMetadataRead(fileName)) return false;
     const SSourceFacts facts = SourceFactsAfterLoad(metadata.get(), masterPath, series);
     Bitmap bitmap(eightBit ? FreeImage_Allocate(width, height, 32, 0, 0, 0)
                            : FreeImage_AllocateT(FIT_RGBA16, width, height, 64, 0, 0, 0));

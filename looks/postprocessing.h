@@ -64,8 +64,9 @@ public:
 
     // Runs the look over the main work buffer, or the thumbnail buffer (tile previews), in place;
     // the full size only enters the scaling factor. Not re-entrant: the buffers and the engine
-    // switches it sets are process-wide.
-    void Process(int fullWidth, int fullHeight, bool thumbnail);
+    // switches it sets are process-wide. False when the buffer holds no result: there was none to
+    // work on, or the full-size run was stopped on its way (its rows are partly done).
+    bool Process(int fullWidth, int fullHeight, bool thumbnail);
     // The selective painter's layers over the whole buffer, with the series result as the
     // unprocessed image.
     void SelectivePainter(std::uint16_t* buffer, int width, int height);

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,8 @@
 
 namespace
 {
+// Set at the end of each full-size run (see LastFullSizeRunStopped).
+std::atomic<bool> g_lastFullRunStopped{false};
 
 constexpr int kStackProgress = 5;
 constexpr int kDeNoiseProgress = 12;
@@ -638,12 +641,12 @@ void CPostProcessing::SelectivePainter(std::uint16_t* buffer, int width, int hei
     if (Verbose()) LogMs(started, "SelectivePainter()");
 }
 
-void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
+bool CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
 {
     const WorkBuffer target = Buffer(thumbnail);
     // The caller vouches for its source for this one run.
     Buffer(thumbnail).keptSource = nullptr;
-    if (!target.pixels) return;
+    if (!target.pixels) return false;
     const std::uint16_t* kept = target.keptSource;
     std::uint16_t* buffer = target.pixels;
     const int w = target.width;
@@ -774,15 +777,24 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
     if (Verbose()) std::printf("%11.4f ms Process()\n", elapsed);
     if (!MP_GetKeepScratchBuffer() && host.hasStatistics())
         host.recordStatistic("m_iHighestPPCalcTime", static_cast<int>(elapsed));
+    bool whole = true;
     if (full)
     {
         MP_UI_SetCalculationRunning(0);
         if (MP_UI_GetAbort() == 1)
         {
+            whole = false;
             MP_FreeScratchBuffer();
             host.refreshPreviewAfterAbort();
             MP_UI_SetAbort(0);
         }
     }
     MP_UI_SetProcessingMainImage(0);
+    g_lastFullRunStopped = full && !whole;
+    return whole;
+}
+
+bool LastFullSizeRunStopped()
+{
+    return g_lastFullRunStopped.load();
 }

@@ -29,6 +29,10 @@ QPixmap GetProcessingResultPixmap(bool colourStats, bool thumbnail);
 QPixmap GetProcessingHistogramPixmap(int width, int height, bool luminance, bool red, bool green, bool blue,
                                      bool cumulative);
 
+// True when the last full-size run of a look was stopped on its way: the main buffer then holds
+// part of a result, which is never written as one.
+bool LastFullSizeRunStopped();
+
 // Releases both buffers; their recorded sizes stay.
 void FreeProcessingBuffers();
 

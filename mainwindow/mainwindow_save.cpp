@@ -19,6 +19,7 @@
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "helper/ownfiles.h"
+#include "looks/processing.h"
 #include "platform/executable.h"
 #include "platform/privatefolder.h"
 #include "services/dialogmemory.h"
@@ -421,6 +422,12 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         returnToPreview();
         restartPreviews();
         return false;
+    }
+    // A stopped calculation (the session's end stops one that takes long) left part of a result.
+    if (!hdrStage && data && LastFullSizeRunStopped())
+    {
+        data = nullptr;
+        reason = tr("Die Berechnung wurde abgebrochen, das Ergebnis ist unvollständig.");
     }
     if (data && width > 0 && height > 0)
     {

@@ -1,5 +1,7 @@
 #include "platform/terminationsignals.h"
 
+#include "platform/helperprocess.h"
+
 #include <QObject>
 #include <QSocketNotifier>
 
@@ -83,6 +85,7 @@ void OnTerminationSignal(int number)
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
     int none = 0;
     if (g_endingSignal.compare_exchange_strong(none, number) && g_endingReady.load()) ::sem_post(&g_ending);
+    Platform::KillHelpersNow();
     errno = saved;
 }
 

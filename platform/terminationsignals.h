@@ -11,6 +11,8 @@ namespace Platform
 // signal's number into a pipe; a signal that comes before WatchTerminationSignals waits there. A
 // signal the starter set to be ignored stays ignored. A child forked from this process ends at
 // these signals as it would without the handler. False when nothing could be set up.
+// A decode helper at work when the signal comes is killed at once (its load fails, see
+// CaughtTerminationSignal): a decode that hangs would otherwise hold the end back for its full time.
 bool CatchTerminationSignals();
 // The first termination signal caught so far (0: none), for a wait that runs no event loop; the
 // signal still waits for WatchTerminationSignals.

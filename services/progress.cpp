@@ -8,6 +8,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 std::atomic<ProgressRun*> g_pProgressThread{nullptr};
@@ -73,6 +75,51 @@ void EndErrorPauses(bool ended)
 bool ErrorPausesEnded()
 {
     return g_errorPausesEnded;
+}
+
+namespace
+{
+std::mutex g_workMutex;
+std::condition_variable g_workDone;
+int g_work = 0;
+std::atomic<bool> g_workAskedToStop{false};
+} // namespace
+
+void BeginSessionWork()
+{
+    const std::lock_guard<std::mutex> lock(g_workMutex);
+    ++g_work;
+}
+
+void EndSessionWork()
+{
+    {
+        const std::lock_guard<std::mutex> lock(g_workMutex);
+        --g_work;
+    }
+    g_workDone.notify_all();
+}
+
+bool SessionWorkUnderWay()
+{
+    const std::lock_guard<std::mutex> lock(g_workMutex);
+    return g_work > 0;
+}
+
+void AskSessionWorkToStop(bool stop)
+{
+    g_workAskedToStop = stop;
+}
+
+bool SessionWorkAskedToStop()
+{
+    return g_workAskedToStop.load();
+}
+
+void WaitForSessionWork()
+{
+    std::unique_lock<std::mutex> lock(g_workMutex);
+    g_workDone.wait(lock, [] { return g_work <= 0; });
 }
 
 void SetProgressMomentHook(std::function<void(ProgressMoment)> hook)

@@ -55,6 +55,17 @@ bool InsideProgressReport();
 void EndErrorPauses(bool ended);
 bool ErrorPausesEnded();
 
+// Work on a thread of its own that the session's end must wait for (a batch run): counted from its
+// first step to its last. The end asks it to stop before its next file, and lets the engine and the
+// decode helpers go only once no such work is left.
+void BeginSessionWork();
+void EndSessionWork();
+bool SessionWorkUnderWay();
+void AskSessionWorkToStop(bool stop);
+bool SessionWorkAskedToStop();
+// Blocks until no session work is under way.
+void WaitForSessionWork();
+
 // Moments of a run on the GUI thread that a test reaches through the hook below (to deliver a signal
 // there, for example); the program installs none.
 enum class ProgressMoment

@@ -3550,6 +3550,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Das Lesen wurde beim Beenden des Programms abgebrochen</source>
+        <translation>Reading was cut short when the program ended</translation>
+    </message>
+    <message>
         <source>Die EXIF-Daten sind fehlerhaft und wurden weggelassen.</source>
         <translation>The EXIF data are faulty and were left out.</translation>
     </message>
@@ -3769,6 +3773,14 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Das Programm wurde beendet, bevor die Metadaten des Fotos gelesen waren.</source>
+        <translation>The program ended before the photo&apos;s metadata were read.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung wurde abgebrochen, das Ergebnis ist unvollständig.</source>
+        <translation>The calculation was stopped, the result is incomplete.</translation>
+    </message>
     <message>
         <source>Eine abgebrochene Speicherung ließ sich in seinem Datenordner nicht zurücknehmen.</source>
         <translation>A save that was cut short could not be taken back in its data folder.</translation>
@@ -18469,6 +18481,14 @@ Replace the file?</translation>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>Das Programm wurde vor diesem Bild beendet, es wurde keine Datei geschrieben.</source>
+        <translation>The program ended before this picture, no file was written.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung wurde beim Beenden des Programms abgebrochen, es wurde keine Datei geschrieben.</source>
+        <translation>The calculation was stopped when the program ended, no file was written.</translation>
+    </message>
     <message>
         <source>%1 von %2 Bildern geschrieben</source>
         <translation>%1 of %2 pictures written</translation>

@@ -3550,6 +3550,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Das Lesen wurde beim Beenden des Programms abgebrochen</source>
+        <translation>La lecture a été interrompue à la fermeture du programme</translation>
+    </message>
+    <message>
         <source>Die EXIF-Daten sind fehlerhaft und wurden weggelassen.</source>
         <translation>Les données EXIF sont défectueuses et ont été omises.</translation>
     </message>
@@ -3769,6 +3773,14 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Das Programm wurde beendet, bevor die Metadaten des Fotos gelesen waren.</source>
+        <translation>Le programme s&apos;est terminé avant la lecture des métadonnées de la photo.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung wurde abgebrochen, das Ergebnis ist unvollständig.</source>
+        <translation>Le calcul a été interrompu, le résultat est incomplet.</translation>
+    </message>
     <message>
         <source>Eine abgebrochene Speicherung ließ sich in seinem Datenordner nicht zurücknehmen.</source>
         <translation>Un enregistrement interrompu n&apos;a pas pu être annulé dans son dossier de données.</translation>
@@ -18469,6 +18481,14 @@ Remplacer le fichier ?</translation>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>Das Programm wurde vor diesem Bild beendet, es wurde keine Datei geschrieben.</source>
+        <translation>Le programme s&apos;est terminé avant cette image, aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung wurde beim Beenden des Programms abgebrochen, es wurde keine Datei geschrieben.</source>
+        <translation>Le calcul a été interrompu à la fermeture du programme, aucun fichier n&apos;a été écrit.</translation>
+    </message>
     <message>
         <source>%1 von %2 Bildern geschrieben</source>
         <translation>%1 images écrites sur %2</translation>

@@ -15,6 +15,7 @@
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "helper/ownfiles.h"
+#include "looks/lookhost.h"
 #include "looks/postprocessing.h"
 #include "mainwindow/pluginjob.h"
 #include "platform/filesync.h"
@@ -823,6 +824,69 @@ TEST_F(SaveWindow, SaveKeepsTheZoom)
             EXPECT_EQ(view->label()->size(), shown) << name;
         }
     }
+}
+
+// The full-size calculation of a save from the preview mode, stopped on its way as the session's
+// end stops one that takes long (the engine's abort, here as the run begins): the part of a result
+// it left is not written, and the box says why.
+class StoppingLookHost : public ILookHost
+{
+public:
+    explicit StoppingLookHost(ILookHost& window) : m_window(window) {}
+    void fitPreviewIfPending() override { m_window.fitPreviewIfPending(); }
+    void enableSaveProject() override { m_window.enableSaveProject(); }
+    int incrementRunCounter() override
+    {
+        MP_UI_SetAbort(1);
+        ++stops;
+        return m_window.incrementRunCounter();
+    }
+    void clearTimelineSelection() override { m_window.clearTimelineSelection(); }
+    void updateWindowTitle() override { m_window.updateWindowTitle(); }
+    void applyLuminanceWeights() override { m_window.applyLuminanceWeights(); }
+    const std::uint16_t* getSeriesResult(int* width, int* height) override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
+    bool hasStatistics() const override { return m_window.hasStatistics(); }
+    void recordStatistic(const char* counter, int value) override
+    {
+        m_window.recordStatistic(counter, value);
+    }
+    void refreshPreviewAfterAbort() override { m_window.refreshPreviewAfterAbort(); }
+    void sendProgressMessage(int step, const QString& text, int kind, float fraction) override
+    {
+        m_window.sendProgressMessage(step, text, kind, fraction);
+    }
+    int stops = 0;
+
+private:
+    ILookHost& m_window;
+};
+
+TEST_F(SaveWindow, AStoppedCalculationIsNotWrittenAsTheResult)
+{
+    MakeWindow();
+    LoadPhoto(false);
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
+    Modal modal;
+    MP_UI_SetSeriesScaling(0.5f);
+    window->imagePreview()->previewModeButton()->setChecked(true);
+    QApplication::processEvents();
+    ILookHost& windowHost = LookHost();
+    StoppingLookHost stopping(windowHost);
+    SetLookHost(&stopping);
+    const bool written = window->saveResultImage(dir.filePath("stopped.jpg"), false);
+    SetLookHost(&windowHost);
+    ASSERT_GT(stopping.stops, 0) << "no full-size calculation ran";
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(dir.filePath("stopped.jpg")));
+    ASSERT_FALSE(modal.boxes.isEmpty());
+    EXPECT_TRUE(
+        modal.boxes.last().contains("Die Berechnung wurde abgebrochen, das Ergebnis ist unvollständig."))
+        << modal.boxes.last().toStdString();
+    // The next calculation runs whole, and its result is written.
+    EXPECT_TRUE(window->saveResultImage(dir.filePath("whole.jpg"), false));
 }
 
 // A save that writes nothing says so, with or without a dialog.

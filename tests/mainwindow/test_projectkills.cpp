@@ -428,7 +428,7 @@ TEST_P(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         QByteArray seen;
         while (!seen.contains("saved") && child.waitForReadyRead(120000))
             seen += child.readAll();
-        ASSERT_TRUE(seen.contains("saved")) << "the child saves";
+        ASSERT_TRUE(seen.contains("saved")) << "the child saves; " << TestSupport::HowItEnded(child);
         // The child's output is read during the pause: a full pipe would stop it in its logging,
         // and the kill would find it idle instead of saving.
         QDeadlineTimer pause(QRandomGenerator::global()->bounded(4000));
@@ -437,9 +437,10 @@ TEST_P(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
             child.waitForReadyRead(int(std::max<qint64>(1, pause.remainingTime())));
             seen += child.readAll();
         }
-        ASSERT_EQ(child.state(), QProcess::Running) << child.readAll().toStdString();
+        ASSERT_EQ(child.state(), QProcess::Running) << TestSupport::HowItEnded(child) << seen.toStdString();
         ::kill(pid_t(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_TRUE(child.waitForFinished(60000)) << TestSupport::HowItEnded(child);
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << TestSupport::HowItEnded(child);
         seen += child.readAll();
         saves += seen.count("saved ");
         ++kills;
@@ -677,7 +678,11 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
     };
 
     QByteArray listing;
-    ASSERT_FALSE(endOf(0, *startChild(0), listing));
+    {
+        const auto lister = startChild(0);
+        ASSERT_FALSE(endOf(0, *lister, listing)) << TestSupport::HowItEnded(*lister);
+        ASSERT_EQ(lister->exitCode(), 0) << TestSupport::HowItEnded(*lister) << listing.toStdString();
+    }
     const int steps = int(listing.count("\nstep "));
     ASSERT_TRUE(listing.contains("saved after")) << listing.toStdString();
     ASSERT_GT(steps, 10) << listing.toStdString();
@@ -696,10 +701,12 @@ TEST_P(ProjectKills, AtEachStepOfTheSaveTheProjectOpensOldOrNewWithEveryUndoPoin
         {
             const QString target = dir.filePath(QString("step%1/p.velorinProject").arg(step));
             QByteArray output;
-            if (!endOf(step, *children[std::size_t(step - first)], output))
+            QProcess& child = *children[std::size_t(step - first)];
+            if (!endOf(step, child, output))
             {
-                faults << QString("step %1: the child did not end there:\n%2")
+                faults << QString("step %1: the child did not end there: %2\nIts standard output ends:\n%3")
                               .arg(step)
+                              .arg(QString::fromStdString(TestSupport::HowItEnded(child)))
                               .arg(QString(output.right(2000)));
                 continue;
             }

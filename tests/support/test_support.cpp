@@ -71,24 +71,46 @@ bool HoldsSanitizerReport(const QByteArray& errors)
     return errors.contains("Sanitizer") || errors.contains("runtime error:");
 }
 
+// "by signal 9 (Killed)", "with 3", or "not at all" for one that still runs.
+std::string EndOf(const QProcess& program)
+{
+    if (program.state() != QProcess::NotRunning) return "not at all (it still runs)";
+    if (program.exitStatus() == QProcess::CrashExit)
+        return "by signal " + std::to_string(program.exitCode()) + " (" + ::strsignal(program.exitCode()) +
+               ")";
+    return "with " + std::to_string(program.exitCode());
+}
+
+std::string ExpectedEnd(int expected)
+{
+    return expected < 0 ? "by signal " + std::to_string(-expected) + " (" + ::strsignal(-expected) + ")"
+                        : "with " + std::to_string(expected);
+}
+
+bool EndedAsExpected(const QProcess& program, int expected)
+{
+    if (program.state() != QProcess::NotRunning) return false;
+    const bool crashed = program.exitStatus() == QProcess::CrashExit;
+    return expected < 0 ? crashed && program.exitCode() == -expected
+                        : !crashed && program.exitCode() == expected;
+}
+
 // Prints the standard error of a child that ended otherwise than expected or that a sanitizer
 // reported in (see ProgramEnder).
 void ReportUnexpectedEnd(const QProcess& program)
 {
     if (program.property(kErrorFileProperty).isNull() || program.error() == QProcess::FailedToStart) return;
     const int expected = program.property(kExpectedProperty).toInt();
-    const bool crashed = program.exitStatus() == QProcess::CrashExit;
-    const bool asExpected = expected == kKilled ? crashed : !crashed && program.exitCode() == expected;
     const QByteArray errors = ErrorOutput(program);
     const bool report = HoldsSanitizerReport(errors);
-    if (asExpected && !report) return;
+    if (EndedAsExpected(program, expected) && !report) return;
     const std::string child = (QStringList{program.program()} + program.arguments()).join(' ').toStdString();
-    const std::string end = crashed ? "by a signal" : "with " + std::to_string(program.exitCode());
-    const std::string wanted = expected == kKilled ? "by a signal" : "with " + std::to_string(expected);
     // The end of a long report is where its summary stands.
     constexpr qsizetype kShown = 200000;
-    std::cerr << "--- The child " << child << " ended " << end << " (expected: " << wanted
-              << "). Its standard error" << (errors.size() > kShown ? ", the end" : "") << ":\n"
+    std::cerr << "--- The child " << child << " ended " << EndOf(program)
+              << " (expected: " << ExpectedEnd(expected)
+              << "; QProcess: " << program.errorString().toStdString() << "). Its standard error"
+              << (errors.size() > kShown ? ", the end" : "") << ":\n"
               << errors.right(kShown).toStdString() << "\n--- End of the child's standard error" << std::endl;
     if (report)
         ADD_FAILURE() << "A sanitizer reported in the child " << child << " (its standard error above)";
@@ -168,6 +190,32 @@ QByteArray ErrorOutput(const QProcess& program)
 void ExpectEnd(QProcess& program, int code)
 {
     program.setProperty(kExpectedProperty, code);
+}
+
+std::string HowItEnded(const QProcess& program)
+{
+    const QByteArray errors = ErrorOutput(program);
+    constexpr qsizetype kTail = 3000;
+    return "it ended " + EndOf(program) + " (QProcess: " + program.errorString().toStdString() + ")" +
+           (program.property(kExpectedProperty).isNull()
+                ? std::string()
+                : ", expected " + ExpectedEnd(program.property(kExpectedProperty).toInt())) +
+           "; its standard error" + (errors.size() > kTail ? " ends" : "") + ":\n" +
+           errors.right(kTail).toStdString();
+}
+
+QList<qint64> DecodeHelpersOf(qint64 parent)
+{
+    QList<qint64> helpers;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QByteArray stat = ReadFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0 || !stat.contains("(velorin-decode)")) continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent) helpers << pid.toLongLong();
+    }
+    return helpers;
 }
 
 namespace

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace TestSupport
@@ -87,8 +90,13 @@ struct ProgramEnder
 };
 using StartedProgram = std::unique_ptr<QProcess, ProgramEnder>;
 
-// The expected end of a child that the test kills, or that EndProgram ends without its own handler.
-constexpr int kKilled = -1;
+// The expected end of a child by the signal the test sends it (only that signal counts), and the
+// end of one that the test kills with SIGKILL.
+constexpr int KilledBy(int signal)
+{
+    return -signal;
+}
+constexpr int kKilled = KilledBy(SIGKILL);
 
 // How StartProgram runs a child.
 struct ChildRun
@@ -126,8 +134,14 @@ StartedProgram StartProgram(const QString& executable, const QStringList& argume
                             const QProcessEnvironment& environment, const QString& workingFolder = QString());
 // What a child of StartProgram wrote to its standard error so far.
 QByteArray ErrorOutput(const QProcess& program);
-// Sets the exit code (or kKilled) that a child of StartProgram is expected to end with.
+// Sets the exit code (or KilledBy's signal) that a child of StartProgram is expected to end with.
 void ExpectEnd(QProcess& program, int code);
+// How a child of StartProgram ended, for a failure's message: its exit code or the signal that
+// ended it (or that it still runs), the end expected, QProcess's error and the end of its standard
+// error.
+std::string HowItEnded(const QProcess& program);
+// The decode helpers (velorin-decode) whose parent is the process `parent`, by their /proc entries.
+QList<qint64> DecodeHelpersOf(qint64 parent);
 
 // The System V shared-memory segments that a child of StartProgram made and nobody holds, and the
 // semaphore sets it used last, as the run's last check counts them once the child has ended; they

@@ -158,11 +158,13 @@ TEST(BatchKills, EveryOutputUnderItsNameIsWhole)
                                                        {"--gtest_filter=BatchKillChild.*"}, run);
         QProcess& child = *started;
         ASSERT_EQ(child.state(), QProcess::Running);
-        ASSERT_TRUE(WaitForLine(child, childLog, "run 0")) << ReadLog(childLog).right(2000).toStdString();
+        ASSERT_TRUE(WaitForLine(child, childLog, "run 0"))
+            << TestSupport::HowItEnded(child) << ReadLog(childLog).right(2000).toStdString();
         QThread::msleep(QRandomGenerator::global()->bounded(6000));
-        ASSERT_EQ(child.state(), QProcess::Running) << ReadLog(childLog).right(2000).toStdString();
+        ASSERT_EQ(child.state(), QProcess::Running)
+            << TestSupport::HowItEnded(child) << ReadLog(childLog).right(2000).toStdString();
         ::kill(pid_t(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_TRUE(child.waitForFinished(60000)) << TestSupport::HowItEnded(child);
         runs += ReadLog(childLog).count("run ");
         ++kills;
 

@@ -6,13 +6,17 @@
 #include "document/imagefile.h"
 #include "document/imagewriter.h"
 #include "document/picturetypes.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
+#include "looks/lookhost.h"
 #include "looks/postprocessing.h"
+#include "looks/processing.h"
 #include "platform/filesync.h"
 #include "services/options_model.h"
 #include "services/progress.h"
+#include "support/damaged_exif.h"
 #include "support/dng_writer.h"
 #include "support/exiv2_guesses.h"
 #include "support/progress_pause.h"
@@ -664,9 +668,140 @@ TEST_F(BatchRunTest, EveryPhotoStandsAsItsOrientationSaysInTheLoaderTheListAndTh
     }
 }
 
+// The pixels of a picture file and its camera's make and model as EXIF names them.
+struct SPictureFacts
+{
+    QByteArray pixels;
+    QString camera;
+};
+
+SPictureFacts PictureFacts(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData(), 0);
+    if (!bitmap) return {};
+    SPictureFacts facts;
+    const unsigned pitch = FreeImage_GetPitch(bitmap);
+    facts.pixels = QByteArray(reinterpret_cast<const char*>(FreeImage_GetBits(bitmap)),
+                              qsizetype(pitch) * FreeImage_GetHeight(bitmap));
+    for (const char* key : {"Make", "Model"})
+    {
+        FITAG* tag = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &tag) && tag)
+            facts.camera +=
+                QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, tag)) + QLatin1Char('|');
+    }
+    FreeImage_Unload(bitmap);
+    return facts;
+}
+
+// A look that the session's end stops on its way, as it stops one that takes longer than its time
+// (it sets the engine's abort flag): the rows below the middle are never reached, and the run is
+// asked to take no further file.
+class StoppedLookHost : public ILookHost
+{
+public:
+    int incrementRunCounter() override
+    {
+        int width = 0, height = 0;
+        GetProcessingBufferSize(&width, &height, false);
+        if (std::uint16_t* buffer = GetProcessingBuffer(false); buffer && width > 0 && height > 1)
+            std::fill(buffer + std::size_t(width) * 3 * std::size_t(height / 2),
+                      buffer + std::size_t(width) * 3 * std::size_t(height), std::uint16_t(0));
+        MP_UI_SetAbort(1);
+        AskSessionWorkToStop(true);
+        return ++runs;
+    }
+    int runs = 0;
+};
+
+// The session ends during a batch run of two photos with EXIF: at the write of the first result, or
+// in the middle of the first look. The run stops before its next file and the stopped look is not
+// written: every file in the target folder is absent or the undisturbed result with the photo's
+// camera, no temporary is left, and the run's status names each photo without a result and why.
+TEST_F(BatchRunTest, AnEndDuringTheRunWritesOnlyTrueResults)
+{
+    QTemporaryDir source;
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    ASSERT_FALSE(photo.isEmpty());
+    for (const char* name : {"first.jpg", "second.jpg"})
+        ASSERT_TRUE(TestSupport::WriteFile(source.filePath(QLatin1String(name)), photo));
+    const QStringList results = {"first_jpg.jpg", "second_jpg.jpg"};
+    QTemporaryDir undisturbed;
+    ASSERT_EQ(run(source.path(), undisturbed.path(), false, 1, false).size(), 2);
+    QMap<QString, SPictureFacts> expected;
+    for (const QString& name : results)
+    {
+        expected[name] = PictureFacts(undisturbed.filePath(name));
+        ASSERT_FALSE(expected[name].pixels.isEmpty()) << name.toStdString();
+        ASSERT_EQ(expected[name].camera, QStringLiteral("Velorin Optics|Road Cam 7|"));
+    }
+
+    const QString notBegun =
+        QStringLiteral("Das Programm wurde vor diesem Bild beendet, es wurde keine Datei "
+                       "geschrieben.");
+    const QString stopped = QStringLiteral("Die Berechnung wurde beim Beenden des Programms abgebrochen, es "
+                                           "wurde keine Datei geschrieben.");
+    const struct
+    {
+        const char* name;
+        bool atTheWrite; // else in the look
+        int written;
+        QStringList reasons; // of the photos without a result, in the run's order
+    } cases[] = {
+        {"while the first result is written", true, 1, {notBegun}},
+        {"while the first look runs", false, 0, {stopped, notBegun}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir target;
+        StoppedLookHost look;
+        const auto arm = [&](HDRBatchWindow&)
+        {
+            if (c.atTheWrite)
+                Platform::SetSyncFaultForTests(
+                    [](const QString&)
+                    {
+                        AskSessionWorkToStop(true);
+                        return 0;
+                    });
+            else
+                SetLookHost(&look);
+        };
+        run(source.path(), target.path(), false, 1, false, arm);
+        Platform::SetSyncFaultForTests({});
+        SetLookHost(nullptr);
+        AskSessionWorkToStop(false);
+
+        const QStringList files =
+            QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        EXPECT_EQ(files.size(), c.written) << files.join(' ').toStdString();
+        for (const QString& name : files)
+        {
+            ASSERT_TRUE(expected.contains(name)) << name.toStdString();
+            const SPictureFacts facts = PictureFacts(target.filePath(name));
+            EXPECT_TRUE(facts.pixels == expected[name].pixels) << name.toStdString();
+            EXPECT_EQ(facts.camera, expected[name].camera) << name.toStdString();
+        }
+        QStringList missing;
+        for (const QString& name : results)
+            if (!files.contains(name))
+                missing << name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_jpg");
+        EXPECT_EQ(missing.size(), c.reasons.size());
+        EXPECT_TRUE(statusAfterRun.contains(BatchWrittenText(c.written, 2))) << statusAfterRun.toStdString();
+        for (qsizetype i = 0; i < c.reasons.size(); ++i)
+            EXPECT_TRUE(statusAfterRun.contains(c.reasons[i])) << statusAfterRun.toStdString();
+        for (const QString& title : missing)
+            EXPECT_TRUE(statusAfterRun.contains(title))
+                << title.toStdString() << statusAfterRun.toStdString();
+    }
+}
+
 // A small picture of the file's ending: written by FreeImage where it writes the format, else by
 // ImageMagick, a DNG by the test's writer; bytes of no picture where neither can (the RAW endings)
-// and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures.
+// and for PICT, whose decoder in FreeImage writes past its buffer on ImageMagick's pictures. A PSD
+// comes from ImageMagick too: FreeImage's writer of it loses a block at every save.
 void WriteSmallPicture(const QString& path, const QString& card)
 {
     const QString ending = QFileInfo(path).suffix().toLower();
@@ -675,8 +810,8 @@ void WriteSmallPicture(const QString& path, const QString& card)
         EXPECT_TRUE(TestSupport::WriteTestDng(path, QStringLiteral("Maker"), QStringLiteral("Model")));
         return;
     }
-    const QMap<QString, QString> magick = {{"pcx", "PCX"}, {"sgi", "SGI"}, {"ras", "SUN"},
-                                           {"xbm", "XBM"}, {"dds", "DDS"}, {"pcd", "PCD"}};
+    const QMap<QString, QString> magick = {{"pcx", "PCX"}, {"sgi", "SGI"}, {"ras", "SUN"}, {"xbm", "XBM"},
+                                           {"dds", "DDS"}, {"pcd", "PCD"}, {"psd", "PSD"}};
     if (magick.contains(ending))
     {
         EXPECT_EQ(

@@ -240,8 +240,7 @@ bool HDRBatchExposureWidget::runLook(CPostProcessing* look)
     look->SetSourceExposure(m_pSeries);
     // The series keeps its picture as it is while the look runs on the copy.
     if (!PrepareProcessingBuffer(source, width, height, width, height, preview, true)) return false;
-    look->Process(width, height, preview);
-    return true;
+    return look->Process(width, height, preview);
 }
 
 void HDRBatchExposureWidget::updatePreview(bool applyOperator)
@@ -318,7 +317,10 @@ const std::uint16_t* HDRBatchExposureWidget::calcResultImage(const SBatchLookSna
         snapshot.look ? std::make_unique<CPostProcessing>(*snapshot.look) : nullptr;
     if (!runLook(look.get()))
     {
-        if (failure) *failure = look ? EBatchFailure::OutOfMemory : EBatchFailure::NotLoaded;
+        if (failure)
+            *failure = !look                      ? EBatchFailure::NotLoaded
+                       : LastFullSizeRunStopped() ? EBatchFailure::Stopped
+                                                  : EBatchFailure::OutOfMemory;
         return nullptr;
     }
     return GetProcessingBuffer(false);
@@ -349,7 +351,9 @@ FIBITMAP* HDRBatchExposureWidget::calcHdrImage(const SBatchLookSnapshot& snapsho
         // A partly merged bitmap would be written as if it were the picture.
         FreeImage_Unload(bitmap);
         if (failure)
-            *failure = result == MP_OUTOFMEMORY ? EBatchFailure::OutOfMemory : EBatchFailure::MergeFailed;
+            *failure = result == MP_OUTOFMEMORY ? EBatchFailure::OutOfMemory
+                       : result == MP_ABORTED   ? EBatchFailure::Stopped
+                                                : EBatchFailure::MergeFailed;
         return nullptr;
     }
     return bitmap;

@@ -46,6 +46,7 @@ enum class EBatchFailure
     NotLoaded,
     OutOfMemory,
     MergeFailed,
+    Stopped, // the session's end stopped the calculation on its way
 };
 
 // A thumbnail: its pixmap scaled into the label with the aspect kept, nothing else drawn.
@@ -127,7 +128,8 @@ private:
     void applyOperatorSettings(const QString& kernel, const float* parameters);
     // Loads the source list into a fresh series; false (with the warning) when nothing loaded.
     bool loadForRun(const SBatchLookSnapshot& snapshot);
-    // The look over the series at the current mode's size; false when there was nothing to run.
+    // The look over the series at the current mode's size; false when there was nothing to run or
+    // the run was stopped.
     bool runLook(CPostProcessing* look);
 
     QVarLengthArray<_HDRExposureLabel*, 256> m_vecThumbnails;

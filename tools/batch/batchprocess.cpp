@@ -60,6 +60,12 @@ void HDRBatchProcessThread::reportNotWritten(const QString& name, const QString&
 
 void HDRBatchProcessThread::run()
 {
+    // The session's end waits for the run, and the run stops before its next file once it is asked.
+    struct SCounted
+    {
+        SCounted() { BeginSessionWork(); }
+        ~SCounted() { EndSessionWork(); }
+    } counted;
     const int n = int(m_Job.entries.size());
     int c = 0;
     for (int i = 0; i < n; ++i)
@@ -73,6 +79,19 @@ void HDRBatchProcessThread::run()
     {
         if (m_fnBeforeEntry) m_fnBeforeEntry();
         if (m_Job.cancel && m_Job.cancel->load()) break;
+        if (SessionWorkAskedToStop())
+        {
+            // Named, so that the log says which photos have no result.
+            for (int k = i; k >= 0; --k)
+                if (m_Job.checked.value(k))
+                {
+                    const QString title = m_Job.titles.value(k);
+                    const QString reason = tr("Das Programm wurde vor diesem Bild beendet, es wurde "
+                                              "keine Datei geschrieben.");
+                    reportNotWritten(title, reason, title + QStringLiteral(": ") + reason);
+                }
+            break;
+        }
         HDRBatchExposureWidget* entry = m_Job.entries[i];
         if (m_Job.checked.value(i))
         {
@@ -116,8 +135,13 @@ void HDRBatchProcessThread::run()
             }
             else
             {
+                // A load whose helper the end took away is no damage to the file.
+                const bool ended = failure == EBatchFailure::Stopped ||
+                                   (failure == EBatchFailure::NotLoaded && SessionWorkAskedToStop());
                 const QString reason =
-                    failure == EBatchFailure::NotLoaded
+                    ended ? tr("Die Berechnung wurde beim Beenden des Programms abgebrochen, es wurde "
+                               "keine Datei geschrieben.")
+                    : failure == EBatchFailure::NotLoaded
                         ? tr("Die Bilddatei konnte nicht geladen werden, es wurde keine Datei geschrieben.")
                         : tr("Zu wenig Arbeitsspeicher");
                 reportNotWritten(title, reason, title + QStringLiteral(": ") + reason);

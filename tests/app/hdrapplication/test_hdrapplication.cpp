@@ -27,14 +27,17 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -481,6 +484,44 @@ TEST(SessionEnd, ACalculationThatGoesOnIsStoppedAndTheWorkSaved)
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(QFile::exists(recovery));
     QFile::remove(recovery);
+}
+
+// A logout during a batch run, whose thread uses the engine and the decode helpers that the end
+// takes away: the run is asked to stop before its next file, and the loop ends only after it.
+TEST(SessionEnd, ABatchRunOnItsOwnThreadEndsBeforeTheSession)
+{
+    ASSERT_TRUE(Platform::CatchTerminationSignals());
+    EndSessionOnTerminationSignals();
+    std::atomic<bool> asked{false};
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+        SetSessionWindow(&window);
+        BeginSessionWork();
+        // Stands for the run: its file at work ends once the end asks it to take no further one.
+        std::thread run(
+            [&]
+            {
+                QElapsedTimer waited;
+                waited.start();
+                while (!SessionWorkAskedToStop() && waited.elapsed() < 30000)
+                    QThread::msleep(10);
+                asked = SessionWorkAskedToStop();
+                EndSessionWork();
+            });
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        QTimer guard;
+        guard.callOnTimeout([] { QCoreApplication::exit(99); });
+        guard.start(60000);
+        const int result = QCoreApplication::exec();
+        const bool runOver = !SessionWorkUnderWay();
+        run.join();
+        SetSessionWindow(nullptr);
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(runOver) << "the session ended while the run was still at work";
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(SessionWorkAskedToStop()) << "the next session's run would stop at once";
+    QFile::remove(HDRApplication::recoveryProjectPath());
 }
 
 namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -514,7 +516,7 @@ TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
     {
         QFile::remove(userFolder() + "/startup.log");
         auto program = start({});
-        TestSupport::ExpectEnd(*program, TestSupport::kKilled);
+        TestSupport::ExpectEnd(*program, TestSupport::KilledBy(signal));
         ASSERT_TRUE(waitForLog("Starting..."));
         ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
         ::kill(static_cast<pid_t>(program->processId()), signal);
@@ -531,9 +533,10 @@ TEST_F(ProgramRun, ACrashLeavesNothingOfTheSingleInstance)
     }
 }
 
-// A load that never returns (FreeImage's reader spinning on a broken file) does not hold a logout
-// back: the program ends within the README's 10 seconds of SIGTERM, without its single-instance
-// segment and semaphore, and the next start is the first instance.
+// A load that never returns (FreeImage's reader spinning on a broken file, inside the decode helper)
+// does not hold a logout back: with the default limits, SIGTERM kills the helper at once and the
+// program ends as after any SIGTERM, with status 0, without its single-instance segment and
+// semaphore and without a helper left; the next start is the first instance.
 TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
 {
     QImage picture(32, 32, QImage::Format_RGB888);
@@ -547,7 +550,6 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
                          (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
     auto program = start({photo});
     m_environment.clear();
-    TestSupport::ExpectEnd(*program, 128 + SIGTERM);
     QElapsedTimer waited;
     waited.start();
     while (!TestSupport::ErrorOutput(*program).contains("hanging load of hang.png") &&
@@ -556,15 +558,29 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     ASSERT_TRUE(TestSupport::ErrorOutput(*program).contains("hanging load")) << startupLog().toStdString();
     EXPECT_FALSE(program->waitForFinished(3000)) << "the load did not hang";
     ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
+    const QList<qint64> helpers = TestSupport::DecodeHelpersOf(program->processId());
+    ASSERT_FALSE(helpers.isEmpty()) << "no decode helper at work";
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
     QElapsedTimer ending;
     ending.start();
-    // The README's bound, and some room for a busy machine to schedule the end.
-    ASSERT_TRUE(program->waitForFinished(10000 + 5000)) << "still running after SIGTERM";
-    EXPECT_LT(ending.elapsed(), 10000 + 5000);
+    // 2 s is the bound; the wait beyond it only tells a slow end from one that never comes.
+    ASSERT_TRUE(program->waitForFinished(10000 + 5000)) << "still running after SIGTERM\n"
+                                                        << startupLog().toStdString();
+    EXPECT_LT(ending.elapsed(), 2000);
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program->exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(program->exitCode(), 0) << startupLog().toStdString();
+    EXPECT_FALSE(startupLog().contains("not ended in time")) << startupLog().toStdString();
+    for (const qint64 helper : helpers)
+    {
+        QElapsedTimer gone;
+        gone.start();
+        while (QFileInfo::exists(QString("/proc/%1/exe").arg(helper)) && ProcessState(helper) != 'Z' &&
+               gone.elapsed() < 5000)
+            QThread::msleep(20);
+        EXPECT_FALSE(QFileInfo::exists(QString("/proc/%1/exe").arg(helper)) && ProcessState(helper) != 'Z')
+            << "helper " << helper << " outlived the program";
+    }
     EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*program), QStringList());
     EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList());
 
@@ -573,6 +589,126 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     ASSERT_TRUE(waitForLog("Argc: 1 "));
     EXPECT_FALSE(startupLog().contains("Application already running"));
     stop(*next);
+}
+
+namespace
+{
+// The pixels of a picture file and its camera as EXIF names it ("make|model"); empty pixels when it
+// does not load.
+std::pair<QByteArray, QString> PixelsAndCamera(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData(), 0);
+    if (!bitmap) return {};
+    const QByteArray pixels(reinterpret_cast<const char*>(FreeImage_GetBits(bitmap)),
+                            qsizetype(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap));
+    QStringList camera;
+    for (const char* key : {"Make", "Model"})
+    {
+        FITAG* tag = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &tag) && tag)
+            camera << QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, tag));
+    }
+    FreeImage_Unload(bitmap);
+    return {pixels, camera.join('|')};
+}
+} // namespace
+
+// A logout during a batch run of two photos with EXIF, as a user started it: SIGTERM while the first
+// result is written, or as the first look begins, which is then held past the 4 s after which the
+// end stops it. A write under way finishes whole, a stopped look is not written, the run takes no
+// further photo and ends before the engine and the decode helpers go; the program ends with 0.
+// Every file in the target folder is absent or the undisturbed result with the photo's camera, and
+// the log names each photo left out and why.
+TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
+{
+    const QString source = m_tmp.path() + "/photos";
+    ASSERT_TRUE(QDir().mkpath(source));
+    const QByteArray photo = TestSupport::CoffeeJpegWithExif();
+    ASSERT_FALSE(photo.isEmpty());
+    for (const char* name : {"first.jpg", "second.jpg"})
+        ASSERT_TRUE(TestSupport::WriteFile(source + "/" + name, photo));
+    const QStringList results = {"first_jpg.jpg", "second_jpg.jpg"};
+    QString output; // the standard output of the run ended by SIGTERM
+    const auto runInto = [&](const QString& target, const char* sigterm)
+    {
+        EXPECT_TRUE(QDir().mkpath(target));
+        QFile::remove(userFolder() + "/startup.log");
+        m_environment.insert("LD_PRELOAD", VELORIN_BATCH_DRIVER);
+        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+        m_environment.insert("ASAN_OPTIONS",
+                             (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+        m_environment.insert("VELORIN_TEST_BATCH", source + "|" + target);
+        if (sigterm) m_environment.insert(sigterm, "1");
+        auto program = start({});
+        m_environment.clear();
+        QElapsedTimer waited;
+        waited.start();
+        const auto written = [&]
+        { return QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(); };
+        // The undisturbed run is over once both results are in place; the other ends by itself.
+        while (program->state() == QProcess::Running && waited.elapsed() < 120000 &&
+               (sigterm || written() < 2))
+            program->waitForFinished(100);
+        if (!sigterm) EXPECT_EQ(written(), 2) << TestSupport::HowItEnded(*program);
+        if (!sigterm) EXPECT_TRUE(TestSupport::EndProgram(*program));
+        EXPECT_EQ(program->state(), QProcess::NotRunning) << TestSupport::HowItEnded(*program);
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << TestSupport::HowItEnded(*program);
+        EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << startupLog().toStdString();
+        output = QString::fromLocal8Bit(program->readAllStandardOutput());
+        if (sigterm)
+            EXPECT_TRUE(TestSupport::ErrorOutput(*program).contains("batch driver: SIGTERM "))
+                << TestSupport::HowItEnded(*program);
+    };
+
+    const QString undisturbed = m_tmp.path() + "/undisturbed";
+    runInto(undisturbed, nullptr);
+    QMap<QString, std::pair<QByteArray, QString>> expected;
+    for (const QString& name : results)
+    {
+        expected[name] = PixelsAndCamera(undisturbed + "/" + name);
+        ASSERT_FALSE(expected[name].first.isEmpty()) << name.toStdString();
+        ASSERT_EQ(expected[name].second, "Velorin Optics|Road Cam 7");
+    }
+
+    // Why, in the program's language: the end came before the photo or stopped its calculation.
+    const QStringList reasons = {
+        "Das Programm wurde vor diesem Bild beendet, es wurde keine Datei geschrieben.",
+        "The program ended before this picture, no file was written.",
+        "Le programme s'est terminé avant cette image, aucun fichier n'a été écrit.",
+        "Die Berechnung wurde beim Beenden des Programms abgebrochen, es wurde keine Datei geschrieben.",
+        "The calculation was stopped when the program ended, no file was written.",
+        "Le calcul a été interrompu à la fermeture du programme, aucun fichier n'a été écrit."};
+    const struct
+    {
+        const char* seam;
+        int written;
+    } cases[] = {{"VELORIN_TEST_BATCH_SIGTERM", 1}, {"VELORIN_TEST_BATCH_HOLD", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.seam);
+        const QString target = m_tmp.path() + "/" + c.seam;
+        runInto(target, c.seam);
+        const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(files.size(), c.written) << files.join(' ').toStdString();
+        for (const QString& name : files)
+        {
+            ASSERT_TRUE(expected.contains(name)) << name.toStdString();
+            const auto found = PixelsAndCamera(target + "/" + name);
+            EXPECT_TRUE(found.first == expected[name].first) << name.toStdString();
+            EXPECT_EQ(found.second, expected[name].second) << name.toStdString();
+        }
+        for (const QString& name : results)
+            if (!files.contains(name))
+            {
+                const QString line = "Batch: not written: " + QFileInfo(name).completeBaseName() + ": ";
+                EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                                        [&](const QString& reason)
+                                        { return output.contains(line + reason); }))
+                    << name.toStdString() << "\n"
+                    << output.toStdString();
+            }
+    }
 }
 
 TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
