@@ -547,7 +547,7 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     }
     const auto failed = [fault](Platform::HelperOutcome outcome)
     {
-        *fault = Platform::CaughtTerminationSignal() != 0 ? DecodeFault::Ended
+        *fault = Platform::CaughtTerminationSignal() != 0       ? DecodeFault::Ended
                  : outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut
                                                                 : DecodeFault::Crashed;
         return nullptr;
