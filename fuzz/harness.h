@@ -11,6 +11,7 @@
 #include <vector>
 
 class HDRMainWindow;
+struct FIBITMAP;
 
 // Inputs made by the program's own writers: the starting corpus.
 std::vector<QByteArray> FuzzSeeds();
@@ -29,6 +30,8 @@ QString FuzzFolder();
 // Writes bytes to a file of the scratch folder and returns its path.
 QString FuzzWrite(const QString& name, const QByteArray& bytes);
 QByteArray FuzzRead(const QString& path);
+// The file FreeImage writes of `bitmap` in `format` (empty when it writes none); the bitmap is unloaded.
+QByteArray FuzzSavedAndUnloaded(FIBITMAP* bitmap, int format, int flags);
 // A property every input must keep; a broken one aborts, which the fuzzer reports as a finding.
 void FuzzCheck(bool holds, const char* what);
 

@@ -12,6 +12,8 @@
 #include "tools/addons/textureloader.h"
 #include "tools/settings/options_window.h"
 
+#include <FreeImage.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -122,6 +124,22 @@ HDRMainWindow& FuzzMainWindow()
         return made;
     }();
     return *window;
+}
+
+QByteArray FuzzSavedAndUnloaded(FIBITMAP* bitmap, int format, int flags)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray bytes;
+    if (FreeImage_SaveToMemory(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, memory, flags))
+    {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    }
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return bytes;
 }
 
 QByteArray FuzzRead(const QString& path)

@@ -36,18 +36,7 @@ QByteArray Saved(FREE_IMAGE_FORMAT format, int bits, int flags = 0, FREE_IMAGE_T
             for (unsigned x = 0; x < 36; ++x)
                 row[x] = BYTE(x * 7 + y * 29);
         }
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    QByteArray bytes;
-    if (FreeImage_SaveToMemory(format, bitmap, memory, flags))
-    {
-        BYTE* data = nullptr;
-        DWORD size = 0;
-        FreeImage_AcquireMemory(memory, &data, &size);
-        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-    }
-    FreeImage_CloseMemory(memory);
-    FreeImage_Unload(bitmap);
-    return bytes;
+    return FuzzSavedAndUnloaded(bitmap, format, flags);
 }
 
 int ExtensionIndex(const char* extension)

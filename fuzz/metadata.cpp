@@ -43,18 +43,7 @@ QByteArray Saved(FREE_IMAGE_FORMAT format, bool withProfile)
         QByteArray profile = QByteArray("\0\0\0\x80", 4) + QByteArray(124, 'p');
         FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
     }
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    QByteArray bytes;
-    if (FreeImage_SaveToMemory(format, bitmap, memory, 0))
-    {
-        BYTE* data = nullptr;
-        DWORD size = 0;
-        FreeImage_AcquireMemory(memory, &data, &size);
-        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-    }
-    FreeImage_CloseMemory(memory);
-    FreeImage_Unload(bitmap);
-    return bytes;
+    return FuzzSavedAndUnloaded(bitmap, format, 0);
 }
 
 // The EXIF of a camera: make, orientation and 240 dpi in the main directory, `makeCount` the make's
