@@ -861,9 +861,10 @@ FIBITMAP* CImageWriter::loadMetadataSource(const QString& targetName, const QStr
     for (const char* extension : {".ppm", ".pfm", ".exr", ".hdr"})
         if (EndsWith(targetName, extension)) return nullptr;
     if (sourcePath.isEmpty()) return nullptr;
+    // The end may come while the helper finds the file's type as well as during its load.
     const int format = FindReadableFormat(sourcePath);
-    if (format == FIF_UNKNOWN) return nullptr;
-    FIBITMAP* bitmap = LoadFiBitmapU(format, sourcePath, format == FIF_RAW ? RAW_PREVIEW : 0);
+    FIBITMAP* bitmap =
+        format == FIF_UNKNOWN ? nullptr : LoadFiBitmapU(format, sourcePath, format == FIF_RAW ? RAW_PREVIEW : 0);
     t_metadataReadEnded = !bitmap && LastImageLoadProblem() == ImageLoadProblem::Ended;
     if (bitmap && MP_UI_GetVerbose())
         std::printf("Load Master to CloneMetaData: %s\n", sourcePath.toLocal8Bit().constData());

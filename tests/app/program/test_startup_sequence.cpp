@@ -543,19 +543,16 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     picture.fill(qRgb(10, 200, 30));
     const QString photo = m_tmp.path() + "/hang.png";
     ASSERT_TRUE(picture.save(photo, "PNG"));
-    m_environment.insert("LD_PRELOAD", VELORIN_HANG_LOAD);
-    // A sanitizer's runtime would otherwise refuse a library loaded before it.
-    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-    m_environment.insert("ASAN_OPTIONS",
-                         (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+    // The decode seam hangs the helper on this file, as FreeImage's reader spins on some broken files.
+    m_environment.insert("VELORIN_DECODE_FAULT", "hang:hang.png");
     auto program = start({photo});
     m_environment.clear();
     QElapsedTimer waited;
     waited.start();
-    while (!TestSupport::ErrorOutput(*program).contains("hanging load of hang.png") &&
+    while ((!startupLog().contains("Command Line Load:") || TestSupport::DecodeHelpersOf(program->processId()).isEmpty()) &&
            program->state() == QProcess::Running && waited.elapsed() < 60000)
         program->waitForFinished(50);
-    ASSERT_TRUE(TestSupport::ErrorOutput(*program).contains("hanging load")) << startupLog().toStdString();
+    ASSERT_FALSE(TestSupport::DecodeHelpersOf(program->processId()).isEmpty()) << startupLog().toStdString();
     EXPECT_FALSE(program->waitForFinished(3000)) << "the load did not hang";
     ASSERT_FALSE(InstanceFiles(m_tmp.path()).isEmpty()) << "no single-instance files to check";
     const QList<qint64> helpers = TestSupport::DecodeHelpersOf(program->processId());
