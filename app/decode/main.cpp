@@ -29,6 +29,7 @@ extern "C" const char* __asan_default_options()
 // shared pages: the allocator keeps one budget for both, the limit it found, by lowering the data
 // limit by its blocks. It runs inside malloc: no call here allocates.
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -60,6 +61,7 @@ struct SBlock
     std::size_t head = 0;
     int fd = -1;
     bool taken = false; // its descriptor went to the program: closing it is the taker's
+    bool dying = false; // freed, its pages not yet given back (the reaper's)
 };
 
 SBlock g_blocks[kSlots];
@@ -69,6 +71,9 @@ rlim_t g_budget = RLIM_INFINITY;
 rlim_t g_setLimit = RLIM_INFINITY;
 // Large blocks alive: every other free passes by without the lock while there are none.
 std::atomic<int> g_live{0};
+// Freed large blocks the reaper thread has still to give back, and whether it runs.
+std::atomic<int> g_dying{0};
+std::atomic<bool> g_reaping{false};
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
 
 struct SLock
@@ -138,21 +143,34 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     }
     const std::size_t length = (head + size + kPage - 1) / kPage * kPage;
     int slot = -1;
+    for (bool waited = false;; waited = true)
     {
-        const SLock lock;
-        for (int i = 0; i < kSlots && slot < 0; ++i)
-            if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
-        if (slot < 0)
+        int dying = 0;
         {
-            *fallback = true;
-            return nullptr;
+            const SLock lock;
+            slot = -1;
+            for (int i = 0; i < kSlots && slot < 0; ++i)
+                if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
+            if (slot < 0)
+            {
+                *fallback = true;
+                return nullptr;
+            }
+            if (Reserve(length))
+            {
+                g_blocks[slot].fd = -2; // reserved
+                break;
+            }
+            dying = g_dying.load();
         }
-        if (!Reserve(length))
+        if (dying == 0 || waited)
         {
             errno = ENOMEM;
             return nullptr;
         }
-        g_blocks[slot].fd = -2; // reserved
+        // Blocks freed a moment ago count until the reaper has given their pages back.
+        while ((dying = g_dying.load()) != 0)
+            g_dying.wait(dying);
     }
     const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     void* base = MAP_FAILED;
@@ -175,22 +193,80 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     return static_cast<char*>(base) + head;
 }
 
-// True when the block was one of the large ones (and is gone now).
+// Unmaps a freed block and gives its bytes back to the budget.
+void GiveBack(int slot)
+{
+    const SBlock gone = g_blocks[slot];
+    munmap(gone.base, gone.length);
+    if (!gone.taken) close(gone.fd);
+    const SLock lock;
+    Release(gone.length);
+    g_blocks[slot] = SBlock();
+    g_live.fetch_sub(1);
+}
+
+// Gives freed blocks back beside the decoding: the pages of a picture's block take as long to return
+// as a good part of the decode, and the next file need not wait for them.
+void* Reap(void*)
+{
+    for (;;)
+    {
+        const int dying = g_dying.load();
+        if (dying == 0)
+        {
+            g_dying.wait(0);
+            continue;
+        }
+        int slot = -1;
+        {
+            const SLock lock;
+            for (int i = 0; i < kSlots && slot < 0; ++i)
+                if (g_blocks[i].dying) slot = i;
+        }
+        if (slot >= 0) GiveBack(slot);
+        g_dying.fetch_sub(1);
+        g_dying.notify_all();
+    }
+}
+
+// The reaper starts once, from the serving thread after a decode: the helper's confinement holds
+// only for the threads started after it. Until then a freed block goes back at once.
+void StartReaper()
+{
+    if (g_reaping.load()) return;
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    pthread_attr_setstacksize(&attributes, std::size_t(64) << 10);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, Reap, nullptr) == 0) g_reaping = true;
+    pthread_attr_destroy(&attributes);
+}
+
+// True when the block was one of the large ones (and is gone now, or is the reaper's).
 bool FreeLarge(void* block)
 {
     if (g_live.load() == 0) return false;
-    const SLock lock;
-    for (SBlock& b : g_blocks)
-        if (b.base && b.base + b.head == block)
+    int slot = -1;
+    bool reaped = false;
+    {
+        const SLock lock;
+        for (int i = 0; i < kSlots && slot < 0; ++i)
+            if (g_blocks[i].base && !g_blocks[i].dying && g_blocks[i].base + g_blocks[i].head == block)
+                slot = i;
+        if (slot < 0) return false;
+        reaped = g_reaping.load();
+        if (reaped)
         {
-            munmap(b.base, b.length);
-            if (!b.taken) close(b.fd);
-            Release(b.length);
-            b = SBlock();
-            g_live.fetch_sub(1);
-            return true;
+            g_blocks[slot].dying = true;
+            g_dying.fetch_add(1);
         }
-    return false;
+    }
+    if (reaped)
+        g_dying.notify_all();
+    else
+        GiveBack(slot);
+    return true;
 }
 
 // The usable bytes of a large block; 0 for any other.
@@ -199,7 +275,7 @@ std::size_t LargeSize(const void* block)
     if (g_live.load() == 0) return 0;
     const SLock lock;
     for (const SBlock& b : g_blocks)
-        if (b.base && b.base + b.head == block) return b.length - b.head;
+        if (b.base && !b.dying && b.base + b.head == block) return b.length - b.head;
     return 0;
 }
 
@@ -220,10 +296,12 @@ void* Allocate(std::size_t size, std::size_t alignment)
 
 int TakePixels(const void* bits, std::size_t bytes, std::size_t* offset)
 {
+    StartReaper();
     const SLock lock;
     const char* at = static_cast<const char*>(bits);
     for (SBlock& b : g_blocks)
-        if (b.base && at >= b.base && bytes <= b.length && std::size_t(at - b.base) <= b.length - bytes)
+        if (b.base && !b.dying && at >= b.base && bytes <= b.length &&
+            std::size_t(at - b.base) <= b.length - bytes)
         {
             b.taken = true;
             *offset = std::size_t(at - b.base);
