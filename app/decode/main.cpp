@@ -28,6 +28,7 @@ extern "C" const char* __asan_default_options()
 // maps the same pages. Smaller blocks stay with the C library. The kernel's data limit does not count
 // shared pages: the allocator keeps one budget for both, the limit it found, by lowering the data
 // limit by its blocks. It runs inside malloc: no call here allocates.
+#include <fcntl.h>
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -53,6 +54,8 @@ constexpr std::size_t kLargeBytes = std::size_t(8) << 20;
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kPopulatedBytes = std::size_t(512) << 20;
 constexpr int kSlots = 256;
+// The most a spare block (below) may hold while the helper waits.
+constexpr std::size_t kSpareBytes = std::size_t(128) << 20;
 
 struct SBlock
 {
@@ -74,6 +77,14 @@ std::atomic<int> g_live{0};
 // Freed large blocks the reaper thread has still to give back, and whether it runs.
 std::atomic<int> g_dying{0};
 std::atomic<bool> g_reaping{false};
+// Counts what the reaper has to look at: a block freed, another size of picture.
+std::atomic<unsigned> g_work{0};
+// The pages of a new block of the size the last picture had, which the reaper allocates while the
+// program takes that picture: the next picture of a batch needs not wait for them. Counted against
+// the budget; under the lock.
+int g_spareFd = -1;
+std::size_t g_spareLength = 0;
+std::size_t g_spareWanted = 0;
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
 
 struct SLock
@@ -143,9 +154,13 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     }
     const std::size_t length = (head + size + kPage - 1) / kPage * kPage;
     int slot = -1;
-    for (bool waited = false;; waited = true)
+    int spare = -1;
+    bool waited = false;
+    for (;;)
     {
         int dying = 0;
+        int dropped = -1;
+        std::size_t droppedLength = 0;
         {
             const SLock lock;
             slot = -1;
@@ -156,12 +171,34 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
                 *fallback = true;
                 return nullptr;
             }
+            if (g_spareFd >= 0 && g_spareLength == length)
+            {
+                spare = g_spareFd;
+                g_spareFd = -1;
+                g_blocks[slot].fd = -2;
+                break;
+            }
             if (Reserve(length))
             {
                 g_blocks[slot].fd = -2; // reserved
                 break;
             }
             dying = g_dying.load();
+            // A spare of another size gives way to what a decode needs.
+            if (g_spareFd >= 0)
+            {
+                dropped = g_spareFd;
+                droppedLength = g_spareLength;
+                g_spareFd = -1;
+                g_spareWanted = 0;
+            }
+        }
+        if (dropped >= 0)
+        {
+            close(dropped);
+            const SLock lock;
+            Release(droppedLength);
+            continue;
         }
         if (dying == 0 || waited)
         {
@@ -171,10 +208,11 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
         // Blocks freed a moment ago count until the reaper has given their pages back.
         while ((dying = g_dying.load()) != 0)
             g_dying.wait(dying);
+        waited = true;
     }
-    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    const int fd = spare >= 0 ? spare : memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     void* base = MAP_FAILED;
-    if (fd >= 0 && ftruncate(fd, off_t(length)) == 0)
+    if (fd >= 0 && (spare >= 0 || ftruncate(fd, off_t(length)) == 0))
         // All pages of a picture's size at once: a fault for each would cost more than the decode's
         // own use of them. A block beyond any sound picture's takes its pages as it is used.
         base = mmap(nullptr, length, PROT_READ | PROT_WRITE,
@@ -207,25 +245,65 @@ void GiveBack(int slot)
 
 // Gives freed blocks back beside the decoding: the pages of a picture's block take as long to return
 // as a good part of the decode, and the next file need not wait for them.
+// Makes the spare block the last picture asks for, after giving back one of another size.
+void PrepareSpare()
+{
+    int stale = -1;
+    std::size_t staleLength = 0;
+    std::size_t wanted = 0;
+    {
+        const SLock lock;
+        wanted = g_spareWanted;
+        if (g_spareFd >= 0 && g_spareLength != wanted)
+        {
+            stale = g_spareFd;
+            staleLength = g_spareLength;
+            g_spareFd = -1;
+        }
+        else if (g_spareFd >= 0)
+            wanted = 0;
+        if (wanted > 0 && !Reserve(wanted)) wanted = 0;
+    }
+    if (stale >= 0)
+    {
+        close(stale);
+        const SLock lock;
+        Release(staleLength);
+    }
+    if (wanted == 0) return;
+    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    const bool made = fd >= 0 && ftruncate(fd, off_t(wanted)) == 0 && fallocate(fd, 0, 0, off_t(wanted)) == 0;
+    if (!made && fd >= 0) close(fd);
+    const SLock lock;
+    if (made && g_spareFd < 0)
+    {
+        g_spareFd = fd;
+        g_spareLength = wanted;
+        return;
+    }
+    if (made) close(fd);
+    Release(wanted);
+}
+
 void* Reap(void*)
 {
     for (;;)
     {
-        const int dying = g_dying.load();
-        if (dying == 0)
+        const unsigned seen = g_work.load();
+        while (g_dying.load() != 0)
         {
-            g_dying.wait(0);
-            continue;
+            int slot = -1;
+            {
+                const SLock lock;
+                for (int i = 0; i < kSlots && slot < 0; ++i)
+                    if (g_blocks[i].dying) slot = i;
+            }
+            if (slot >= 0) GiveBack(slot);
+            g_dying.fetch_sub(1);
+            g_dying.notify_all();
         }
-        int slot = -1;
-        {
-            const SLock lock;
-            for (int i = 0; i < kSlots && slot < 0; ++i)
-                if (g_blocks[i].dying) slot = i;
-        }
-        if (slot >= 0) GiveBack(slot);
-        g_dying.fetch_sub(1);
-        g_dying.notify_all();
+        PrepareSpare();
+        if (g_work.load() == seen) g_work.wait(seen);
     }
 }
 
@@ -263,7 +341,10 @@ bool FreeLarge(void* block)
         }
     }
     if (reaped)
-        g_dying.notify_all();
+    {
+        g_work.fetch_add(1);
+        g_work.notify_one();
+    }
     else
         GiveBack(slot);
     return true;
@@ -297,17 +378,24 @@ void* Allocate(std::size_t size, std::size_t alignment)
 int TakePixels(const void* bits, std::size_t bytes, std::size_t* offset)
 {
     StartReaper();
-    const SLock lock;
-    const char* at = static_cast<const char*>(bits);
-    for (SBlock& b : g_blocks)
-        if (b.base && !b.dying && at >= b.base && bytes <= b.length &&
-            std::size_t(at - b.base) <= b.length - bytes)
-        {
-            b.taken = true;
-            *offset = std::size_t(at - b.base);
-            return b.fd;
-        }
-    return -1;
+    int fd = -1;
+    {
+        const SLock lock;
+        const char* at = static_cast<const char*>(bits);
+        for (SBlock& b : g_blocks)
+            if (b.base && !b.dying && at >= b.base && bytes <= b.length &&
+                std::size_t(at - b.base) <= b.length - bytes)
+            {
+                b.taken = true;
+                *offset = std::size_t(at - b.base);
+                fd = b.fd;
+                g_spareWanted = b.length <= kSpareBytes ? b.length : 0;
+                break;
+            }
+    }
+    g_work.fetch_add(1);
+    g_work.notify_one();
+    return fd;
 }
 } // namespace
 
