@@ -85,6 +85,10 @@ std::atomic<unsigned> g_work{0};
 int g_spareFd = -1;
 std::size_t g_spareLength = 0;
 std::size_t g_spareWanted = 0;
+// The length of the spare the reaper is making now (under the lock), and a count of the spares it
+// finished: a decode that wants one of that length waits for it rather than make its pages twice.
+std::size_t g_spareMaking = 0;
+std::atomic<unsigned> g_sparesMade{0};
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
 
 struct SLock
@@ -159,6 +163,8 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     for (;;)
     {
         int dying = 0;
+        unsigned spareMade = 0;
+        bool waitSpare = false;
         int dropped = -1;
         std::size_t droppedLength = 0;
         {
@@ -178,20 +184,33 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
                 g_blocks[slot].fd = -2;
                 break;
             }
-            if (Reserve(length))
+            if (g_spareMaking == length)
+            {
+                waitSpare = true;
+                spareMade = g_sparesMade.load();
+            }
+            else if (Reserve(length))
             {
                 g_blocks[slot].fd = -2; // reserved
                 break;
             }
-            dying = g_dying.load();
-            // A spare of another size gives way to what a decode needs.
-            if (g_spareFd >= 0)
+            else
             {
-                dropped = g_spareFd;
-                droppedLength = g_spareLength;
-                g_spareFd = -1;
-                g_spareWanted = 0;
+                dying = g_dying.load();
+                // A spare of another size gives way to what a decode needs.
+                if (g_spareFd >= 0)
+                {
+                    dropped = g_spareFd;
+                    droppedLength = g_spareLength;
+                    g_spareFd = -1;
+                    g_spareWanted = 0;
+                }
             }
+        }
+        if (waitSpare)
+        {
+            g_sparesMade.wait(spareMade);
+            continue;
         }
         if (dropped >= 0)
         {
@@ -263,6 +282,7 @@ void PrepareSpare()
         else if (g_spareFd >= 0)
             wanted = 0;
         if (wanted > 0 && !Reserve(wanted)) wanted = 0;
+        g_spareMaking = wanted;
     }
     if (stale >= 0)
     {
@@ -274,15 +294,22 @@ void PrepareSpare()
     const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     const bool made = fd >= 0 && ftruncate(fd, off_t(wanted)) == 0 && fallocate(fd, 0, 0, off_t(wanted)) == 0;
     if (!made && fd >= 0) close(fd);
-    const SLock lock;
-    if (made && g_spareFd < 0)
     {
-        g_spareFd = fd;
-        g_spareLength = wanted;
-        return;
+        const SLock lock;
+        g_spareMaking = 0;
+        if (made && g_spareFd < 0)
+        {
+            g_spareFd = fd;
+            g_spareLength = wanted;
+        }
+        else
+        {
+            if (made) close(fd);
+            Release(wanted);
+        }
     }
-    if (made) close(fd);
-    Release(wanted);
+    g_sparesMade.fetch_add(1);
+    g_sparesMade.notify_all();
 }
 
 void* Reap(void*)
