@@ -636,6 +636,9 @@ bool ConfineHelper()
     list.AllowWhen(SYS_tkill, 0, {self});
     // Its own limits (pid 0 or its own), and of prctl only what the limits and thread names use.
     list.AllowWhen(SYS_prlimit64, 0, {0, self});
+    // Of fallocate only the plain allocation, which the allocator's spare block of shared memory
+    // takes its pages with (a descriptor the program lent is read-only).
+    list.AllowWhen(SYS_fallocate, 1, {0});
     list.AllowWhen(SYS_prctl, 0, {PR_SET_DUMPABLE, PR_GET_DUMPABLE, PR_SET_NAME, PR_GET_NAME});
     // Of fcntl what descriptors, their flags and the seals of shared memory need; not the owner of a
     // descriptor's signals (F_SETOWN), through which it could signal another process.

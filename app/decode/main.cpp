@@ -28,7 +28,9 @@ extern "C" const char* __asan_default_options()
 // maps the same pages. Smaller blocks stay with the C library. The kernel's data limit does not count
 // shared pages: the allocator keeps one budget for both, the limit it found, by lowering the data
 // limit by its blocks. It runs inside malloc: no call here allocates.
+#include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -52,6 +54,8 @@ constexpr std::size_t kLargeBytes = std::size_t(8) << 20;
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kPopulatedBytes = std::size_t(512) << 20;
 constexpr int kSlots = 256;
+// The most a spare block (below) may hold while the helper waits.
+constexpr std::size_t kSpareBytes = std::size_t(128) << 20;
 
 struct SBlock
 {
@@ -60,6 +64,7 @@ struct SBlock
     std::size_t head = 0;
     int fd = -1;
     bool taken = false; // its descriptor went to the program: closing it is the taker's
+    bool dying = false; // freed, its pages not yet given back (the reaper's)
 };
 
 SBlock g_blocks[kSlots];
@@ -69,6 +74,21 @@ rlim_t g_budget = RLIM_INFINITY;
 rlim_t g_setLimit = RLIM_INFINITY;
 // Large blocks alive: every other free passes by without the lock while there are none.
 std::atomic<int> g_live{0};
+// Freed large blocks the reaper thread has still to give back, and whether it runs.
+std::atomic<int> g_dying{0};
+std::atomic<bool> g_reaping{false};
+// Counts what the reaper has to look at: a block freed, another size of picture.
+std::atomic<unsigned> g_work{0};
+// The pages of a new block of the size the last picture had, which the reaper allocates while the
+// program takes that picture: the next picture of a batch needs not wait for them. Counted against
+// the budget; under the lock.
+int g_spareFd = -1;
+std::size_t g_spareLength = 0;
+std::size_t g_spareWanted = 0;
+// The length of the spare the reaper is making now (under the lock), and a count of the spares it
+// finished: a decode that wants one of that length waits for it rather than make its pages twice.
+std::size_t g_spareMaking = 0;
+std::atomic<unsigned> g_sparesMade{0};
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
 
 struct SLock
@@ -138,25 +158,80 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     }
     const std::size_t length = (head + size + kPage - 1) / kPage * kPage;
     int slot = -1;
+    int spare = -1;
+    bool waited = false;
+    for (;;)
     {
-        const SLock lock;
-        for (int i = 0; i < kSlots && slot < 0; ++i)
-            if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
-        if (slot < 0)
+        int dying = 0;
+        unsigned spareMade = 0;
+        bool waitSpare = false;
+        int dropped = -1;
+        std::size_t droppedLength = 0;
         {
-            *fallback = true;
-            return nullptr;
+            const SLock lock;
+            slot = -1;
+            for (int i = 0; i < kSlots && slot < 0; ++i)
+                if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
+            if (slot < 0)
+            {
+                *fallback = true;
+                return nullptr;
+            }
+            if (g_spareFd >= 0 && g_spareLength == length)
+            {
+                spare = g_spareFd;
+                g_spareFd = -1;
+                g_blocks[slot].fd = -2;
+                break;
+            }
+            if (g_spareMaking == length)
+            {
+                waitSpare = true;
+                spareMade = g_sparesMade.load();
+            }
+            else if (Reserve(length))
+            {
+                g_blocks[slot].fd = -2; // reserved
+                break;
+            }
+            else
+            {
+                dying = g_dying.load();
+                // A spare of another size gives way to what a decode needs.
+                if (g_spareFd >= 0)
+                {
+                    dropped = g_spareFd;
+                    droppedLength = g_spareLength;
+                    g_spareFd = -1;
+                    g_spareWanted = 0;
+                }
+            }
         }
-        if (!Reserve(length))
+        if (waitSpare)
+        {
+            g_sparesMade.wait(spareMade);
+            continue;
+        }
+        if (dropped >= 0)
+        {
+            close(dropped);
+            const SLock lock;
+            Release(droppedLength);
+            continue;
+        }
+        if (dying == 0 || waited)
         {
             errno = ENOMEM;
             return nullptr;
         }
-        g_blocks[slot].fd = -2; // reserved
+        // Blocks freed a moment ago count until the reaper has given their pages back.
+        while ((dying = g_dying.load()) != 0)
+            g_dying.wait(dying);
+        waited = true;
     }
-    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    const int fd = spare >= 0 ? spare : memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     void* base = MAP_FAILED;
-    if (fd >= 0 && ftruncate(fd, off_t(length)) == 0)
+    if (fd >= 0 && (spare >= 0 || ftruncate(fd, off_t(length)) == 0))
         // All pages of a picture's size at once: a fault for each would cost more than the decode's
         // own use of them. A block beyond any sound picture's takes its pages as it is used.
         base = mmap(nullptr, length, PROT_READ | PROT_WRITE,
@@ -175,22 +250,131 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     return static_cast<char*>(base) + head;
 }
 
-// True when the block was one of the large ones (and is gone now).
+// Unmaps a freed block and gives its bytes back to the budget.
+void GiveBack(int slot)
+{
+    const SBlock gone = g_blocks[slot];
+    munmap(gone.base, gone.length);
+    if (!gone.taken) close(gone.fd);
+    const SLock lock;
+    Release(gone.length);
+    g_blocks[slot] = SBlock();
+    g_live.fetch_sub(1);
+}
+
+// Gives freed blocks back beside the decoding: the pages of a picture's block take as long to return
+// as a good part of the decode, and the next file need not wait for them.
+// Makes the spare block the last picture asks for, after giving back one of another size.
+void PrepareSpare()
+{
+    int stale = -1;
+    std::size_t staleLength = 0;
+    std::size_t wanted = 0;
+    {
+        const SLock lock;
+        wanted = g_spareWanted;
+        if (g_spareFd >= 0 && g_spareLength != wanted)
+        {
+            stale = g_spareFd;
+            staleLength = g_spareLength;
+            g_spareFd = -1;
+        }
+        else if (g_spareFd >= 0)
+            wanted = 0;
+        if (wanted > 0 && !Reserve(wanted)) wanted = 0;
+        g_spareMaking = wanted;
+    }
+    if (stale >= 0)
+    {
+        close(stale);
+        const SLock lock;
+        Release(staleLength);
+    }
+    if (wanted == 0) return;
+    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    const bool made = fd >= 0 && ftruncate(fd, off_t(wanted)) == 0 && fallocate(fd, 0, 0, off_t(wanted)) == 0;
+    if (!made && fd >= 0) close(fd);
+    {
+        const SLock lock;
+        g_spareMaking = 0;
+        if (made && g_spareFd < 0)
+        {
+            g_spareFd = fd;
+            g_spareLength = wanted;
+        }
+        else
+        {
+            if (made) close(fd);
+            Release(wanted);
+        }
+    }
+    g_sparesMade.fetch_add(1);
+    g_sparesMade.notify_all();
+}
+
+void* Reap(void*)
+{
+    for (;;)
+    {
+        const unsigned seen = g_work.load();
+        while (g_dying.load() != 0)
+        {
+            int slot = -1;
+            {
+                const SLock lock;
+                for (int i = 0; i < kSlots && slot < 0; ++i)
+                    if (g_blocks[i].dying) slot = i;
+            }
+            if (slot >= 0) GiveBack(slot);
+            g_dying.fetch_sub(1);
+            g_dying.notify_all();
+        }
+        PrepareSpare();
+        if (g_work.load() == seen) g_work.wait(seen);
+    }
+}
+
+// The reaper starts once, from the serving thread after a decode: the helper's confinement holds
+// only for the threads started after it. Until then a freed block goes back at once.
+void StartReaper()
+{
+    if (g_reaping.load()) return;
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    pthread_attr_setstacksize(&attributes, std::size_t(64) << 10);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, Reap, nullptr) == 0) g_reaping = true;
+    pthread_attr_destroy(&attributes);
+}
+
+// True when the block was one of the large ones (and is gone now, or is the reaper's).
 bool FreeLarge(void* block)
 {
     if (g_live.load() == 0) return false;
-    const SLock lock;
-    for (SBlock& b : g_blocks)
-        if (b.base && b.base + b.head == block)
+    int slot = -1;
+    bool reaped = false;
+    {
+        const SLock lock;
+        for (int i = 0; i < kSlots && slot < 0; ++i)
+            if (g_blocks[i].base && !g_blocks[i].dying && g_blocks[i].base + g_blocks[i].head == block)
+                slot = i;
+        if (slot < 0) return false;
+        reaped = g_reaping.load();
+        if (reaped)
         {
-            munmap(b.base, b.length);
-            if (!b.taken) close(b.fd);
-            Release(b.length);
-            b = SBlock();
-            g_live.fetch_sub(1);
-            return true;
+            g_blocks[slot].dying = true;
+            g_dying.fetch_add(1);
         }
-    return false;
+    }
+    if (reaped)
+    {
+        g_work.fetch_add(1);
+        g_work.notify_one();
+    }
+    else
+        GiveBack(slot);
+    return true;
 }
 
 // The usable bytes of a large block; 0 for any other.
@@ -199,7 +383,7 @@ std::size_t LargeSize(const void* block)
     if (g_live.load() == 0) return 0;
     const SLock lock;
     for (const SBlock& b : g_blocks)
-        if (b.base && b.base + b.head == block) return b.length - b.head;
+        if (b.base && !b.dying && b.base + b.head == block) return b.length - b.head;
     return 0;
 }
 
@@ -220,16 +404,25 @@ void* Allocate(std::size_t size, std::size_t alignment)
 
 int TakePixels(const void* bits, std::size_t bytes, std::size_t* offset)
 {
-    const SLock lock;
-    const char* at = static_cast<const char*>(bits);
-    for (SBlock& b : g_blocks)
-        if (b.base && at >= b.base && bytes <= b.length && std::size_t(at - b.base) <= b.length - bytes)
-        {
-            b.taken = true;
-            *offset = std::size_t(at - b.base);
-            return b.fd;
-        }
-    return -1;
+    StartReaper();
+    int fd = -1;
+    {
+        const SLock lock;
+        const char* at = static_cast<const char*>(bits);
+        for (SBlock& b : g_blocks)
+            if (b.base && !b.dying && at >= b.base && bytes <= b.length &&
+                std::size_t(at - b.base) <= b.length - bytes)
+            {
+                b.taken = true;
+                *offset = std::size_t(at - b.base);
+                fd = b.fd;
+                g_spareWanted = b.length <= kSpareBytes ? b.length : 0;
+                break;
+            }
+    }
+    g_work.fetch_add(1);
+    g_work.notify_one();
+    return fd;
 }
 } // namespace
 
