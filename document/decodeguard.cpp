@@ -513,6 +513,13 @@ Platform::CHelperPool& Pool()
     return pool;
 }
 
+// A helper that did not answer: the program's end took it away, it ran out of time, or it died.
+DecodeFault FaultOf(Platform::HelperOutcome outcome)
+{
+    if (Platform::CaughtTerminationSignal() != 0) return DecodeFault::Ended;
+    return outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut : DecodeFault::Crashed;
+}
+
 FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, DecodeFault* fault)
 {
     Platform::CDescriptor bytes;
@@ -547,9 +554,7 @@ FIBITMAP* DecodeGuardedly(const SDecodeRequest& request, QStringList* messages, 
     }
     const auto failed = [fault](Platform::HelperOutcome outcome)
     {
-        *fault = Platform::CaughtTerminationSignal() != 0       ? DecodeFault::Ended
-                 : outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut
-                                                                : DecodeFault::Crashed;
+        *fault = FaultOf(outcome);
         return nullptr;
     };
     QByteArray answer;
@@ -615,7 +620,7 @@ QByteArray ReadGuardedly(GuardedRead kind, int format, const QString& path, cons
     const Platform::HelperOutcome outcome = helper.Ask(request, fd, milliseconds, &answer, &none);
     if (outcome != Platform::HelperOutcome::Answered)
     {
-        *fault = outcome == Platform::HelperOutcome::TimedOut ? DecodeFault::TimedOut : DecodeFault::Crashed;
+        *fault = FaultOf(outcome);
         return QByteArray();
     }
     return answer;
