@@ -623,6 +623,9 @@ bool ConfineHelper()
                     O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY));
     list.Allow(SYS_readlink);
     list.Allow(SYS_getdents64);
+    // The undefined-behaviour checks test whether memory can be read by writing it into a pipe.
+    list.Allow(SYS_pipe);
+    list.Allow(SYS_pipe2);
 #endif
     // Threads, and no other process: clone only with CLONE_THREAD and into no namespace; clone3
     // hides its flags in a structure and is answered as unknown, so that the C library takes clone.

@@ -527,7 +527,8 @@ TEST_F(DecodeGuardTest, TheTypeOfAFileIsFoundInTheHelperAsInThisProcess)
     for (int fif = 0; fif < FreeImage_GetFIFCount(); ++fif)
     {
         const auto format = FREE_IMAGE_FORMAT(fif);
-        if (!FreeImage_FIFSupportsWriting(format)) continue;
+        // JPEG XR's writer copies within overlapping memory; the stored JPEG XR pictures come below.
+        if (!FreeImage_FIFSupportsWriting(format) || format == FIF_JXR) continue;
         const int bpp = FreeImage_FIFSupportsExportBPP(format, 24) ? 24 : 8;
         if (!FreeImage_FIFSupportsExportBPP(format, bpp) && format != FIF_EXR && format != FIF_HDR &&
             format != FIF_PFM)
