@@ -15,11 +15,12 @@
 
 // The data limit would count the address sanitizer's shadow memory: in such a build the helper
 // bounds itself through the sanitizer, and an allocation it cannot have fails as it would under the
-// limit.
+// limit. Its blocks come zeroed, as the helper's own allocator gives them in other builds.
 extern "C" const char* __asan_default_options();
 extern "C" const char* __asan_default_options()
 {
-    return "hard_rss_limit_mb=3072:allocator_may_return_null=1:detect_leaks=0";
+    return "hard_rss_limit_mb=3072:allocator_may_return_null=1:detect_leaks=0:malloc_fill_byte=0:"
+           "max_malloc_fill_size=2147483647";
 }
 
 #if defined(__GLIBC__) && !defined(VELORIN_DECODE_SANITIZED)
