@@ -396,9 +396,7 @@ int FormatOf(const QString& path)
 
 SSourceMetadata ReadSourceMetadata(const QString& path)
 {
-    DecodeFault fault = DecodeFault::None;
-    return SourceMetadataOf(
-        ReadBehindGuard(GuardedRead::MetadataBlocks, FormatOf(path), path, nullptr, &fault));
+    return SourceMetadataOf(FileMetadata::ReadMetadataBlocks(path).blocks);
 }
 using FileMetadata::SResolution;
 
@@ -612,7 +610,16 @@ bool WriteTiffResolution(const QString& path, const SResolution& r)
 
 namespace FileMetadata
 {
-std::optional<SResolution> ReadResolution(const QString& path)
+SMetadataRead ReadMetadataBlocks(const QString& path)
+{
+    DecodeFault fault = DecodeFault::None;
+    SMetadataRead read;
+    read.blocks = ReadBehindGuard(GuardedRead::MetadataBlocks, FormatOf(path), path, nullptr, &fault);
+    read.ended = fault == DecodeFault::Ended;
+    return read;
+}
+
+std::optional<SResolution> ReadResolution(const QString& path, const SMetadataRead* read)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -620,7 +627,8 @@ std::optional<SResolution> ReadResolution(const QString& path)
     file.close();
     if (magic.startsWith("\x89PNG")) return PhysResolution(path);
     // A dropped EXIF block states nothing: the JFIF's density, or none.
-    if (auto exif = ExifResolution(ReadSourceMetadata(path).exif)) return exif;
+    if (auto exif = ExifResolution(read ? SourceMetadataOf(read->blocks).exif : ReadSourceMetadata(path).exif))
+        return exif;
     if (magic.startsWith("\xFF\xD8")) return JfifResolution(path);
     return std::nullopt;
 }
@@ -639,8 +647,8 @@ bool CanWriteInto(int freeImageFormat)
            freeImageFormat == FIF_JP2;
 }
 
-bool CopyInto(const QString& sourcePath, const QString& picturePath, const QString& outputPath,
-              const STargetFacts& facts)
+bool CopyInto(const SMetadataRead& sourceRead, const QString& picturePath, int pictureFormat,
+              const QString& outputPath, const STargetFacts& facts)
 {
     QFile pictureFile(picturePath);
     if (!pictureFile.open(QIODevice::ReadOnly)) return false;
@@ -650,10 +658,9 @@ bool CopyInto(const QString& sourcePath, const QString& picturePath, const QStri
 
     PrepareLibrary();
     // A source exiv2 cannot read still gives the program tags.
-    SSourceMetadata source = ReadSourceMetadata(sourcePath);
+    SSourceMetadata source = SourceMetadataOf(sourceRead.blocks);
     // What exiv2 makes of a block the loader found damaged would be the shells of its tags.
     if (facts.sourceExifDropped || source.exifDropped) source.exif.clear();
-    const int pictureFormat = FormatOf(picturePath);
 
     // Some maker notes cannot be written into another format; the rest of the EXIF still can.
     for (const bool withMakerNote : {true, false})
@@ -759,6 +766,11 @@ QByteArray MetadataBlocksOf(const QByteArray& file, int format)
 QByteArray ColourProfileOf(const QString& path)
 {
     return ReadSourceMetadata(path).icc;
+}
+
+QByteArray ColourProfileOf(const SMetadataRead& read)
+{
+    return SourceMetadataOf(read.blocks).icc;
 }
 
 std::pair<QString, QString> CameraOf(const QString& path)

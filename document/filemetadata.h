@@ -32,9 +32,20 @@ struct SResolution
 // What the writer states for a picture whose photo states no resolution, as for a new picture.
 constexpr double kNewPictureDpi = 72.0;
 
+// A photo's metadata as the decode helper read them, taken once before a save writes its result:
+// the helper is gone once the program's end has begun, and a read then would cost the result its
+// EXIF while the save went on.
+struct SMetadataRead
+{
+    QByteArray blocks;  // MetadataBlocksOf's answer; empty when the helper failed
+    bool ended = false; // the program's end took the helper away
+};
+SMetadataRead ReadMetadataBlocks(const QString& path);
+
 // The resolution the file states: its EXIF (or a TIFF's own) resolution tags, else a JPEG's JFIF
-// density or a PNG's pHYs chunk. Nothing when it states none or a value no picture has.
-std::optional<SResolution> ReadResolution(const QString& path);
+// density or a PNG's pHYs chunk. Nothing when it states none or a value no picture has. With
+// `read`, the EXIF comes from that read of the file instead of a new one.
+std::optional<SResolution> ReadResolution(const QString& path, const SMetadataRead* read = nullptr);
 
 // Writes the resolution into the fields of a written picture file that its encoder filled with dots
 // per inch: a JPEG's JFIF density and a PNG's pHYs chunk (TIFF and EXIF tags are written by the copy
@@ -62,9 +73,10 @@ bool CanWriteInto(int freeImageFormat);
 // program tags only. Tags that describe the source's pixels (size, strips, thumbnail, orientation,
 // colour layout) are not copied: the picture is the program's, already turned upright. The work
 // is done in memory and the output written with every write checked, so false means the output
-// is incomplete; the picture file is never changed.
-bool CopyInto(const QString& sourcePath, const QString& picturePath, const QString& outputPath,
-              const STargetFacts& facts);
+// is incomplete; the picture file is never changed. The picture is read as `pictureFormat`
+// (FreeImage's), the format it was written in.
+bool CopyInto(const SMetadataRead& source, const QString& picturePath, int pictureFormat,
+              const QString& outputPath, const STargetFacts& facts);
 
 // The source's EXIF as a copy would write it, placed in a small JPEG that holds nothing else, for
 // readers that take EXIF from JPEG files only (a RAW file's own directories). Empty when the source
@@ -80,6 +92,7 @@ QByteArray MetadataBlocksOf(const QByteArray& file, int format);
 
 // The colour profile the photo's file embeds (a PNG's iCCP too); empty for none.
 QByteArray ColourProfileOf(const QString& path);
+QByteArray ColourProfileOf(const SMetadataRead& read);
 
 // The make and model a photo's EXIF (a RAW file's main directory) names; empty where it names none.
 std::pair<QString, QString> CameraOf(const QString& path);

@@ -333,7 +333,7 @@ bool WriteFloatBranch(const QString& fileName, const SWorkImage& image, bool hdr
     SendProgressMessage(
         kStep, fileName + QLatin1Char(' ') + QCoreApplication::translate("HDRMainWindow", format->text), 0,
         0.5f);
-    if (metadata) CImageWriter::copyMasterMetadata(metadata, bitmap.get(), series, metadataSource);
+    if (metadata) CImageWriter::copyMasterMetadata(metadata, bitmap.get(), facts);
     int flags = 0;
     if (format->format == FIF_EXR) flags = EXR_NONE;
     if (format->format == FIF_TIFF) flags = ImageWriting::TiffFlags(CurrentOptionValues().tifCompression);
@@ -437,7 +437,7 @@ QString TemporaryNameFor(const QFileInfo& target)
 
 // The written picture with the source's metadata: the metadata goes into a second file, so a
 // failed metadata write leaves the picture as FreeImage wrote it. Answers the file to rename.
-QString WithFileMetadata(const QString& written, const QFileInfo& target, const QString& source,
+QString WithFileMetadata(const QString& written, int format, const QFileInfo& target, const QString& source,
                          FIBITMAP* bitmap, const ImageWriting::SSourceFacts& sourceFacts)
 {
     FileMetadata::STargetFacts facts;
@@ -454,7 +454,9 @@ QString WithFileMetadata(const QString& written, const QFileInfo& target, const 
     facts.originatingProgram = CImageWriter::originatingProgram();
     facts.programVersion = CImageWriter::programVersion();
     const QString copy = TemporaryNameFor(target);
-    if (FileMetadata::CopyInto(source, written, copy, facts) && Platform::SyncFile(copy))
+    const FileMetadata::SMetadataRead read =
+        sourceFacts.metadata ? *sourceFacts.metadata : FileMetadata::ReadMetadataBlocks(source);
+    if (FileMetadata::CopyInto(read, written, format, copy, facts) && Platform::SyncFile(copy))
     {
         QFile::remove(written);
         return copy;
@@ -692,7 +694,7 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
         QFile::remove(temporary);
         return false;
     }
-    if (copyMetadata) temporary = WithFileMetadata(temporary, target, metadataSource, bitmap, facts);
+    if (copyMetadata) temporary = WithFileMetadata(temporary, format, target, metadataSource, bitmap, facts);
     // rename() replaces the old file in one step, so readers see the old or the new file.
     const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(target.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0)
@@ -721,14 +723,42 @@ bool RefusedForEndedMetadataRead(const QString& fileName)
     return true;
 }
 
+// The file whose resolution a result states: the series' master's when there is one.
+QString ResolutionSourceOf(const QString& sourcePath, const CExposureSeries* series)
+{
+    const CExposure* master = series ? series->GetMaster() : nullptr;
+    return master && !master->GetFilePath().isEmpty() ? master->GetFilePath() : sourcePath;
+}
+
+FileMetadata::SResolution StatedOrNew(const std::optional<FileMetadata::SResolution>& stated)
+{
+    const double dpi = FileMetadata::kNewPictureDpi;
+    return stated.value_or(FileMetadata::SResolution{FileMetadata::SResolution::EUnit::Inch, dpi, dpi});
+}
+
 // Taken right after loadMetadataSource, whose load says whether the source's EXIF was left out.
+// Every read of the photo a save needs happens here, before anything is written: once the write
+// has begun, the program's end may take the helpers away, and the result would lose its metadata
+// while it still went out. A read the end cut short refuses the result (RefusedForEndedMetadataRead).
 SSourceFacts SourceFactsAfterLoad(FIBITMAP* metadata, const QString& sourcePath,
                                   const CExposureSeries* series)
 {
     SSourceFacts facts;
     if (!metadata) return facts;
     facts.exifDropped = LastImageLoadProblem() == ImageLoadProblem::ExifDropped;
-    facts.resolution = CImageWriter::resultResolution(sourcePath, series);
+    facts.metadata = FileMetadata::ReadMetadataBlocks(sourcePath);
+    const QString resolutionSource = ResolutionSourceOf(sourcePath, series);
+    if (resolutionSource.isEmpty())
+        facts.resolution = StatedOrNew(std::nullopt);
+    else if (resolutionSource == sourcePath)
+        facts.resolution = StatedOrNew(FileMetadata::ReadResolution(resolutionSource, &*facts.metadata));
+    else
+    {
+        const FileMetadata::SMetadataRead master = FileMetadata::ReadMetadataBlocks(resolutionSource);
+        facts.resolution = StatedOrNew(FileMetadata::ReadResolution(resolutionSource, &master));
+        t_metadataReadEnded = t_metadataReadEnded || master.ended;
+    }
+    t_metadataReadEnded = t_metadataReadEnded || facts.metadata->ended;
     return facts;
 }
 } // namespace
@@ -753,8 +783,8 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
         std::printf("CropData=NULL\n");
 
     Bitmap metadata(loadMetadataSource(fileName, metadataSource));
-    if (RefusedForEndedMetadataRead(fileName)) return false;
     const SSourceFacts facts = SourceFactsAfterLoad(metadata.get(), metadataSource, series);
+    if (RefusedForEndedMetadataRead(fileName)) return false;
     if (branch == EBranch::Float)
         return WriteFloatBranch(fileName, work, hdrSource, preparedFloat, cropData != nullptr, metadata.get(),
                                 metadataSource, facts, series);
@@ -787,7 +817,7 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
     SendProgressMessage(kStep,
                         fileName + QLatin1Char(' ') + QCoreApplication::translate("HDRMainWindow", info.text),
                         0, 0.5f);
-    if (metadata) copyMasterMetadata(metadata.get(), bitmap.get(), series, metadataSource);
+    if (metadata) copyMasterMetadata(metadata.get(), bitmap.get(), facts);
     if (info.thumbnail) AttachThumbnail(bitmap.get());
 
     const OptionValues options = CurrentOptionValues();
@@ -875,15 +905,24 @@ void CImageWriter::copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const 
                                       const QString& sourcePath)
 {
     if (!source || !target) return;
+    SSourceFacts facts;
+    if (!sourcePath.isEmpty()) facts.metadata = FileMetadata::ReadMetadataBlocks(sourcePath);
+    facts.resolution = resultResolution(sourcePath, series);
+    copyMasterMetadata(source, target, facts);
+}
+
+void CImageWriter::copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const SSourceFacts& facts)
+{
+    if (!source || !target) return;
     FreeImage_CloneMetadata(target, source);
     cloneICCProfile(source, target);
     // FreeImage's PNG reader leaves the iCCP out: the profile as the photo's metadata read found it.
-    if (!FreeImage_GetICCProfile(target)->data && !sourcePath.isEmpty())
+    if (!FreeImage_GetICCProfile(target)->data && facts.metadata)
     {
-        QByteArray profile = FileMetadata::ColourProfileOf(sourcePath);
+        QByteArray profile = FileMetadata::ColourProfileOf(*facts.metadata);
         if (!profile.isEmpty()) FreeImage_CreateICCProfile(target, profile.data(), long(profile.size()));
     }
-    setFiBitmapResolution(target, resultResolution(sourcePath, series));
+    setFiBitmapResolution(target, StatedOrNew(facts.resolution));
     setProgramVersionTags(target);
 }
 
@@ -892,12 +931,8 @@ FileMetadata::SResolution CImageWriter::resultResolution(const QString& sourcePa
 {
     // The file is read again: FreeImage's dots per metre cannot say "no unit", and a JFIF density
     // of none, 1:1 would come out as 1 dpi.
-    const CExposure* master = series ? series->GetMaster() : nullptr;
-    const QString path = master && !master->GetFilePath().isEmpty() ? master->GetFilePath() : sourcePath;
-    if (!path.isEmpty())
-        if (const auto stated = FileMetadata::ReadResolution(path)) return *stated;
-    const double dpi = FileMetadata::kNewPictureDpi;
-    return {FileMetadata::SResolution::EUnit::Inch, dpi, dpi};
+    const QString path = ResolutionSourceOf(sourcePath, series);
+    return StatedOrNew(path.isEmpty() ? std::nullopt : FileMetadata::ReadResolution(path));
 }
 
 void CImageWriter::setFiBitmapResolution(FIBITMAP* bitmap, const FileMetadata::SResolution& resolution)
@@ -980,8 +1015,8 @@ bool CImageWriter::writeExposureFile(const QString& fileName, const std::uint16_
         return false;
     }
     Bitmap metadata(loadMetadataSource(fileName, masterPath));
-    if (RefusedForEndedMetadataRead(fileName)) return false;
     const SSourceFacts facts = SourceFactsAfterLoad(metadata.get(), masterPath, series);
+    if (RefusedForEndedMetadataRead(fileName)) return false;
     Bitmap bitmap(eightBit ? FreeImage_Allocate(width, height, 32, 0, 0, 0)
                            : FreeImage_AllocateT(FIT_RGBA16, width, height, 64, 0, 0, 0));
     if (!bitmap)
@@ -1018,7 +1053,7 @@ bool CImageWriter::writeExposureFile(const QString& fileName, const std::uint16_
             }
         }
     }
-    copyMasterMetadata(metadata.get(), bitmap.get(), series, masterPath);
+    copyMasterMetadata(metadata.get(), bitmap.get(), facts);
     const bool saved = SaveFiBitmapReplacing(FIF_TIFF, bitmap.get(), fileName, TIFF_NONE,
                                              metadata ? masterPath : QString(), facts);
     if (!saved) ReportResult(false, fileName);

@@ -22,6 +22,10 @@
 struct FIBITMAP;
 struct SCropData;
 class CExposureSeries;
+namespace ImageWriting
+{
+struct SSourceFacts;
+}
 
 class CImageWriter
 {
@@ -51,6 +55,8 @@ public:
     // target; nothing when either bitmap is null.
     static void copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const CExposureSeries* series,
                                    const QString& sourcePath = QString());
+    // The same with the source's metadata and resolution as read before the write (facts).
+    static void copyMasterMetadata(FIBITMAP* source, FIBITMAP* target, const ImageWriting::SSourceFacts& facts);
     // The resolution a result states: what the file of the series' master states when there is one,
     // else what the file at sourcePath states, else a new picture's (72 dpi).
     static FileMetadata::SResolution resultResolution(const QString& sourcePath,
@@ -130,6 +136,8 @@ struct SSourceFacts
 {
     // the resolution the file states, in its unit; none takes the bitmap's dots per inch
     std::optional<FileMetadata::SResolution> resolution;
+    // the source's metadata as read before the write; none: the copy reads them itself
+    std::optional<FileMetadata::SMetadataRead> metadata;
     bool exifDropped = false; // the source's EXIF was damaged and left out when it was opened
 };
 

@@ -137,7 +137,9 @@ void FuzzOne(const QByteArray& input)
     FileMetadata::STargetFacts facts;
     facts.width = 8;
     facts.height = 8;
-    facts.resolution = FileMetadata::ReadResolution(photo);
-    FileMetadata::CopyInto(photo, FuzzFolder() + QStringLiteral("written.jpg"),
+    const FileMetadata::SMetadataRead read = FileMetadata::ReadMetadataBlocks(photo);
+    facts.resolution = FileMetadata::ReadResolution(photo, &read);
+    FileMetadata::ColourProfileOf(read);
+    FileMetadata::CopyInto(read, FuzzFolder() + QStringLiteral("written.jpg"), FIF_JPEG,
                            FuzzFolder() + QStringLiteral("copy.jpg"), facts);
 }
