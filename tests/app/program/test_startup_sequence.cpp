@@ -641,21 +641,29 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
         m_environment.clear();
         QElapsedTimer waited;
         waited.start();
-        const auto written = [&]
-        { return QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(); };
-        // The undisturbed run is over once both results are in place; the other ends by itself.
-        while (program->state() == QProcess::Running && waited.elapsed() < 120000 &&
-               (sigterm || written() < 2))
+        // The undisturbed run is over once both results are in place under their names (a result
+        // is renamed into place whole; its temporary file counts for nothing); the other ends by itself.
+        const auto bothInPlace = [&]
+        {
+            return std::all_of(results.begin(), results.end(),
+                               [&](const QString& name) { return QFileInfo::exists(target + "/" + name); });
+        };
+        while (program->state() == QProcess::Running && waited.elapsed() < 120000 && (sigterm || !bothInPlace()))
             program->waitForFinished(100);
-        if (!sigterm) EXPECT_EQ(written(), 2) << TestSupport::HowItEnded(*program);
-        if (!sigterm) EXPECT_TRUE(TestSupport::EndProgram(*program));
+        if (!sigterm)
+        {
+            EXPECT_TRUE(bothInPlace()) << TestSupport::HowItEnded(*program);
+            EXPECT_TRUE(TestSupport::EndProgram(*program));
+        }
         EXPECT_EQ(program->state(), QProcess::NotRunning) << TestSupport::HowItEnded(*program);
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << TestSupport::HowItEnded(*program);
         EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << startupLog().toStdString();
         output = QString::fromLocal8Bit(program->readAllStandardOutput());
         if (sigterm)
+        {
             EXPECT_TRUE(TestSupport::ErrorOutput(*program).contains("batch driver: SIGTERM "))
                 << TestSupport::HowItEnded(*program);
+        }
     };
 
     const QString undisturbed = m_tmp.path() + "/undisturbed";
