@@ -219,7 +219,11 @@ int StartHelper(const QString& program, pid_t* pid)
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // A session of its own: the scheduler gives each session its share of a loaded machine, and in
+    // the program's session the helper's decode would split one share with the program's threads
+    // (a load through the helper then took up to twice as long as one in the program). The helper
+    // still ends with its connection, and the program kills it at a termination signal.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     const QByteArray path = QFile::encodeName(program);
     char serve[] = "--serve";
     char* argv[] = {const_cast<char*>(path.constData()), serve, nullptr};
