@@ -188,6 +188,16 @@ FIBITMAP* LoadWithGuard(bool guarded, int format, const QString& path, int flags
     return bitmap;
 }
 
+// A decode through the helper as the loader asks for one, with FreeImage's messages of it.
+FIBITMAP* DecodeInHelper(int format, const QString& path, QStringList* messages)
+{
+    SDecodeRequest request;
+    request.format = format;
+    request.path = path;
+    DecodeFault fault = DecodeFault::None;
+    return DecodeFreeImage(request, messages, &fault);
+}
+
 class DecodeGuardTest : public ::testing::Test
 {
 protected:
@@ -382,12 +392,8 @@ TEST_F(DecodeGuardTest, AFloodStopsWithinTheLimitAndItsHelperIsNotLentAgain)
     const QString flood = Saved(Folder(), "memory.jpg", FIF_JPEG, Photo(64, 40));
     FreeImage_Unload(LoadFiBitmapU(FIF_JPEG, sound, 0));
     ASSERT_EQ(HelperCount(), 1);
-    SDecodeRequest request;
-    request.format = FIF_JPEG;
-    request.path = flood;
     QStringList messages;
-    DecodeFault fault = DecodeFault::None;
-    FIBITMAP* bitmap = DecodeFreeImage(request, &messages, &fault);
+    FIBITMAP* bitmap = DecodeInHelper(FIF_JPEG, flood, &messages);
     EXPECT_EQ(bitmap, nullptr);
     FreeImage_Unload(bitmap);
     const QRegularExpression said(
@@ -450,12 +456,8 @@ TEST_F(DecodeGuardTest, AFileNeverShowsWhatAnEarlierFileLeft)
 
         EXPECT_EQ(LoadFiBitmapU(FIF_KOALA, koala, 0), nullptr);
         EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
-        SDecodeRequest request;
-        request.format = FIF_KOALA;
-        request.path = koala;
         QStringList messages;
-        DecodeFault fault = DecodeFault::None;
-        FIBITMAP* screen = DecodeFreeImage(request, &messages, &fault);
+        FIBITMAP* screen = DecodeInHelper(FIF_KOALA, koala, &messages);
         ASSERT_NE(screen, nullptr);
         const QByteArray pixels(reinterpret_cast<const char*>(FreeImage_GetBits(screen)),
                                 qsizetype(FreeImage_GetPitch(screen)) * FreeImage_GetHeight(screen));
