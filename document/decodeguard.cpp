@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,8 +122,7 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, int fileFd, const void* memo
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(request.format);
     FIBITMAP* bitmap = nullptr;
     // Qt's readers take the files FreeImage misreads; they too read outside bytes, so here as well.
-    if (!memory && ReadsThroughQt(request.format, file))
-        bitmap = LoadThroughQt(request.format, file);
+    if (!memory && ReadsThroughQt(request.format, file)) bitmap = LoadThroughQt(request.format, file);
     // FreeImage's JPEG XR reader refuses the pixel formats encoders write: the format's own library
     // decodes the bytes the loader sends.
     else if (memory && request.format == FIF_JXR)
@@ -156,10 +156,17 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, int fileFd, const void* memo
 // FreeImage_Unload (below) returns the mapping with the bitmap. A small one is copied.
 constexpr std::size_t kMappedPixelBytes = std::size_t(1) << 20;
 
+struct SMapping
+{
+    void* address = nullptr;
+    std::size_t size = 0;
+    std::size_t offset = 0; // of the pixels
+};
+
 struct SMappings
 {
     std::mutex mutex;
-    std::unordered_map<const FIBITMAP*, std::pair<const void*, std::size_t>> byBitmap;
+    std::unordered_map<const FIBITMAP*, SMapping> byBitmap;
 };
 
 // Kept to the very end of the process: bitmaps may be unloaded by other statics' destructors.
@@ -197,7 +204,7 @@ FIBITMAP* PixelsAsBitmap(int fd, std::size_t size, std::size_t offset, std::size
     }
     SMappings& mappings = Mappings();
     const std::lock_guard<std::mutex> lock(mappings.mutex);
-    mappings.byBitmap[bitmap] = {mapping, size};
+    mappings.byBitmap[bitmap] = {mapping, size, offset};
     return bitmap;
 }
 
@@ -816,21 +823,22 @@ bool ServeOne(int socket)
         break;
     }
     Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));
-    // The pixels go as they lie where the helper's allocator kept them in shared memory, else as a
-    // copy.
-    Platform::CDescriptor pixels;
+    // The pixels go as they lie where the helper's allocator kept them in shared memory (its
+    // descriptor stays the allocator's), else as a copy.
+    Platform::CDescriptor copy;
+    int pixels = -1;
     std::size_t offset = 0;
     if (bitmap && FreeImage_HasPixels(bitmap))
     {
         const BYTE* bits = FreeImage_GetBits(bitmap);
         const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
-        if (const DecodePixelStore store = g_pixelStore.load())
-            pixels = Platform::CDescriptor(store(bits, bytes, &offset));
-        if (!pixels.IsOpen())
+        if (const DecodePixelStore store = g_pixelStore.load()) pixels = store(bits, bytes, &offset);
+        if (pixels < 0)
         {
             offset = 0;
-            pixels = Platform::CDescriptor(Platform::CreateSharedMemory(std::max<std::size_t>(bytes, 1)));
-            if (!pixels.IsOpen() || !Platform::WriteSharedMemory(pixels.Get(), 0, bits, bytes)) return false;
+            copy = Platform::CDescriptor(Platform::CreateSharedMemory(std::max<std::size_t>(bytes, 1)));
+            if (!copy.IsOpen() || !Platform::WriteSharedMemory(copy.Get(), 0, bits, bytes)) return false;
+            pixels = copy.Get();
         }
     }
     // A helper that grew beyond a small size would keep much of it while it waits: it ends after this
@@ -839,8 +847,10 @@ bool ServeOne(int socket)
     QByteArray answer;
     QDataStream(&answer, QIODevice::WriteOnly) << retiring;
     answer += Describe(bitmap, request.metadata, messages, offset);
-    const bool sealed = !pixels.IsOpen() || Platform::SealSharedMemory(pixels.Get());
-    const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels.Get());
+    // A block lent again is sealed since its first time.
+    const bool sealed =
+        pixels < 0 || Platform::SealedSharedMemorySize(pixels) >= 0 || Platform::SealSharedMemory(pixels);
+    const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels);
     // The allocator lets the pages go from this process; they live on in the memory sent.
     FreeImage_Unload(bitmap);
     return sent && !retiring;
@@ -931,7 +941,7 @@ extern "C" void FreeImage_Unload(FIBITMAP* dib)
 {
     using Unload = void (*)(FIBITMAP*);
     static const auto unload = reinterpret_cast<Unload>(Platform::NextDefinition("FreeImage_Unload"));
-    std::pair<const void*, std::size_t> mapping{nullptr, 0};
+    SMapping mapping;
     if (dib)
     {
         SMappings& mappings = Mappings();
@@ -943,7 +953,11 @@ extern "C" void FreeImage_Unload(FIBITMAP* dib)
         }
     }
     unload(dib);
-    Platform::UnmapSharedMemory(mapping.first, mapping.second);
+    // The helper's allocator may lend the block again: it clears it first (see SetDecodePixelStore).
+    if (mapping.address && mapping.offset >= sizeof(std::uint64_t))
+        std::atomic_ref<std::uint64_t>(*static_cast<std::uint64_t*>(mapping.address))
+            .store(kDecodeBlockLetGo, std::memory_order_release);
+    Platform::UnmapSharedMemory(mapping.address, mapping.size);
 }
 
 void InstallFreeImageMessageCollector()
