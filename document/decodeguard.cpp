@@ -648,6 +648,7 @@ enum class Seam
     Write,     // writes a file beside the picture, and crashes when that worked
     Unwritten, // copies memory it never wrote into the picture, as a decoder whose buffer the file
                // did not fill
+    Reused,    // the same with memory that a copy of the picture lay in and gave back
 };
 
 Seam SeamFor(const QString& path)
@@ -665,6 +666,7 @@ Seam SeamFor(const QString& path)
         if (kind == QLatin1String("memory")) return Seam::Memory;
         if (kind == QLatin1String("write")) return Seam::Write;
         if (kind == QLatin1String("unwritten")) return Seam::Unwritten;
+        if (kind == QLatin1String("reused")) return Seam::Reused;
     }
     return Seam::None;
 }
@@ -722,6 +724,24 @@ void CopyUnwrittenMemory(FIBITMAP* bitmap)
     const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
     char* const unwritten = static_cast<char*>(std::malloc(bytes));
     if (!unwritten) return;
+    std::memcpy(FreeImage_GetBits(bitmap), unwritten, bytes);
+    std::free(unwritten);
+}
+
+// As CopyUnwrittenMemory, after a copy of the picture was made and given back, where the allocator
+// keeps a block of a picture's size for the next one; a message says when the memory is the copy's.
+void CopyReusedMemory(FIBITMAP* bitmap, QStringList* messages)
+{
+    FIBITMAP* copy = FreeImage_Clone(bitmap);
+    if (!copy) return;
+    const auto copied = reinterpret_cast<std::uintptr_t>(FreeImage_GetBits(copy));
+    FreeImage_Unload(copy);
+    const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+    char* const unwritten = static_cast<char*>(std::malloc(bytes));
+    if (!unwritten) return;
+    // The copy's pixels lay behind its bitmap's header, in the same block.
+    if (const auto at = reinterpret_cast<std::uintptr_t>(unwritten); at <= copied && copied - at < (1u << 20))
+        messages->append(QStringLiteral("Reused: the memory of a copy of the picture"));
     std::memcpy(FreeImage_GetBits(bitmap), unwritten, bytes);
     std::free(unwritten);
 }
@@ -813,6 +833,7 @@ bool ServeOne(int socket)
             break;
         [[fallthrough]];
     case Seam::Unwritten:
+    case Seam::Reused:
     case Seam::None:
         // Without its file's descriptor it has nothing to read (it opens no file).
         if (inMemory || bytesFd.IsOpen())
@@ -820,6 +841,8 @@ bool ServeOne(int socket)
                                 std::size_t(memoryBytes), &messages);
         if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Unwritten)
             CopyUnwrittenMemory(bitmap);
+        if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Reused)
+            CopyReusedMemory(bitmap, &messages);
         break;
     }
     Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));

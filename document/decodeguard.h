@@ -76,7 +76,8 @@ void KillDecodeHelpersNow();
 // VELORIN_DECODE_FAULT="crash:a.cut,hang:b.pct,memory:c.tif,write:d.jpg" makes it crash, hang or eat
 // memory (every page written; a message of the load says how much it had) on the files of those
 // names, or try to write a file beside one (and crash if it could); "unwritten:e.png" gives that
-// file's picture the pixels of memory the decode took but never wrote.
+// file's picture the pixels of memory the decode took but never wrote; "reused:f.png" the same with
+// memory that a copy of the picture lay in and gave back first.
 int ServeDecodeRequests();
 
 // The helper's allocator, where it keeps large blocks in shared memory: the descriptor of the memory
