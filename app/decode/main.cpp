@@ -65,7 +65,7 @@ enum class EBlock
     InUse,
     Kept,  // freed, and kept mapped for a later block of its size
     Dying, // freed, its pages not yet given back (the reaper's)
-    Going, // being given back by the thread that took it from the other states
+    Going, // being given back, by the reaper or by the thread that took it out of its state
 };
 
 struct SBlock
@@ -88,7 +88,7 @@ std::atomic<int> g_live{0};
 // Freed large blocks the reaper thread has still to give back, and whether it runs.
 std::atomic<int> g_dying{0};
 std::atomic<bool> g_reaping{false};
-// Counts what the reaper has to look at.
+// Counts the blocks freed for the reaper.
 std::atomic<unsigned> g_work{0};
 // The block freed last, when it is of a picture's size: its pages stay mapped, and the next block of
 // about its size is this one, cleared, rather than new pages the kernel has to make, clear, map and
