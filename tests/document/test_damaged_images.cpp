@@ -1122,6 +1122,43 @@ TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
     EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
 }
 
+// Headers that lie about how the picture is coded, each beside its sound counterpart of the same
+// picture: the lying one is damaged, where the readers showed a picture the file does not hold (one
+// flat surface, noise of floats read in the wrong byte order, runs and jumps cut to the rows), and
+// the sound one opens with its quarters.
+TEST_F(DamagedImages, LyingHeadersAreDamagedAndTheirSoundCounterpartsOpen)
+{
+    const struct
+    {
+        const char* reproducer;
+        const char* name;
+        const char* expected; // the picture, or the load log's words after the name
+    } cases[] = {
+        {"gif_lzw_minimum_code_size_12", "code_size.gif", "Datei ist beschädigt"},
+        {"gif_lzw_minimum_code_size_sound", "sound.gif", "256x192 RGBY"},
+        {"pfm_scale_0", "scale.pfm", "Datei ist beschädigt"},
+        {"pfm_scale_1", "sound.pfm", "64x48 RGBY"},
+        {"bmp_rle4_runs_past_the_row", "runs.bmp", "Datei ist beschädigt"},
+        {"bmp_rle4_runs_within_the_row", "sound_runs.bmp", "256x192 RGBY"},
+        {"bmp_rle4_deltas_beyond_the_picture", "deltas.bmp", "Datei ist beschädigt"},
+        {"bmp_rle4_deltas_within_the_picture", "sound_deltas.bmp", "256x192 RGBY"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.reproducer);
+        const QString path = Write(c.name, Reproducer(c.reproducer));
+        const bool damaged = QByteArray(c.expected) == "Datei ist beschädigt";
+        RecordingRun run;
+        AddProgressStep(1, 0);
+        EXPECT_EQ(ReadImageFileThrough(path), !damaged);
+        EXPECT_EQ(run.Texts().join('\n').toStdString(),
+                  damaged ? std::string(c.name) + ": " + c.expected : "");
+        FIBITMAP* bitmap = LoadAsTheMainWindow(path);
+        EXPECT_EQ(SizeAndQuarters(bitmap).toStdString(), damaged ? "no picture" : c.expected);
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
+}
+
 // Small hand-made headers of the shapes that crashed FreeImage, kept it busy or had it take
 // gigabytes: each is read right or refused with the right words, and none takes the memory its
 // header claims. A cut or lying file is damaged, never too large from sizes the file does not hold.
@@ -1244,7 +1281,8 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
 }
 
 // Files of another program in every layout of the formats whose structure is checked, compressed
-// strips and tiles among them, and a whole KOALA: each opens, with its colours where it keeps them.
+// strips and tiles, run-length bitmaps, GIF and float maps among them, and a whole KOALA: each opens, with
+// its colours where it keeps them.
 TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
 {
     const struct
@@ -1274,6 +1312,10 @@ TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
         {"planes.tif", {"-interlace", "plane", "-define", "tiff:rows-per-strip=4"}, true},
         {"deep.tif", {"-depth", "16", "-compress", "zip"}, true},
         {"big.tif", {"-compress", "lzw"}, true},
+        // Its runs go on over each row's padding, to 104 pixels.
+        {"rle8.bmp", {"-type", "palette", "-compress", "RLE"}, true},
+        {"plain.gif", {}, true},
+        {"plain.pfm", {}, true},
     };
     for (const auto& c : cases)
     {
@@ -1281,10 +1323,13 @@ TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
         const QString path = m_dir.filePath(QString::fromLatin1(c.name));
         // 101 x 37, red on the left, blue on the right: odd rows, strips and tiles that end short.
         QProcess convert;
-        convert.start(
-            QStringLiteral("convert"),
-            QStringList{"-size", "51x37", "xc:red", "-size", "50x37", "xc:blue", "+append"} + c.options +
-                QStringList{(QString(c.name) == "big.tif" ? QStringLiteral("TIFF64:") : QString()) + path});
+        convert.start(QStringLiteral("convert"),
+                      QStringList{"-size", "51x37", "xc:red", "-size", "50x37", "xc:blue", "+append"} +
+                          c.options +
+                          QStringList{(QString(c.name) == "big.tif"       ? QStringLiteral("TIFF64:")
+                                       : QString(c.name).endsWith(".bmp") ? QStringLiteral("BMP3:")
+                                                                          : QString()) +
+                                      path});
         ASSERT_TRUE(convert.waitForFinished(30000));
         ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
         FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
