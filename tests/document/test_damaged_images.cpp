@@ -1025,6 +1025,38 @@ QByteArray IconSmallFirst()
            first + second;
 }
 
+// A 32 x 32 bitmap entry of an icon, its rows bottom first and its mask of one bit all clear: of 8
+// bits a pixel in one plain magenta, or of 32 the card.
+QByteArray IconBitmapEntry(int bits)
+{
+    QByteArray info = InfoHeader(32, 64, bits);
+    if (bits == 8) info.replace(32, 4, Le32(1)); // one colour
+    QByteArray pixels =
+        bits == 8 ? QByteArray("\xFF\x00\xFF\x00", 4) + QByteArray(32 * 32, '\0') : QByteArray();
+    for (int y = 31; bits == 32 && y >= 0; --y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const QRgb c = y < 16 ? (x < 16 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                  : (x < 16 ? qRgb(0, 0, 255) : qRgb(255, 255, 0));
+            pixels += char(qBlue(c)) + QByteArray(1, char(qGreen(c))) + char(qRed(c)) + '\xFF';
+        }
+    return info + pixels + QByteArray(32 * 4, '\0');
+}
+
+// An icon of two entries of one size, the 8-bit one first.
+QByteArray IconOfTwoDepths()
+{
+    const QByteArray shallow = IconBitmapEntry(8), deep = IconBitmapEntry(32);
+    const auto entry = [](int bits, const QByteArray& data, int at)
+    {
+        return QByteArray("\x20\x20", 2) + QByteArray(1, bits == 8 ? '\1' : '\0') + '\0' + Le16(1) +
+               Le16(bits) + Le32(std::uint32_t(data.size())) + Le32(std::uint32_t(at));
+    };
+    const int at = 6 + 2 * 16;
+    return Le16(0) + Le16(1) + Le16(2) + entry(8, shallow, at) + entry(32, deep, at + int(shallow.size())) +
+           shallow + deep;
+}
+
 // The main window's loader, through the decode helper.
 FIBITMAP* LoadAsTheMainWindow(const QString& path)
 {
@@ -1037,8 +1069,8 @@ FIBITMAP* LoadAsTheMainWindow(const QString& path)
 
 // Pictures that ImageMagick, PIL and the JPEG XR reference encoder write and other readers read,
 // in formats FreeImage refuses, misreads or turns: each opens in the main window with its quarters
-// in place, at its largest size. A cut run-length bitmap is damaged; a JPEG XR of a pixel format not
-// read says so, and never that it is damaged.
+// in place, upright, at its largest size, and of entries of one size the deepest. A cut run-length
+// bitmap is damaged; a JPEG XR of a pixel format not read says so, and never that it is damaged.
 TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
 {
     RecordingRun run;
@@ -1079,7 +1111,10 @@ TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
         {copy("rgba64.jxr", "rgba64.jxr"), "6x4 RGBY a78"},
         {copy("grey16.jxr", "grey16.jxr"), "6x4 rgby"},
         {convert("card.pcd", Card(768, 512, {})), "768x512 RGBY"},
+        // Stored on its side with its orientation flag, as ImageMagick writes a portrait.
+        {convert("portrait.pcd", Card(512, 768, {})), "512x768 RGBY"},
         {Write("small-first.ico", IconSmallFirst()), "256x256 RGBY"},
+        {Write("deep-last.ico", IconOfTwoDepths()), "32x32 RGBY"},
     };
     for (const auto& c : cases)
     {
