@@ -2,7 +2,9 @@
 
 #include "document/decodeguard.h"
 #include "document/imagefile.h"
+#include "document/imagestructure.h"
 #include "document/jpegexif.h"
+#include "document/jxrfile.h"
 
 #include <FreeImage.h>
 #include <tiffio.h>
@@ -477,6 +479,12 @@ qint64 PhysChunkAt(QFile& file)
     return -1;
 }
 
+// Within the rounding of a resolution stated in another unit.
+bool NearlyWhole(double value)
+{
+    return std::abs(value - std::round(value)) < 0.05;
+}
+
 std::optional<SResolution> PhysResolution(const QString& path)
 {
     QFile file(path);
@@ -491,9 +499,21 @@ std::optional<SResolution> PhysResolution(const QString& path)
     // Dots per metre: whole dots per inch when they are that (300 dpi are 11811 per metre), else
     // per centimetre.
     const double dpiX = x * 0.0254, dpiY = y * 0.0254;
-    if (std::abs(dpiX - std::round(dpiX)) < 0.05 && std::abs(dpiY - std::round(dpiY)) < 0.05)
+    if (NearlyWhole(dpiX) && NearlyWhole(dpiY))
         return Sane({SResolution::EUnit::Inch, std::round(dpiX), std::round(dpiY)});
     return Sane({SResolution::EUnit::Centimetre, x / 100.0, y / 100.0});
+}
+
+// A JPEG XR's dots per inch, whole where they are that: its encoder states whole dots per metre
+// (96 dpi as 3780 per metre, 96.012).
+std::optional<SResolution> JxrResolution(const QString& path)
+{
+    QFile file(path);
+    double x = 0, y = 0;
+    if (!file.open(QIODevice::ReadOnly) || !ReadJxrResolution(CStructureSource(&file), &x, &y))
+        return std::nullopt;
+    if (NearlyWhole(x) && NearlyWhole(y)) x = std::round(x), y = std::round(y);
+    return Sane({SResolution::EUnit::Inch, x, y});
 }
 
 std::optional<SResolution> ExifResolution(const Exiv2::ExifData& exif)
@@ -626,8 +646,10 @@ std::optional<SResolution> ReadResolution(const QString& path, const SMetadataRe
     const QByteArray magic = file.read(8);
     file.close();
     if (magic.startsWith("\x89PNG")) return PhysResolution(path);
+    if (magic.startsWith("II\xBC")) return JxrResolution(path);
     // A dropped EXIF block states nothing: the JFIF's density, or none.
-    if (auto exif = ExifResolution(read ? SourceMetadataOf(read->blocks).exif : ReadSourceMetadata(path).exif))
+    if (auto exif =
+            ExifResolution(read ? SourceMetadataOf(read->blocks).exif : ReadSourceMetadata(path).exif))
         return exif;
     if (magic.startsWith("\xFF\xD8")) return JfifResolution(path);
     return std::nullopt;

@@ -43,7 +43,8 @@ struct SMetadataRead
 SMetadataRead ReadMetadataBlocks(const QString& path);
 
 // The resolution the file states: its EXIF (or a TIFF's own) resolution tags, else a JPEG's JFIF
-// density or a PNG's pHYs chunk. Nothing when it states none or a value no picture has. With
+// density, a PNG's pHYs chunk or a JPEG XR's container. Nothing when it states none or a value no
+// picture has. With
 // `read`, the EXIF comes from that read of the file instead of a new one.
 std::optional<SResolution> ReadResolution(const QString& path, const SMetadataRead* read = nullptr);
 

@@ -101,6 +101,53 @@ FIBITMAP* Decode(const SFileBytes& source, const QString& path, int format, int 
     return bitmap;
 }
 
+// The bitmap turned by a multiple of 90 degrees, counter-clockwise for a positive angle, with its
+// metadata, profile and resolutions, in place of the bitmap; null, the bitmap kept, when it cannot be
+// turned (no memory).
+FIBITMAP* Turned(FIBITMAP* bitmap, double angle)
+{
+    FIBITMAP* turned = FreeImage_Rotate(bitmap, angle, nullptr);
+    // FreeImage turns no picture of 2 or 4 bits a pixel: it is turned in full colour.
+    if (!turned && FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) < 8)
+    {
+        if (FIBITMAP* colour = FreeImage_IsTransparent(bitmap) ? FreeImage_ConvertTo32Bits(bitmap)
+                                                               : FreeImage_ConvertTo24Bits(bitmap))
+        {
+            turned = FreeImage_Rotate(colour, angle, nullptr);
+            FreeImage_Unload(colour);
+        }
+    }
+    if (!turned) return nullptr;
+    FreeImage_CloneMetadata(turned, bitmap);
+    if (const FIICCPROFILE* profile = FreeImage_GetICCProfile(bitmap);
+        profile && profile->data && profile->size)
+        FreeImage_CreateICCProfile(turned, profile->data, static_cast<long>(profile->size));
+    // A quarter turn swaps the directions the resolutions hold for.
+    const bool quarter = angle != 180.0;
+    FreeImage_SetDotsPerMeterX(turned, quarter ? FreeImage_GetDotsPerMeterY(bitmap)
+                                               : FreeImage_GetDotsPerMeterX(bitmap));
+    FreeImage_SetDotsPerMeterY(turned, quarter ? FreeImage_GetDotsPerMeterX(bitmap)
+                                               : FreeImage_GetDotsPerMeterY(bitmap));
+    FreeImage_Unload(bitmap);
+    return turned;
+}
+
+// A Photo CD stores its base picture on its side when it is a portrait: the low two bits of the
+// image pack's attributes count the quarter turns counter-clockwise that stand it upright.
+constexpr qint64 kPhotoCdAttributesAt = 0xE02;
+
+FIBITMAP* PhotoCdUpright(const QString& path, FIBITMAP* bitmap)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kPhotoCdAttributesAt)) return bitmap;
+    const QByteArray attributes = file.read(1);
+    const int quarters = attributes.size() == 1 ? std::uint8_t(attributes[0]) & 3 : 0;
+    if (quarters == 0) return bitmap;
+    // One that cannot be turned (no memory) stays as stored.
+    FIBITMAP* turned = Turned(bitmap, 90.0 * quarters);
+    return turned ? turned : bitmap;
+}
+
 // Beyond this a file under 1 KB would be a compression no real picture reaches: such a file is
 // refused before it is decoded, whatever its header claims within the other limits.
 constexpr qint64 kSmallFileBytes = 1024;
@@ -371,7 +418,11 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
     {
         TurnPfmRows(format, bitmap);
         // FreeImage's Photo CD reader gives the rows top first, against its own rule.
-        if (format == FIF_PCD) FreeImage_FlipVertical(bitmap);
+        if (format == FIF_PCD)
+        {
+            FreeImage_FlipVertical(bitmap);
+            bitmap = PhotoCdUpright(path, bitmap);
+        }
     }
     // A file no format knows by its content was tried by its name only: it is no picture, while
     // one that starts as its format and still fails is damaged. One gone meanwhile has no content.
@@ -499,30 +550,9 @@ FIBITMAP* TurnByOrientation(FIBITMAP* bitmap)
     FIBITMAP* turned = bitmap;
     if (angles[orientation] != 0.0)
     {
-        turned = FreeImage_Rotate(bitmap, angles[orientation], nullptr);
-        // FreeImage turns no picture of 2 or 4 bits a pixel: it is turned in full colour.
-        if (!turned && FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) < 8)
-        {
-            if (FIBITMAP* colour = FreeImage_IsTransparent(bitmap) ? FreeImage_ConvertTo32Bits(bitmap)
-                                                                   : FreeImage_ConvertTo24Bits(bitmap))
-            {
-                turned = FreeImage_Rotate(colour, angles[orientation], nullptr);
-                FreeImage_Unload(colour);
-            }
-        }
+        turned = Turned(bitmap, angles[orientation]);
         // A picture that cannot be turned (no memory) stays as stored, and says so by its tag.
         if (!turned) return bitmap;
-        FreeImage_CloneMetadata(turned, bitmap);
-        if (const FIICCPROFILE* profile = FreeImage_GetICCProfile(bitmap);
-            profile && profile->data && profile->size)
-            FreeImage_CreateICCProfile(turned, profile->data, static_cast<long>(profile->size));
-        // A quarter turn swaps the directions the resolutions hold for.
-        const bool quarter = angles[orientation] != 180.0;
-        FreeImage_SetDotsPerMeterX(turned, quarter ? FreeImage_GetDotsPerMeterY(bitmap)
-                                                   : FreeImage_GetDotsPerMeterX(bitmap));
-        FreeImage_SetDotsPerMeterY(turned, quarter ? FreeImage_GetDotsPerMeterX(bitmap)
-                                                   : FreeImage_GetDotsPerMeterY(bitmap));
-        FreeImage_Unload(bitmap);
     }
     const bool mirrored = orientation == 2 || orientation == 5 || orientation == 7;
     const bool flipped = orientation == 4;

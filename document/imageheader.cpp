@@ -158,12 +158,23 @@ DeclaredSizeRead Pict(const Bytes& b, SDeclaredSize* size)
     return Sized(size, std::uint64_t(right - left), std::uint64_t(bottom - top), 32);
 }
 
-// GIF: the logical screen, and the first image's own rectangle when the head holds it.
+// A colour table after a GIF's screen or image descriptor whose flags are `packed`.
+qsizetype GifColourTableBytes(std::uint32_t packed)
+{
+    return (packed & 0x80) ? 3 * (qsizetype(2) << (packed & 7)) : 0;
+}
+
+// The largest LZW minimum code size: the codes start one bit wider, and the reader's table ends at
+// twelve bits. Above it the reader decodes nothing and shows one flat surface.
+constexpr std::uint32_t kGifLargestMinimumCodeSize = 11;
+
+// GIF: the logical screen, and the first image's own rectangle and its minimum code size when the
+// head holds them (the reader shows the first image).
 DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
 {
     if (!b.Has(0, 13) || !b.Tag(0, "GIF")) return DeclaredSizeRead::Unreadable;
     std::uint64_t width = b.Le16(6), height = b.Le16(8);
-    qsizetype at = 13 + ((b.U8(10) & 0x80) ? 3 * (qsizetype(2) << (b.U8(10) & 7)) : 0);
+    qsizetype at = 13 + GifColourTableBytes(b.U8(10));
     while (b.Has(at, 1))
     {
         const std::uint32_t block = b.U8(at);
@@ -172,6 +183,9 @@ DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
             if (!b.Has(at, 10)) break;
             width = std::max<std::uint64_t>(width, b.Le16(at + 1) + std::uint64_t(b.Le16(at + 5)));
             height = std::max<std::uint64_t>(height, b.Le16(at + 3) + std::uint64_t(b.Le16(at + 7)));
+            const qsizetype codeSizeAt = at + 10 + GifColourTableBytes(b.U8(at + 9));
+            if (b.Has(codeSizeAt, 1) && b.U8(codeSizeAt) > kGifLargestMinimumCodeSize)
+                return DeclaredSizeRead::Unreadable;
             break;
         }
         if (block != 0x21 || !b.Has(at, 2)) break;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -343,34 +344,56 @@ std::uint64_t RowBytes(std::uint64_t width, std::uint32_t bits)
 }
 
 // A run-length coded picture ends with its end code or once its rows are filled; one whose codes run
-// out before is cut. `rle4` counts pixels of half a byte in its stored runs.
-bool RunLengthsComplete(const QByteArray& codes, std::uint64_t height, bool rle4)
+// out before is cut. The codes are followed as the reader follows them: a run, an absolute run or a
+// delta that goes past its row's end or beyond the picture lies, and the reader would cut it to fit.
+// A row ends with its stored bytes' padding: ImageMagick codes its runs over the padding too.
+// `rle4` counts pixels of half a byte in its stored runs.
+enum class RunLengths
 {
-    std::uint64_t y = 0;
+    Whole,
+    Cut,
+    Lying,
+};
+
+RunLengths FollowRunLengths(const QByteArray& codes, std::uint64_t width, std::uint64_t height, bool rle4)
+{
+    const std::uint64_t rowEnd = RowBytes(width, rle4 ? 4 : 8) * (rle4 ? 2 : 1);
+    std::uint64_t x = 0, y = 0;
     qsizetype at = 0;
     while (y < height && at + 2 <= codes.size())
     {
         const std::uint8_t count = std::uint8_t(codes[at]), value = std::uint8_t(codes[at + 1]);
         at += 2;
-        if (count > 0) continue; // a run
-        if (value == 0)
-            ++y; // end of the row
+        if (count > 0)
+        {
+            x += count; // a run
+            if (x > rowEnd) return RunLengths::Lying;
+        }
+        else if (value == 0)
+        {
+            x = 0; // end of the row
+            ++y;
+        }
         else if (value == 1)
-            return true; // end of the picture
+            return RunLengths::Whole; // end of the picture
         else if (value == 2)
         {
-            if (at + 2 > codes.size()) return false;
+            if (at + 2 > codes.size()) return RunLengths::Cut;
+            x += std::uint8_t(codes[at]);
             y += std::uint8_t(codes[at + 1]);
             at += 2;
+            if (x > rowEnd || y > height) return RunLengths::Lying;
         }
         else
         {
+            x += value;
+            if (x > rowEnd) return RunLengths::Lying;
             const qsizetype bytes = rle4 ? (value + 1) / 2 : value;
             at += (bytes + 1) / 2 * 2; // stored pixels, to a whole word
-            if (at > codes.size()) return false;
+            if (at > codes.size()) return RunLengths::Cut;
         }
     }
-    return y >= height;
+    return y >= height ? RunLengths::Whole : RunLengths::Cut;
 }
 
 DeclaredSizeRead Bmp(const CStructureSource& file, SDeclaredSize* size)
@@ -395,8 +418,12 @@ DeclaredSizeRead Bmp(const CStructureSource& file, SDeclaredSize* size)
     }
     else if ((dib.compression == 1 || dib.compression == 2) &&
              file.Size() - qint64(pixelsAt) <= kWholeFileBytes)
-        complete = RunLengthsComplete(file.Read(qint64(pixelsAt), file.Size() - qint64(pixelsAt)), dib.height,
-                                      dib.compression == 2);
+    {
+        const RunLengths runs = FollowRunLengths(file.Read(qint64(pixelsAt), file.Size() - qint64(pixelsAt)),
+                                                 dib.width, dib.height, dib.compression == 2);
+        if (runs == RunLengths::Lying) return DeclaredSizeRead::Unreadable;
+        complete = runs == RunLengths::Whole;
+    }
     return Sized(size, dib.width, dib.height, std::max<std::uint32_t>(dib.bits, 24), complete);
 }
 
@@ -947,6 +974,19 @@ bool PnmNumbers(const QByteArray& head, int count, std::vector<std::uint64_t>* n
     return true;
 }
 
+// A float map's scale line: a number whose sign gives the floats' byte order, big endian when it is
+// positive. The reader takes any other for little endian: a scale of 0 or one that is no finite
+// number says no order, and the floats read in the wrong one are noise.
+bool PfmScaleSound(const QByteArray& line)
+{
+    const QByteArray text = line.trimmed();
+    const char* first = text.constData() + (text.startsWith('+') ? 1 : 0);
+    const char* last = text.constData() + text.size();
+    float scale = 0.0f;
+    const std::from_chars_result read = std::from_chars(first, last, scale);
+    return read.ec == std::errc() && std::isfinite(scale) && scale != 0.0f;
+}
+
 DeclaredSizeRead Pnm(const CStructureSource& file, SDeclaredSize* size)
 {
     const QByteArray head = file.Read(0, std::min<qint64>(file.Size(), 4096));
@@ -970,7 +1010,8 @@ DeclaredSizeRead Pnm(const CStructureSource& file, SDeclaredSize* size)
     if (floats)
     {
         const qsizetype end = head.indexOf('\n', pixelsAt);
-        if (end < 0) return DeclaredSizeRead::Unreadable;
+        if (end < 0 || !PfmScaleSound(head.mid(pixelsAt, end - pixelsAt)))
+            return DeclaredSizeRead::Unreadable;
         pixelsAt = end + 1;
     }
     const std::uint64_t channels = kind == '3' || kind == '6' || kind == 'F' ? 3 : 1;

@@ -73,6 +73,7 @@ struct SContainer
     QByteArray pixelFormat; // 16 bytes
     std::uint64_t width = 0, height = 0;
     std::uint64_t imageAt = 0, imageBytes = 0, alphaAt = 0;
+    float dpiX = 0, dpiY = 0; // 0 where the directory states none
 };
 
 std::uint32_t Le16(const QByteArray& b, qsizetype at)
@@ -107,6 +108,13 @@ DeclaredSizeRead ReadContainer(const CStructureSource& file, SContainer* contain
         {
             if (type != 1 || values != 16) return DeclaredSizeRead::Unreadable;
             container->pixelFormat = file.Read(Le32(entries, at + 8), 16);
+            continue;
+        }
+        // The resolution: one float each way, in dots per inch.
+        if ((tag == 0xBC82 || tag == 0xBC83) && type == 11 && values == 1)
+        {
+            (tag == 0xBC82 ? container->dpiX : container->dpiY) =
+                qFromLittleEndian<float>(entries.constData() + at + 8);
             continue;
         }
         // A number: a byte, a short or a long.
@@ -269,6 +277,17 @@ DeclaredSizeRead ReadJxrStructure(const CStructureSource& file, SDeclaredSize* s
     size->bitsPerPixel = std::uint64_t(format ? format->decodedBits : kWidestBits);
     size->complete = true;
     return DeclaredSizeRead::Read;
+}
+
+bool ReadJxrResolution(const CStructureSource& file, double* dpiX, double* dpiY)
+{
+    SContainer container;
+    if (ReadContainer(file, &container) != DeclaredSizeRead::Read || !(container.dpiX > 0) ||
+        !(container.dpiY > 0))
+        return false;
+    *dpiX = container.dpiX;
+    *dpiY = container.dpiY;
+    return true;
 }
 
 bool JxrPixelFormatNotRead(const QByteArray& file)

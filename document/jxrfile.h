@@ -17,6 +17,10 @@ struct FIBITMAP;
 // inside the file. Unreadable for a cut or lying one; NotOurs for a file of another format.
 DeclaredSizeRead ReadJxrStructure(const CStructureSource& file, SDeclaredSize* size);
 
+// The resolution the container's directory states, in dots per inch; false for a container that
+// states none or is cut or lying (the caller checks the values).
+bool ReadJxrResolution(const CStructureSource& file, double* dpiX, double* dpiY);
+
 // True when the container names a pixel format DecodeJxr does not read; false also when it names
 // none (the structure check then tells why).
 bool JxrPixelFormatNotRead(const QByteArray& file);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -36,6 +37,32 @@ qint64 Area(const QImage& image)
 {
     return qint64(image.width()) * image.height();
 }
+
+// The bits a pixel of each of an icon's entries as stored: a PNG's from its header, a bitmap's from
+// its info header (the directory's own count is often left 0); 0 where the entry cannot be read.
+std::vector<int> IconEntryBits(QIODevice& source)
+{
+    std::vector<int> bits;
+    const QByteArray directory = source.seek(0) ? source.read(6) : QByteArray();
+    const int count =
+        directory.size() == 6 ? std::uint8_t(directory[4]) | std::uint8_t(directory[5]) << 8 : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const QByteArray entry = source.seek(6 + 16 * qint64(i)) ? source.read(16) : QByteArray();
+        const QByteArray data =
+            entry.size() == 16 && source.seek(Le32(entry, 12)) ? source.read(26) : QByteArray();
+        if (data.size() == 26 && data.startsWith("\x89PNG\r\n\x1a\n"))
+        {
+            // Grey, RGB, a palette, grey with alpha, RGBA: samples of the header's depth.
+            const int type = std::uint8_t(data[25]);
+            const int samples = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+            bits.push_back(std::uint8_t(data[24]) * samples);
+        }
+        else
+            bits.push_back(data.size() >= 16 ? std::uint8_t(data[14]) | std::uint8_t(data[15]) << 8 : 0);
+    }
+    return bits;
+}
 } // namespace
 
 bool ReadsThroughQt(int format, QIODevice& source)
@@ -56,13 +83,22 @@ bool ReadsThroughQt(int format, QIODevice& source)
 FIBITMAP* LoadThroughQt(int format, QIODevice& source)
 {
     PrepareQtReaders();
+    const std::vector<int> entryBits = format == FIF_ICO ? IconEntryBits(source) : std::vector<int>();
+    const auto bitsOf = [&entryBits](int i)
+    { return i < int(entryBits.size()) ? entryBits[std::size_t(i)] : 0; };
     source.seek(0);
     QImageReader reader(&source, format == FIF_ICO ? QByteArray("ico") : QByteArray("bmp"));
     reader.setDecideFormatFromContent(false);
     QImage read = reader.read();
-    // An icon opens from its largest entry: writers put the small ones first.
-    for (int i = 1; format == FIF_ICO && i < reader.imageCount() && reader.jumpToImage(i); ++i)
-        if (const QImage entry = reader.read(); Area(entry) > Area(read)) read = entry;
+    // An icon opens from its largest entry (writers put the small ones first), of entries of one size
+    // from the deepest.
+    for (int i = 1, best = 0; format == FIF_ICO && i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        if (const QImage entry = reader.read();
+            Area(entry) > Area(read) || (Area(entry) == Area(read) && bitsOf(i) > bitsOf(best)))
+        {
+            read = entry;
+            best = i;
+        }
     if (read.isNull()) return nullptr;
     const bool alpha = read.hasAlphaChannel();
     const QImage image = read.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888);

@@ -97,6 +97,69 @@ def ilbm(body_length, body):
     return b"FORM" + struct.pack(">I", 4 + len(chunks)) + b"ILBM" + chunks
 
 
+def card_gif():
+    """The readers' card of 256 x 192 (red, green, blue and yellow quarters from the top left) as
+    ImageMagick writes a GIF, and where its picture's LZW minimum code size stands."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "card.gif")
+        subprocess.run(["convert", "-size", "128x96", "xc:red", "xc:lime", "+append", "(", "-size", "128x96",
+                        "xc:blue", "xc:yellow", "+append", ")", "-append", "+repage", path], check=True)
+        with open(path, "rb") as f:
+            gif = f.read()
+    at = 13 + (3 * (2 << (gif[10] & 7)) if gif[10] & 0x80 else 0)
+    while gif[at] == 0x21:  # extensions, each a label and sub-blocks up to an empty one
+        at += 2
+        while gif[at]:
+            at += 1 + gif[at]
+        at += 1
+    assert gif[at] == 0x2C
+    packed = gif[at + 9]
+    at += 10 + (3 * (2 << (packed & 7)) if packed & 0x80 else 0)
+    return gif, at
+
+
+def card_pfm(scale):
+    """The card of 64 x 48 as a colour float map, its floats big-endian and its rows bottom first;
+    the scale line as given."""
+    colours = [(0.0, 0.0, 1.0), (1.0, 1.0, 0.0), (1.0, 0.0, 0.0), (0.0, 1.0, 0.0)]
+    rows = b""
+    for y in range(48):
+        row = b""
+        for x in range(64):
+            row += struct.pack(">3f", *colours[(2 if y >= 24 else 0) + (1 if x >= 32 else 0)])
+        rows += row
+    return b"PF\n64 48\n" + scale + b"\n" + rows
+
+
+def rle4_card(row_codes):
+    """A 256 x 192 bitmap in runs of half-byte pixels over the palette blue, yellow, red, green; its
+    rows bottom first, each row's codes as `row_codes(y)` gives them (y counted from the bottom), and
+    the end of the picture after the last."""
+    codes = b"".join(row_codes(y) + b"\0\0" for y in range(192)) + b"\0\1"
+    palette = bytes([255, 0, 0, 0, 0, 255, 255, 0, 0, 0, 255, 0, 0, 255, 0, 0])
+    info = struct.pack("<IiiHHIIiiII", 40, 256, 192, 1, 4, 2, len(codes), 2835, 2835, 4, 0)
+    pixels_at = 14 + len(info) + len(palette)
+    return b"BM" + struct.pack("<IHHI", pixels_at + len(codes), 0, 0, pixels_at) + info + palette + codes
+
+
+def run(count, left, right=None):
+    return bytes([count, left << 4 | (left if right is None else right)])
+
+
+def card_rows(first, second):
+    """Each row of the card in two runs of `first` and `second` pixels: blue and yellow in the bottom
+    half, red and green in the top."""
+    return lambda y: run(first, 0) + run(second, 1) if y < 96 else run(first, 2) + run(second, 3)
+
+
+def card_rows_after_deltas(delta):
+    """The card's rows, the bottom row starting with eight delta escapes of `delta`; the pixels they
+    pass over are left as the reader fills them."""
+    sound = card_rows(128, 128)
+    deltas = (b"\0\2" + bytes(delta)) * 8
+    return lambda y: deltas + run(120, 0) + run(128, 1) if y == 0 else sound(y)
+
+
 def write(folder, name, data, extension=None):
     if extension is not None:
         data = bytes([EXTENSIONS.index(extension)]) + data
@@ -142,6 +205,18 @@ def main():
     write("image", "iff_cut", ilbm(256, b"\x55" * 100), "iff")
     write("image", "iff_body_length_huge", ilbm(0x7FFFFFF0, b"\x55" * 256), "iff")
     write("image", "j2k_tile_65536_square", j2k_of_tile(65536), "j2k")
+    # Lying headers that showed a picture the file does not hold, each beside its sound counterpart:
+    # an LZW minimum code size of 12 gave one flat surface, a scale of 0 read big-endian floats as
+    # little-endian ones, runs past the row's end and deltas beyond the picture were cut to fit.
+    gif, code_size_at = card_gif()
+    write("image", "gif_lzw_minimum_code_size_sound", gif, "gif")
+    write("image", "gif_lzw_minimum_code_size_12", gif[:code_size_at] + b"\x0c" + gif[code_size_at + 1:], "gif")
+    write("image", "pfm_scale_1", card_pfm(b"1.0"), "pfm")
+    write("image", "pfm_scale_0", card_pfm(b"0.0"), "pfm")
+    write("image", "bmp_rle4_runs_within_the_row", rle4_card(card_rows(128, 128)), "bmp")
+    write("image", "bmp_rle4_runs_past_the_row", rle4_card(card_rows(255, 255)), "bmp")
+    write("image", "bmp_rle4_deltas_within_the_picture", rle4_card(card_rows_after_deltas((1, 0))), "bmp")
+    write("image", "bmp_rle4_deltas_beyond_the_picture", rle4_card(card_rows_after_deltas((255, 255))), "bmp")
 
 
 if __name__ == "__main__":

@@ -1025,6 +1025,38 @@ QByteArray IconSmallFirst()
            first + second;
 }
 
+// A 32 x 32 bitmap entry of an icon, its rows bottom first and its mask of one bit all clear: of 8
+// bits a pixel in one plain magenta, or of 32 the card.
+QByteArray IconBitmapEntry(int bits)
+{
+    QByteArray info = InfoHeader(32, 64, bits);
+    if (bits == 8) info.replace(32, 4, Le32(1)); // one colour
+    QByteArray pixels =
+        bits == 8 ? QByteArray("\xFF\x00\xFF\x00", 4) + QByteArray(32 * 32, '\0') : QByteArray();
+    for (int y = 31; bits == 32 && y >= 0; --y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const QRgb c = y < 16 ? (x < 16 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                  : (x < 16 ? qRgb(0, 0, 255) : qRgb(255, 255, 0));
+            pixels += char(qBlue(c)) + QByteArray(1, char(qGreen(c))) + char(qRed(c)) + '\xFF';
+        }
+    return info + pixels + QByteArray(32 * 4, '\0');
+}
+
+// An icon of two entries of one size, the 8-bit one first.
+QByteArray IconOfTwoDepths()
+{
+    const QByteArray shallow = IconBitmapEntry(8), deep = IconBitmapEntry(32);
+    const auto entry = [](int bits, const QByteArray& data, int at)
+    {
+        return QByteArray("\x20\x20", 2) + QByteArray(1, bits == 8 ? '\1' : '\0') + '\0' + Le16(1) +
+               Le16(bits) + Le32(std::uint32_t(data.size())) + Le32(std::uint32_t(at));
+    };
+    const int at = 6 + 2 * 16;
+    return Le16(0) + Le16(1) + Le16(2) + entry(8, shallow, at) + entry(32, deep, at + int(shallow.size())) +
+           shallow + deep;
+}
+
 // The main window's loader, through the decode helper.
 FIBITMAP* LoadAsTheMainWindow(const QString& path)
 {
@@ -1037,8 +1069,8 @@ FIBITMAP* LoadAsTheMainWindow(const QString& path)
 
 // Pictures that ImageMagick, PIL and the JPEG XR reference encoder write and other readers read,
 // in formats FreeImage refuses, misreads or turns: each opens in the main window with its quarters
-// in place, at its largest size. A cut run-length bitmap is damaged; a JPEG XR of a pixel format not
-// read says so, and never that it is damaged.
+// in place, upright, at its largest size, and of entries of one size the deepest. A cut run-length
+// bitmap is damaged; a JPEG XR of a pixel format not read says so, and never that it is damaged.
 TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
 {
     RecordingRun run;
@@ -1079,7 +1111,10 @@ TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
         {copy("rgba64.jxr", "rgba64.jxr"), "6x4 RGBY a78"},
         {copy("grey16.jxr", "grey16.jxr"), "6x4 rgby"},
         {convert("card.pcd", Card(768, 512, {})), "768x512 RGBY"},
+        // Stored on its side with its orientation flag, as ImageMagick writes a portrait.
+        {convert("portrait.pcd", Card(512, 768, {})), "512x768 RGBY"},
         {Write("small-first.ico", IconSmallFirst()), "256x256 RGBY"},
+        {Write("deep-last.ico", IconOfTwoDepths()), "32x32 RGBY"},
     };
     for (const auto& c : cases)
     {
@@ -1120,6 +1155,43 @@ TEST_F(DamagedImages, PicturesOtherReadersReadOpenUprightAtTheirLargestSize)
     const QByteArray bgr = stored.readAll();
     EXPECT_EQ(LoadImageToFiBitmap(Write("cut.jxr", bgr.left(bgr.size() - 100)), nullptr), nullptr);
     EXPECT_EQ(LastImageLoadProblem(), ImageLoadProblem::Damaged);
+}
+
+// Headers that lie about how the picture is coded, each beside its sound counterpart of the same
+// picture: the lying one is damaged, where the readers showed a picture the file does not hold (one
+// flat surface, noise of floats read in the wrong byte order, runs and jumps cut to the rows), and
+// the sound one opens with its quarters.
+TEST_F(DamagedImages, LyingHeadersAreDamagedAndTheirSoundCounterpartsOpen)
+{
+    const struct
+    {
+        const char* reproducer;
+        const char* name;
+        const char* expected; // the picture, or the load log's words after the name
+    } cases[] = {
+        {"gif_lzw_minimum_code_size_12", "code_size.gif", "Datei ist beschädigt"},
+        {"gif_lzw_minimum_code_size_sound", "sound.gif", "256x192 RGBY"},
+        {"pfm_scale_0", "scale.pfm", "Datei ist beschädigt"},
+        {"pfm_scale_1", "sound.pfm", "64x48 RGBY"},
+        {"bmp_rle4_runs_past_the_row", "runs.bmp", "Datei ist beschädigt"},
+        {"bmp_rle4_runs_within_the_row", "sound_runs.bmp", "256x192 RGBY"},
+        {"bmp_rle4_deltas_beyond_the_picture", "deltas.bmp", "Datei ist beschädigt"},
+        {"bmp_rle4_deltas_within_the_picture", "sound_deltas.bmp", "256x192 RGBY"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.reproducer);
+        const QString path = Write(c.name, Reproducer(c.reproducer));
+        const bool damaged = QByteArray(c.expected) == "Datei ist beschädigt";
+        RecordingRun run;
+        AddProgressStep(1, 0);
+        EXPECT_EQ(ReadImageFileThrough(path), !damaged);
+        EXPECT_EQ(run.Texts().join('\n').toStdString(),
+                  damaged ? std::string(c.name) + ": " + c.expected : "");
+        FIBITMAP* bitmap = LoadAsTheMainWindow(path);
+        EXPECT_EQ(SizeAndQuarters(bitmap).toStdString(), damaged ? "no picture" : c.expected);
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
 }
 
 // Small hand-made headers of the shapes that crashed FreeImage, kept it busy or had it take
@@ -1244,7 +1316,8 @@ TEST_F(DamagedImages, SmallHeadersAreReadRightOrRefusedWithTheRightWords)
 }
 
 // Files of another program in every layout of the formats whose structure is checked, compressed
-// strips and tiles among them, and a whole KOALA: each opens, with its colours where it keeps them.
+// strips and tiles, run-length bitmaps, GIF and float maps among them, and a whole KOALA: each opens, with
+// its colours where it keeps them.
 TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
 {
     const struct
@@ -1274,6 +1347,10 @@ TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
         {"planes.tif", {"-interlace", "plane", "-define", "tiff:rows-per-strip=4"}, true},
         {"deep.tif", {"-depth", "16", "-compress", "zip"}, true},
         {"big.tif", {"-compress", "lzw"}, true},
+        // Its runs go on over each row's padding, to 104 pixels.
+        {"rle8.bmp", {"-type", "palette", "-compress", "RLE"}, true},
+        {"plain.gif", {}, true},
+        {"plain.pfm", {}, true},
     };
     for (const auto& c : cases)
     {
@@ -1281,10 +1358,13 @@ TEST_F(DamagedImages, SoundFilesOfTheCheckedFormatsStillOpen)
         const QString path = m_dir.filePath(QString::fromLatin1(c.name));
         // 101 x 37, red on the left, blue on the right: odd rows, strips and tiles that end short.
         QProcess convert;
-        convert.start(
-            QStringLiteral("convert"),
-            QStringList{"-size", "51x37", "xc:red", "-size", "50x37", "xc:blue", "+append"} + c.options +
-                QStringList{(QString(c.name) == "big.tif" ? QStringLiteral("TIFF64:") : QString()) + path});
+        convert.start(QStringLiteral("convert"),
+                      QStringList{"-size", "51x37", "xc:red", "-size", "50x37", "xc:blue", "+append"} +
+                          c.options +
+                          QStringList{(QString(c.name) == "big.tif"       ? QStringLiteral("TIFF64:")
+                                       : QString(c.name).endsWith(".bmp") ? QStringLiteral("BMP3:")
+                                                                          : QString()) +
+                                      path});
         ASSERT_TRUE(convert.waitForFinished(30000));
         ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
         FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);

@@ -771,8 +771,9 @@ QByteArray WithDroppedExifOf240Dpi(const QByteArray& jpeg)
 
 // A result states what its photo states: a density of no unit stays an aspect ratio, a resolution
 // keeps its value and unit, a photo without one gets a new picture's 72 dpi, in every format that
-// stores one (JFIF, TIFF, PNG, and the EXIF where there is one). A photo whose damaged EXIF was
-// left out at opening gives a result without its tags, and no result carries an empty text tag.
+// stores one (JFIF, TIFF, PNG, and the EXIF where there is one); a JPEG XR's container states one too. A
+// photo whose damaged EXIF was left out at opening gives a result without its tags, and no result carries an
+// empty text tag.
 TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
 {
     const QByteArray jpeg = SmallJpeg();
@@ -790,7 +791,7 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
         const char* value;
         const char* pngUnit;
         const char* pngValue;
-        const char* make; // "" for none
+        const char* make;    // "" for none
         bool turned = false; // the photo names its orientation: the result says it needs no turn
     } sources[] = {
         {"aspect.jpg", WithDensity(jpeg, 0, 1, 1), "None", "1", "Unknown", "1", ""},
@@ -803,6 +804,9 @@ TEST_F(Metadata, AResultStatesTheResolutionAndTagsOfItsPhoto)
          "5906", ""},
         {"turned.jpg", WithExifEntries(WithDensity(jpeg, 1, 300, 300), Entry(0x0112, 3, 1, 6), {}), "inches",
          "300", "meters", "11811", "", true},
+        // The reference encoder's 3780 dots per metre, 96.012 dpi.
+        {"stated.jxr", TestSupport::ReadFile(QStringLiteral(VELORIN_TEST_DATA_DIR "/jxr/bgr24.jxr")),
+         "inches", "96", "meters", "3780", ""},
     };
     for (const auto& source : sources)
     {

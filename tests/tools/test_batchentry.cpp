@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +49,28 @@ CExposure* LoadExposure(const QString& path)
         return nullptr;
     }
     return exposure;
+}
+
+// A portrait Photo CD, stored on its side with its orientation flag, stands upright in the list: its
+// top left quarter red, its top right green.
+TEST(BatchLoad, APortraitPhotoCdStandsUpright)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("portrait.pcd"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {"-size", "256x384", "xc:red", "xc:lime", "+append", "(", "-size", "256x384",
+                                 "xc:blue", "xc:yellow", "+append", ")", "-append", "+repage", path}),
+              0);
+    FIBITMAP* bitmap = LoadBatchBitmap(path);
+    ASSERT_NE(bitmap, nullptr);
+    const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    EXPECT_EQ(w * 3, h * 2);
+    RGBQUAD left{}, right{};
+    FreeImage_GetPixelColor(bitmap, w / 4, h - 1 - h / 4, &left); // the bottom row first
+    FreeImage_GetPixelColor(bitmap, 3 * w / 4, h - 1 - h / 4, &right);
+    EXPECT_TRUE(left.rgbRed > 150 && left.rgbGreen < 100 && left.rgbBlue < 100);
+    EXPECT_TRUE(right.rgbRed < 100 && right.rgbGreen > 150 && right.rgbBlue < 100);
+    FreeImage_Unload(bitmap);
 }
 
 class EntryHost : public IBatchEntryHost
