@@ -221,7 +221,7 @@ void PrepareLibrary()
 // so the finished file is written here.
 bool WriteWhole(const QString& path, const Exiv2::byte* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wbe");
     if (!file) return false;
     const bool written = size > 0 && std::fwrite(data, 1, size, file) == size;
     const bool flushed = std::fflush(file) == 0;
@@ -627,7 +627,8 @@ std::optional<SResolution> ReadResolution(const QString& path, const SMetadataRe
     file.close();
     if (magic.startsWith("\x89PNG")) return PhysResolution(path);
     // A dropped EXIF block states nothing: the JFIF's density, or none.
-    if (auto exif = ExifResolution(read ? SourceMetadataOf(read->blocks).exif : ReadSourceMetadata(path).exif))
+    if (auto exif =
+            ExifResolution(read ? SourceMetadataOf(read->blocks).exif : ReadSourceMetadata(path).exif))
         return exif;
     if (magic.startsWith("\xFF\xD8")) return JfifResolution(path);
     return std::nullopt;
