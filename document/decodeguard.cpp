@@ -121,8 +121,7 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, int fileFd, const void* memo
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(request.format);
     FIBITMAP* bitmap = nullptr;
     // Qt's readers take the files FreeImage misreads; they too read outside bytes, so here as well.
-    if (!memory && ReadsThroughQt(request.format, file))
-        bitmap = LoadThroughQt(request.format, file);
+    if (!memory && ReadsThroughQt(request.format, file)) bitmap = LoadThroughQt(request.format, file);
     // FreeImage's JPEG XR reader refuses the pixel formats encoders write: the format's own library
     // decodes the bytes the loader sends.
     else if (memory && request.format == FIF_JXR)
@@ -495,13 +494,14 @@ quint64 HelperMemoryLimit()
 }
 
 std::atomic<int> g_timeLimitMs{0};
+constexpr int kLongestFileSeconds = 600;
 
 int TimeLimitMs(qint64 fileBytes)
 {
     if (const int set = g_timeLimitMs.load(); set > 0) return set;
     static const int fromEnvironment = qEnvironmentVariableIntValue("VELORIN_DECODE_SECONDS");
     if (fromEnvironment > 0) return fromEnvironment * 1000;
-    return int(std::min<qint64>(30 + fileBytes / (qint64(4) << 20), 600) * 1000);
+    return int(std::min<qint64>(30 + fileBytes / (qint64(4) << 20), kLongestFileSeconds) * 1000);
 }
 
 std::atomic<bool> g_guarded{true};
@@ -739,7 +739,8 @@ bool ServeRead(int socket, QDataStream& in, const Platform::CDescriptor& bytesFd
     SLimits limits;
     in >> kind >> format >> path >> size >> limits.memoryBytes >> limits.seconds;
     if (in.status() != QDataStream::Ok || !bytesFd.IsOpen() || size > quint64(1) << 40) return false;
-    Platform::LimitHelper(limits.memoryBytes, limits.seconds);
+    // A helper whose limits held less than asked answers and ends: the next request gets a new one.
+    const bool granted = Platform::LimitHelper(limits.memoryBytes, limits.seconds);
     switch (SeamFor(path))
     {
     case Seam::Crash:
@@ -751,11 +752,12 @@ bool ServeRead(int socket, QDataStream& in, const Platform::CDescriptor& bytesFd
     }
     // The detection reads only the bytes FreeImage's validators ask for.
     if (kind == qint32(GuardedRead::FileType))
-        return Platform::SendHelperMessage(socket, FileTypeOfDescriptor(bytesFd.Get(), size), -1);
+        return Platform::SendHelperMessage(socket, FileTypeOfDescriptor(bytesFd.Get(), size), -1) && granted;
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     if (size > 0 && !Platform::ReadSharedMemory(bytesFd.Get(), 0, bytes.data(), std::size_t(size)))
         return false;
-    return Platform::SendHelperMessage(socket, ReadHere(static_cast<GuardedRead>(kind), format, bytes), -1);
+    return Platform::SendHelperMessage(socket, ReadHere(static_cast<GuardedRead>(kind), format, bytes), -1) &&
+           granted;
 }
 
 bool ServeOne(int socket)
@@ -776,7 +778,7 @@ bool ServeOne(int socket)
     if (in.status() != QDataStream::Ok || mark != kRequestMark) return false;
     request.format = format;
     request.flags = flags;
-    Platform::LimitHelper(limits.memoryBytes, limits.seconds);
+    const bool granted = Platform::LimitHelper(limits.memoryBytes, limits.seconds);
 
     const void* memory = nullptr;
     std::int64_t memoryBytes = 0;
@@ -834,8 +836,8 @@ bool ServeOne(int socket)
         }
     }
     // A helper that grew beyond a small size would keep much of it while it waits: it ends after this
-    // file.
-    const bool retiring = Platform::PeakResidentBytes() > kLendableBytes;
+    // file, as one whose limits held less than this request asked.
+    const bool retiring = Platform::PeakResidentBytes() > kLendableBytes || !granted;
     QByteArray answer;
     QDataStream(&answer, QIODevice::WriteOnly) << retiring;
     answer += Describe(bitmap, request.metadata, messages, offset);
@@ -910,9 +912,16 @@ int ServeDecodeRequests()
 {
     SetDecodeGuarded(false);
     InstallFreeImageMessageCollector();
+    // Nothing of the program's: only its standard three and its socket stay open.
+    Platform::KeepOnlyHelperDescriptors();
+    // The threads Qt starts for a large picture's conversion wake up through an event counter of
+    // Qt's own, not through GLib's, which would try a pipe where the counter fails.
+    qputenv("QT_NO_GLIB", "1");
     // What would open a library later opens it now; then, before any thread starts, the confinement,
-    // which holds for the threads this one makes.
+    // which holds for the threads this one makes. In all its life a helper takes twice the time of
+    // the longest file.
     PrepareQtReaders();
+    Platform::BoundHelper(2 * kLongestFileSeconds);
     Platform::ConfineHelper();
     Platform::EndHelperWithProgram(Platform::kHelperSocket);
     while (ServeOne(Platform::kHelperSocket))
