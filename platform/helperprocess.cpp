@@ -35,6 +35,18 @@
 
 extern char** environ;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELORIN_HELPER_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VELORIN_HELPER_SANITIZED 1
+#endif
+#endif
+#ifdef VELORIN_HELPER_SANITIZED
+#include <link.h>
+extern "C" void __sanitizer_print_stack_trace();
+#endif
+
 namespace
 {
 // Every helper alive, for the kill at the program's end: plain atomics, so a signal handler may
@@ -568,8 +580,70 @@ private:
         m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kAllowed));
         m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
     }
+
+public:
+    // Refuses `call` unless it comes from code in one of `ranges` (start and end addresses); from
+    // there it goes on to the entries after this one. Each range lies within one 4 GiB block.
+    void RefuseUnlessFrom(unsigned call, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges)
+    {
+        const unsigned n = unsigned(ranges.size());
+        constexpr unsigned kLow = offsetof(seccomp_data, instruction_pointer);
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, std::uint8_t(5 * n + 1)));
+        for (unsigned k = 0; k < n; ++k)
+        {
+            const auto [begin, end] = ranges[k];
+            m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kLow + 4));
+            m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(begin >> 32), 0, 3));
+            m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kLow));
+            m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, unsigned(begin), 0, 1));
+            m_code.push_back(
+                BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, unsigned(end), 0, std::uint8_t((n - 1 - k) * 5 + 1)));
+        }
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kRefused));
+        m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    }
+
+private:
     std::vector<sock_filter> m_code;
 };
+
+#ifdef VELORIN_HELPER_SANITIZED
+// The code of the sanitizers' run-time: their own libraries, or the program that holds them.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SanitizerCode()
+{
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data)
+        {
+            const char* name = info->dlpi_name ? info->dlpi_name : "";
+            const auto holds = [info](std::uintptr_t address)
+            {
+                for (int i = 0; i < info->dlpi_phnum; ++i)
+                {
+                    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                    const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                    if (segment.p_type == PT_LOAD && address >= begin && address - begin < segment.p_memsz)
+                        return true;
+                }
+                return false;
+            };
+            const bool runtime = std::strstr(name, "libasan") || std::strstr(name, "libubsan") ||
+                                 std::strstr(name, "libtsan") ||
+                                 holds(reinterpret_cast<std::uintptr_t>(&__sanitizer_print_stack_trace));
+            auto* found = static_cast<std::vector<std::pair<std::uint64_t, std::uint64_t>>*>(data);
+            for (int i = 0; runtime && i < info->dlpi_phnum; ++i)
+            {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const std::uint64_t begin = info->dlpi_addr + segment.p_vaddr, end = begin + segment.p_memsz;
+                if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && begin >> 32 == (end - 1) >> 32)
+                    found->emplace_back(begin, end);
+            }
+            return 0;
+        },
+        &ranges);
+    return ranges;
+}
+#endif
 
 // Gives up every capability a helper started as root would have, also for any program it could
 // start: the bounding and ambient sets first, while it may still change them.
@@ -653,13 +727,18 @@ bool ConfineHelper()
     };
     for (const unsigned call : allowed)
         list.Allow(call);
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer reads /proc/self for its reports and its watch over the memory.
+#ifdef VELORIN_HELPER_SANITIZED
+    // A sanitizer reads /proc/self for its reports and its watch over the memory, and its checks of
+    // undefined behaviour test whether memory can be read by writing it into a pipe. Only the
+    // sanitizer's own code gets these calls: every library the helper calls meets the refusals of
+    // the build users run.
+    const auto sanitizer = SanitizerCode();
+    for (const unsigned call : {SYS_openat, SYS_readlink, SYS_getdents64, SYS_pipe, SYS_pipe2})
+        list.RefuseUnlessFrom(call, sanitizer);
     list.AllowFlags(SYS_openat, 2, 0,
                     O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY));
     list.Allow(SYS_readlink);
     list.Allow(SYS_getdents64);
-    // The undefined-behaviour checks test whether memory can be read by writing it into a pipe.
     list.Allow(SYS_pipe);
     list.Allow(SYS_pipe2);
 #endif
