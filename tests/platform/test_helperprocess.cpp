@@ -229,7 +229,12 @@ TEST(HelperProcess, TheConfinedHelperReachesNothingBeyondItsFiles)
     probe.file = probe.folder + "/photo.jpg";
     probe.parent = getpid();
     probe.parentWord = &parentWord;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's shadow memory counts as data: a budget it fits in, of half the address space.
+    probe.dataBudget = rlim_t(1) << 47;
+#else
     probe.dataBudget = rlim_t(4) << 30;
+#endif
     {
         QFile file(QFile::decodeName(probe.file));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
