@@ -57,6 +57,46 @@ TEST(HelperProcess, SharedMemoryHasASizeOnlyOnceSealed)
     Platform::UnmapSharedMemory(mapped, 64);
 }
 
+// A helper starts with its standard three descriptors and its socket only: a file the program holds
+// without close-on-exec (what its own start inherited, a library's) stays out of it. The helper here
+// answers the first request with the descriptors it has.
+TEST(HelperProcess, AHelperHoldsNoneOfTheProgramsOtherDescriptors)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("list-descriptors"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/usr/bin/python3\n"
+                     "import os, struct\n"
+                     "held = ' '.join(sorted(os.listdir('/proc/self/fd'), key=int)).encode()\n"
+                     "os.read(3, 4096)\n"
+                     "os.write(3, struct.pack('<Q', len(held)) + held)\n");
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const int log = open(QFile::encodeName(folder.filePath(QStringLiteral("program.log"))).constData(),
+                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+    ASSERT_GE(log, 0);
+    const int inherited = fcntl(log, F_DUPFD, 200);
+    close(log);
+    ASSERT_GE(inherited, 0);
+    Platform::CHelperPool pool(program);
+    {
+        Platform::CHelperLease helper = pool.Lease();
+        ASSERT_TRUE(helper.Started());
+        QByteArray answer;
+        Platform::CDescriptor none;
+        ASSERT_EQ(helper.Ask("descriptors", -1, 20000, &answer, &none), Platform::HelperOutcome::Answered);
+        // The listing's own descriptor of the folder comes after them.
+        EXPECT_TRUE(answer.startsWith("0 1 2 3 ")) << answer.toStdString();
+        EXPECT_EQ(answer.split(' ').size(), 5) << answer.toStdString();
+        EXPECT_FALSE(answer.split(' ').contains(QByteArray::number(inherited))) << answer.toStdString();
+        helper.Abandon();
+    }
+    close(inherited);
+}
+
 #if defined(__x86_64__)
 namespace
 {
