@@ -487,8 +487,11 @@ quint64 HelperMemoryLimit()
     double maxPixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) * 1000000.0;
     if (!(maxPixels > 0.0)) maxPixels = double(1u << 30) / 12.0;
     double bytes = maxPixels * 16.0;
+    // Free memory counts in whole steps: a helper keeps the hard limit its first file gave it and ends
+    // after a file that asks for more, which free memory that moves a little should not make.
+    constexpr std::uint64_t kStep = std::uint64_t(256) << 20;
     if (const std::uint64_t available = Platform::AvailableMemoryBytes(); available > 0)
-        bytes = std::min(bytes, double(available));
+        bytes = std::min(bytes, double(available / kStep * kStep));
     return quint64(bytes) + (quint64(512) << 20);
 #endif
 }
