@@ -3,7 +3,8 @@
 // with what every load is followed by, the picture's conversion into the 16-bit working buffer; and
 // the batch's listing of its 50 files, each file's type found. After the runs a table gives guarded
 // time / in-process time. With --busy every core is loaded first, by two spinning processes a core,
-// as a batch beside other work meets the guard.
+// as a batch beside other work meets the guard. Each load also gives the processor time of the
+// process that decoded it (this one, or the helpers), and the table sets these against each other.
 
 #include "bench/bench_common.h"
 #include "document/decodeguard.h"
@@ -16,6 +17,7 @@
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,8 +28,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -84,11 +89,79 @@ void Convert(FIBITMAP* bitmap, std::vector<std::uint16_t>& buffer)
     benchmark::DoNotOptimize(buffer.data());
 }
 
-void BatchLoad(benchmark::State& state, bool guarded, bool convert)
+// Processor time in ms of this process, or of its decode helpers (those alive now: a helper that
+// ended took its time along, and the benchmark's helpers do not end).
+double ProcessorMs(qint64 pid)
+{
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &used) != 0) return 0.0;
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
+double DecodingProcessorMs(bool guarded)
+{
+    if (!guarded) return ProcessorMs(Platform::CurrentProcessId());
+    const QString parent = QString::number(Platform::CurrentProcessId());
+    double sum = 0.0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // pid (comm) state ppid ...
+        const QString line = QString::fromLatin1(stat.readAll());
+        const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
+        const QStringList fields = line.mid(close + 2).split(QLatin1Char(' '));
+        if (close < 0 || fields.size() < 2 || fields[1] != parent ||
+            !line.contains(QLatin1String("(velorin-decode)")))
+            continue;
+        sum += ProcessorMs(entry.toLongLong());
+    }
+    return sum;
+}
+
+// Processor time a load, in ms, by benchmark name: for the table after the runs.
+std::map<std::string, double>& LoadCpu()
+{
+    static std::map<std::string, double> cpu;
+    return cpu;
+}
+
+// Measures the loop's processor time of the decoding process as the counter LoadCpuMs, `loads` a
+// round, and keeps it under the benchmark's `name`.
+class CLoadCpu
+{
+public:
+    CLoadCpu(benchmark::State& state, std::string name, bool guarded, int loads)
+        : m_state(state), m_name(std::move(name)), m_guarded(guarded), m_loads(loads),
+          m_start(DecodingProcessorMs(guarded))
+    {
+    }
+    ~CLoadCpu()
+    {
+        const double rounds = double(m_state.iterations()) * m_loads;
+        if (rounds <= 0.0) return;
+        const double ms = (DecodingProcessorMs(m_guarded) - m_start) / rounds;
+        m_state.counters["LoadCpuMs"] = ms;
+        LoadCpu()[m_name] = ms;
+    }
+    CLoadCpu(const CLoadCpu&) = delete;
+    CLoadCpu& operator=(const CLoadCpu&) = delete;
+
+private:
+    benchmark::State& m_state;
+    std::string m_name;
+    bool m_guarded;
+    int m_loads;
+    double m_start;
+};
+
+void BatchLoad(benchmark::State& state, bool guarded, bool convert, const std::string& name)
 {
     Fixture& f = Data();
     SetDecodeGuarded(guarded);
     std::vector<std::uint16_t> buffer;
+    const CLoadCpu cpu(state, name, guarded, kBatchFiles);
     for (auto _ : state)
         for (const QString& path : f.batch)
         {
@@ -111,11 +184,12 @@ void ListBatch(benchmark::State& state, bool guarded)
                 state.SkipWithError("a photo of the batch was not found");
 }
 
-void LoadLarge(benchmark::State& state, bool guarded, bool convert)
+void LoadLarge(benchmark::State& state, bool guarded, bool convert, const std::string& name)
 {
     Fixture& f = Data();
     SetDecodeGuarded(guarded);
     std::vector<std::uint16_t> buffer;
+    const CLoadCpu cpu(state, name, guarded, 1);
     for (auto _ : state)
     {
         FIBITMAP* bitmap = LoadImageToFiBitmap(f.large, nullptr);
@@ -171,11 +245,11 @@ int main(int argc, char** argv)
         for (const bool guarded : {false, true})
         {
             const std::string side = guarded ? "/Guarded" : "/InProcess";
-            benchmark::RegisterBenchmark((batch + side).c_str(), BatchLoad, guarded, convert)
+            benchmark::RegisterBenchmark((batch + side).c_str(), BatchLoad, guarded, convert, batch + side)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->MinTime(2.0);
-            benchmark::RegisterBenchmark((large + side).c_str(), LoadLarge, guarded, convert)
+            benchmark::RegisterBenchmark((large + side).c_str(), LoadLarge, guarded, convert, large + side)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->MinTime(2.0);
@@ -190,6 +264,14 @@ int main(int argc, char** argv)
             ->MinTime(1.0);
     ratios.push_back({"List50, guarded / in-process", "List50/Guarded", "List50/InProcess"});
     const int result = Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
+    for (const std::string name : {"BatchLoad50x12MP", "Load24MPJpeg"})
+    {
+        const auto in = LoadCpu().find(name + "/InProcess"), out = LoadCpu().find(name + "/Guarded");
+        if (in != LoadCpu().end() && out != LoadCpu().end() && in->second > 0.0)
+            std::printf("%-40s %6.2f (%.0f ms / %.0f ms)\n",
+                        (name + ", processor time helper / in-process").c_str(), out->second / in->second,
+                        out->second, in->second);
+    }
     EndDecodeHelpers();
     return result;
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,10 +156,17 @@ FIBITMAP* DecodeHere(const SDecodeRequest& request, int fileFd, const void* memo
 // FreeImage_Unload (below) returns the mapping with the bitmap. A small one is copied.
 constexpr std::size_t kMappedPixelBytes = std::size_t(1) << 20;
 
+struct SMapping
+{
+    void* address = nullptr;
+    std::size_t size = 0;
+    std::size_t offset = 0; // of the pixels
+};
+
 struct SMappings
 {
     std::mutex mutex;
-    std::unordered_map<const FIBITMAP*, std::pair<const void*, std::size_t>> byBitmap;
+    std::unordered_map<const FIBITMAP*, SMapping> byBitmap;
 };
 
 // Kept to the very end of the process: bitmaps may be unloaded by other statics' destructors.
@@ -196,7 +204,7 @@ FIBITMAP* PixelsAsBitmap(int fd, std::size_t size, std::size_t offset, std::size
     }
     SMappings& mappings = Mappings();
     const std::lock_guard<std::mutex> lock(mappings.mutex);
-    mappings.byBitmap[bitmap] = {mapping, size};
+    mappings.byBitmap[bitmap] = {mapping, size, offset};
     return bitmap;
 }
 
@@ -644,6 +652,7 @@ enum class Seam
     Write,     // writes a file beside the picture, and crashes when that worked
     Unwritten, // copies memory it never wrote into the picture, as a decoder whose buffer the file
                // did not fill
+    Reused,    // the same with memory that a copy of the picture lay in and gave back
 };
 
 Seam SeamFor(const QString& path)
@@ -661,6 +670,7 @@ Seam SeamFor(const QString& path)
         if (kind == QLatin1String("memory")) return Seam::Memory;
         if (kind == QLatin1String("write")) return Seam::Write;
         if (kind == QLatin1String("unwritten")) return Seam::Unwritten;
+        if (kind == QLatin1String("reused")) return Seam::Reused;
     }
     return Seam::None;
 }
@@ -718,6 +728,24 @@ void CopyUnwrittenMemory(FIBITMAP* bitmap)
     const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
     char* const unwritten = static_cast<char*>(std::malloc(bytes));
     if (!unwritten) return;
+    std::memcpy(FreeImage_GetBits(bitmap), unwritten, bytes);
+    std::free(unwritten);
+}
+
+// As CopyUnwrittenMemory, after a copy of the picture was made and given back, where the allocator
+// keeps a block of a picture's size for the next one; a message says when the memory is the copy's.
+void CopyReusedMemory(FIBITMAP* bitmap, QStringList* messages)
+{
+    FIBITMAP* copy = FreeImage_Clone(bitmap);
+    if (!copy) return;
+    const auto copied = reinterpret_cast<std::uintptr_t>(FreeImage_GetBits(copy));
+    FreeImage_Unload(copy);
+    const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+    char* const unwritten = static_cast<char*>(std::malloc(bytes));
+    if (!unwritten) return;
+    // The copy's pixels lay behind its bitmap's header, in the same block.
+    if (const auto at = reinterpret_cast<std::uintptr_t>(unwritten); at <= copied && copied - at < (1u << 20))
+        messages->append(QStringLiteral("Reused: the memory of a copy of the picture"));
     std::memcpy(FreeImage_GetBits(bitmap), unwritten, bytes);
     std::free(unwritten);
 }
@@ -811,6 +839,7 @@ bool ServeOne(int socket)
             break;
         [[fallthrough]];
     case Seam::Unwritten:
+    case Seam::Reused:
     case Seam::None:
         // Without its file's descriptor it has nothing to read (it opens no file).
         if (inMemory || bytesFd.IsOpen())
@@ -818,24 +847,27 @@ bool ServeOne(int socket)
                                 std::size_t(memoryBytes), &messages);
         if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Unwritten)
             CopyUnwrittenMemory(bitmap);
+        if (bitmap && FreeImage_HasPixels(bitmap) && SeamFor(request.path) == Seam::Reused)
+            CopyReusedMemory(bitmap, &messages);
         break;
     }
     Platform::UnmapSharedMemory(memory, std::size_t(memoryBytes));
-    // The pixels go as they lie where the helper's allocator kept them in shared memory, else as a
-    // copy.
-    Platform::CDescriptor pixels;
+    // The pixels go as they lie where the helper's allocator kept them in shared memory (its
+    // descriptor stays the allocator's), else as a copy.
+    Platform::CDescriptor copy;
+    int pixels = -1;
     std::size_t offset = 0;
     if (bitmap && FreeImage_HasPixels(bitmap))
     {
         const BYTE* bits = FreeImage_GetBits(bitmap);
         const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
-        if (const DecodePixelStore store = g_pixelStore.load())
-            pixels = Platform::CDescriptor(store(bits, bytes, &offset));
-        if (!pixels.IsOpen())
+        if (const DecodePixelStore store = g_pixelStore.load()) pixels = store(bits, bytes, &offset);
+        if (pixels < 0)
         {
             offset = 0;
-            pixels = Platform::CDescriptor(Platform::CreateSharedMemory(std::max<std::size_t>(bytes, 1)));
-            if (!pixels.IsOpen() || !Platform::WriteSharedMemory(pixels.Get(), 0, bits, bytes)) return false;
+            copy = Platform::CDescriptor(Platform::CreateSharedMemory(std::max<std::size_t>(bytes, 1)));
+            if (!copy.IsOpen() || !Platform::WriteSharedMemory(copy.Get(), 0, bits, bytes)) return false;
+            pixels = copy.Get();
         }
     }
     // A helper that grew beyond a small size would keep much of it while it waits: it ends after this
@@ -844,8 +876,10 @@ bool ServeOne(int socket)
     QByteArray answer;
     QDataStream(&answer, QIODevice::WriteOnly) << retiring;
     answer += Describe(bitmap, request.metadata, messages, offset);
-    const bool sealed = !pixels.IsOpen() || Platform::SealSharedMemory(pixels.Get());
-    const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels.Get());
+    // A block lent again is sealed since its first time.
+    const bool sealed =
+        pixels < 0 || Platform::SealedSharedMemorySize(pixels) >= 0 || Platform::SealSharedMemory(pixels);
+    const bool sent = sealed && Platform::SendHelperMessage(socket, answer, pixels);
     // The allocator lets the pages go from this process; they live on in the memory sent.
     FreeImage_Unload(bitmap);
     return sent && !retiring;
@@ -943,7 +977,7 @@ extern "C" void FreeImage_Unload(FIBITMAP* dib)
 {
     using Unload = void (*)(FIBITMAP*);
     static const auto unload = reinterpret_cast<Unload>(Platform::NextDefinition("FreeImage_Unload"));
-    std::pair<const void*, std::size_t> mapping{nullptr, 0};
+    SMapping mapping;
     if (dib)
     {
         SMappings& mappings = Mappings();
@@ -955,7 +989,11 @@ extern "C" void FreeImage_Unload(FIBITMAP* dib)
         }
     }
     unload(dib);
-    Platform::UnmapSharedMemory(mapping.first, mapping.second);
+    // The helper's allocator may lend the block again: it clears it first (see SetDecodePixelStore).
+    if (mapping.address && mapping.offset >= sizeof(std::uint64_t))
+        std::atomic_ref<std::uint64_t>(*static_cast<std::uint64_t*>(mapping.address))
+            .store(kDecodeBlockLetGo, std::memory_order_release);
+    Platform::UnmapSharedMemory(mapping.address, mapping.size);
 }
 
 void InstallFreeImageMessageCollector()

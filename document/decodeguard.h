@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 
 struct FIBITMAP;
 
@@ -75,14 +76,18 @@ void KillDecodeHelpersNow();
 // VELORIN_DECODE_FAULT="crash:a.cut,hang:b.pct,memory:c.tif,write:d.jpg" makes it crash, hang or eat
 // memory (every page written; a message of the load says how much it had) on the files of those
 // names, or try to write a file beside one (and crash if it could); "unwritten:e.png" gives that
-// file's picture the pixels of memory the decode took but never wrote.
+// file's picture the pixels of memory the decode took but never wrote; "reused:f.png" the same with
+// memory that a copy of the picture lay in and gave back first.
 int ServeDecodeRequests();
 
 // The helper's allocator, where it keeps large blocks in shared memory: the descriptor of the memory
-// that holds `bytes` at `bits` and their offset in it (the descriptor then belongs to the caller),
-// or -1.
+// that holds `bytes` at `bits` and their offset in it, or -1. The descriptor stays the allocator's,
+// which lends the block again once the program has let go of it: the block's first 8 bytes lie
+// before any pixels, and the program writes kDecodeBlockLetGo there when it unloads the picture
+// (and uses its pixels no more). The helper clears such a block before its next decoder gets it.
 using DecodePixelStore = int (*)(const void* bits, std::size_t bytes, std::size_t* offset);
 void SetDecodePixelStore(DecodePixelStore store);
+constexpr std::uint64_t kDecodeBlockLetGo = 0x6F672D74656C2D76; // "v-let-go", as no cleared block holds
 
 // FreeImage's message handler for this process (installed once).
 void InstallFreeImageMessageCollector();

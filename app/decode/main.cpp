@@ -55,8 +55,18 @@ constexpr std::size_t kLargeBytes = std::size_t(8) << 20;
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kPopulatedBytes = std::size_t(512) << 20;
 constexpr int kSlots = 256;
-// The most a spare block (below) may hold while the helper waits.
-constexpr std::size_t kSpareBytes = std::size_t(128) << 20;
+// The most a kept block (below) may hold while the helper waits.
+constexpr std::size_t kKeptBytes = std::size_t(128) << 20;
+
+enum class EBlock
+{
+    Free,
+    Reserved, // its bytes counted, its pages being made
+    InUse,
+    Kept,  // freed, and kept mapped for a later block of its size
+    Dying, // freed, its pages not yet given back (the reaper's)
+    Going, // being given back, by the reaper or by the thread that took it out of its state
+};
 
 struct SBlock
 {
@@ -64,8 +74,8 @@ struct SBlock
     std::size_t length = 0;
     std::size_t head = 0;
     int fd = -1;
-    bool taken = false; // its descriptor went to the program: closing it is the taker's
-    bool dying = false; // freed, its pages not yet given back (the reaper's)
+    EBlock state = EBlock::Free;
+    bool lent = false; // its pixels went to the program, which maps them until it lets go
 };
 
 SBlock g_blocks[kSlots];
@@ -78,18 +88,13 @@ std::atomic<int> g_live{0};
 // Freed large blocks the reaper thread has still to give back, and whether it runs.
 std::atomic<int> g_dying{0};
 std::atomic<bool> g_reaping{false};
-// Counts what the reaper has to look at: a block freed, another size of picture.
+// Counts the blocks freed for the reaper.
 std::atomic<unsigned> g_work{0};
-// The pages of a new block of the size the last picture had, which the reaper allocates while the
-// program takes that picture: the next picture of a batch needs not wait for them. Counted against
-// the budget; under the lock.
-int g_spareFd = -1;
-std::size_t g_spareLength = 0;
-std::size_t g_spareWanted = 0;
-// The length of the spare the reaper is making now (under the lock), and a count of the spares it
-// finished: a decode that wants one of that length waits for it rather than make its pages twice.
-std::size_t g_spareMaking = 0;
-std::atomic<unsigned> g_sparesMade{0};
+// The block freed last, when it is of a picture's size: its pages stay mapped, and the next block of
+// about its size is this one, cleared, rather than new pages the kernel has to make, clear, map and
+// take back again. One the program holds comes back once the program has let go of it. Counted
+// against the budget; under the lock.
+int g_kept = -1;
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
 
 struct SLock
@@ -147,6 +152,26 @@ void Release(std::size_t length)
         SetDataLimit(g_budget - g_largeBytes);
 }
 
+// True when a kept block may be handed out again: the program never had it, or has let go of it and
+// uses its pages no more. Under the lock.
+bool Reusable(const SBlock& block)
+{
+    return !block.lent || std::atomic_ref<std::uint64_t>(*reinterpret_cast<std::uint64_t*>(block.base))
+                                  .load(std::memory_order_acquire) == kDecodeBlockLetGo;
+}
+
+// Unmaps a block in the state Going and gives its bytes back to the budget.
+void GiveBack(int slot)
+{
+    const SBlock gone = g_blocks[slot];
+    munmap(gone.base, gone.length);
+    close(gone.fd);
+    const SLock lock;
+    Release(gone.length);
+    g_blocks[slot] = SBlock();
+    g_live.fetch_sub(1);
+}
+
 // Null with ENOMEM past the limit; `fallback` when the C library should serve it.
 void* Large(std::size_t size, std::size_t alignment, bool* fallback)
 {
@@ -159,65 +184,62 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     }
     const std::size_t length = (head + size + kPage - 1) / kPage * kPage;
     int slot = -1;
-    int spare = -1;
+    bool reused = false;
     bool waited = false;
     for (;;)
     {
         int dying = 0;
-        unsigned spareMade = 0;
-        bool waitSpare = false;
         int dropped = -1;
-        std::size_t droppedLength = 0;
         {
             const SLock lock;
-            slot = -1;
-            for (int i = 0; i < kSlots && slot < 0; ++i)
-                if (!g_blocks[i].base && g_blocks[i].fd < 0) slot = i;
-            if (slot < 0)
+            // The kept block serves a block of about its size; one the program still holds gives way
+            // to it, since it would be kept no more after this one.
+            if (g_kept >= 0)
             {
-                *fallback = true;
-                return nullptr;
-            }
-            if (g_spareFd >= 0 && g_spareLength == length)
-            {
-                spare = g_spareFd;
-                g_spareFd = -1;
-                g_blocks[slot].fd = -2;
-                break;
-            }
-            if (g_spareMaking == length)
-            {
-                waitSpare = true;
-                spareMade = g_sparesMade.load();
-            }
-            else if (Reserve(length))
-            {
-                g_blocks[slot].fd = -2; // reserved
-                break;
-            }
-            else
-            {
-                dying = g_dying.load();
-                // A spare of another size gives way to what a decode needs.
-                if (g_spareFd >= 0)
+                SBlock& kept = g_blocks[g_kept];
+                if (length <= kept.length && length >= kept.length / 2)
                 {
-                    dropped = g_spareFd;
-                    droppedLength = g_spareLength;
-                    g_spareFd = -1;
-                    g_spareWanted = 0;
+                    if (Reusable(kept))
+                    {
+                        slot = g_kept;
+                        kept.state = EBlock::InUse;
+                        kept.head = head;
+                        kept.lent = false;
+                        g_kept = -1;
+                        reused = true;
+                        break;
+                    }
+                    dropped = g_kept;
                 }
             }
-        }
-        if (waitSpare)
-        {
-            g_sparesMade.wait(spareMade);
-            continue;
+            if (dropped < 0)
+            {
+                slot = -1;
+                for (int i = 0; i < kSlots && slot < 0; ++i)
+                    if (g_blocks[i].state == EBlock::Free) slot = i;
+                if (slot < 0)
+                {
+                    *fallback = true;
+                    return nullptr;
+                }
+                if (Reserve(length))
+                {
+                    g_blocks[slot].state = EBlock::Reserved;
+                    break;
+                }
+                dying = g_dying.load();
+                // The kept block gives way to what a decode needs.
+                dropped = g_kept;
+            }
+            if (dropped >= 0)
+            {
+                g_blocks[dropped].state = EBlock::Going;
+                g_kept = -1;
+            }
         }
         if (dropped >= 0)
         {
-            close(dropped);
-            const SLock lock;
-            Release(droppedLength);
+            GiveBack(dropped);
             continue;
         }
         if (dying == 0 || waited)
@@ -230,9 +252,15 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
             g_dying.wait(dying);
         waited = true;
     }
-    const int fd = spare >= 0 ? spare : memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (reused)
+    {
+        // No decoder finds what an earlier one, or the program, left in it.
+        std::memset(g_blocks[slot].base, 0, g_blocks[slot].length);
+        return g_blocks[slot].base + head;
+    }
+    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     void* base = MAP_FAILED;
-    if (fd >= 0 && (spare >= 0 || ftruncate(fd, off_t(length)) == 0))
+    if (fd >= 0 && ftruncate(fd, off_t(length)) == 0)
         // All pages of a picture's size at once: a fault for each would cost more than the decode's
         // own use of them. A block beyond any sound picture's takes its pages as it is used.
         base = mmap(nullptr, length, PROT_READ | PROT_WRITE,
@@ -241,78 +269,18 @@ void* Large(std::size_t size, std::size_t alignment, bool* fallback)
     if (base == MAP_FAILED)
     {
         if (fd >= 0) close(fd);
-        g_blocks[slot].fd = -1;
+        g_blocks[slot] = SBlock();
         Release(length);
         errno = ENOMEM;
         return nullptr;
     }
-    g_blocks[slot] = {static_cast<char*>(base), length, head, fd, false};
+    g_blocks[slot] = {static_cast<char*>(base), length, head, fd, EBlock::InUse, false};
     g_live.fetch_add(1);
     return static_cast<char*>(base) + head;
 }
 
-// Unmaps a freed block and gives its bytes back to the budget.
-void GiveBack(int slot)
-{
-    const SBlock gone = g_blocks[slot];
-    munmap(gone.base, gone.length);
-    if (!gone.taken) close(gone.fd);
-    const SLock lock;
-    Release(gone.length);
-    g_blocks[slot] = SBlock();
-    g_live.fetch_sub(1);
-}
-
 // Gives freed blocks back beside the decoding: the pages of a picture's block take as long to return
 // as a good part of the decode, and the next file need not wait for them.
-// Makes the spare block the last picture asks for, after giving back one of another size.
-void PrepareSpare()
-{
-    int stale = -1;
-    std::size_t staleLength = 0;
-    std::size_t wanted = 0;
-    {
-        const SLock lock;
-        wanted = g_spareWanted;
-        if (g_spareFd >= 0 && g_spareLength != wanted)
-        {
-            stale = g_spareFd;
-            staleLength = g_spareLength;
-            g_spareFd = -1;
-        }
-        else if (g_spareFd >= 0)
-            wanted = 0;
-        if (wanted > 0 && !Reserve(wanted)) wanted = 0;
-        g_spareMaking = wanted;
-    }
-    if (stale >= 0)
-    {
-        close(stale);
-        const SLock lock;
-        Release(staleLength);
-    }
-    if (wanted == 0) return;
-    const int fd = memfd_create("velorin-decode", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    const bool made = fd >= 0 && ftruncate(fd, off_t(wanted)) == 0 && fallocate(fd, 0, 0, off_t(wanted)) == 0;
-    if (!made && fd >= 0) close(fd);
-    {
-        const SLock lock;
-        g_spareMaking = 0;
-        if (made && g_spareFd < 0)
-        {
-            g_spareFd = fd;
-            g_spareLength = wanted;
-        }
-        else
-        {
-            if (made) close(fd);
-            Release(wanted);
-        }
-    }
-    g_sparesMade.fetch_add(1);
-    g_sparesMade.notify_all();
-}
-
 void* Reap(void*)
 {
     for (;;)
@@ -324,13 +292,13 @@ void* Reap(void*)
             {
                 const SLock lock;
                 for (int i = 0; i < kSlots && slot < 0; ++i)
-                    if (g_blocks[i].dying) slot = i;
+                    if (g_blocks[i].state == EBlock::Dying) slot = i;
+                if (slot >= 0) g_blocks[slot].state = EBlock::Going;
             }
             if (slot >= 0) GiveBack(slot);
             g_dying.fetch_sub(1);
             g_dying.notify_all();
         }
-        PrepareSpare();
         if (g_work.load() == seen) g_work.wait(seen);
     }
 }
@@ -349,24 +317,36 @@ void StartReaper()
     pthread_attr_destroy(&attributes);
 }
 
-// True when the block was one of the large ones (and is gone now, or is the reaper's).
+// The slot of the large block in use that `block` starts, or -1. Under the lock.
+int InUse(const void* block)
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (g_blocks[i].state == EBlock::InUse && g_blocks[i].base + g_blocks[i].head == block) return i;
+    return -1;
+}
+
+// True when the block was one of the large ones (and is kept now, or gone, or the reaper's).
 bool FreeLarge(void* block)
 {
     if (g_live.load() == 0) return false;
-    int slot = -1;
+    int gone = -1;
     bool reaped = false;
     {
         const SLock lock;
-        for (int i = 0; i < kSlots && slot < 0; ++i)
-            if (g_blocks[i].base && !g_blocks[i].dying && g_blocks[i].base + g_blocks[i].head == block)
-                slot = i;
+        const int slot = InUse(block);
         if (slot < 0) return false;
-        reaped = g_reaping.load();
-        if (reaped)
+        gone = slot;
+        // A picture's block is kept, and the one kept before goes.
+        if (g_blocks[slot].length <= kKeptBytes)
         {
-            g_blocks[slot].dying = true;
-            g_dying.fetch_add(1);
+            g_blocks[slot].state = EBlock::Kept;
+            gone = g_kept;
+            g_kept = slot;
         }
+        if (gone < 0) return true;
+        reaped = g_reaping.load();
+        g_blocks[gone].state = reaped ? EBlock::Dying : EBlock::Going;
+        if (reaped) g_dying.fetch_add(1);
     }
     if (reaped)
     {
@@ -374,7 +354,7 @@ bool FreeLarge(void* block)
         g_work.notify_one();
     }
     else
-        GiveBack(slot);
+        GiveBack(gone);
     return true;
 }
 
@@ -383,9 +363,8 @@ std::size_t LargeSize(const void* block)
 {
     if (g_live.load() == 0) return 0;
     const SLock lock;
-    for (const SBlock& b : g_blocks)
-        if (b.base && !b.dying && b.base + b.head == block) return b.length - b.head;
-    return 0;
+    const int slot = InUse(block);
+    return slot < 0 ? 0 : g_blocks[slot].length - g_blocks[slot].head;
 }
 
 // The C library's blocks come zeroed, as fresh shared memory does: a block it hands out again held
@@ -406,24 +385,20 @@ void* Allocate(std::size_t size, std::size_t alignment)
 int TakePixels(const void* bits, std::size_t bytes, std::size_t* offset)
 {
     StartReaper();
-    int fd = -1;
-    {
-        const SLock lock;
-        const char* at = static_cast<const char*>(bits);
-        for (SBlock& b : g_blocks)
-            if (b.base && !b.dying && at >= b.base && bytes <= b.length &&
-                std::size_t(at - b.base) <= b.length - bytes)
-            {
-                b.taken = true;
-                *offset = std::size_t(at - b.base);
-                fd = b.fd;
-                g_spareWanted = b.length <= kSpareBytes ? b.length : 0;
-                break;
-            }
-    }
-    g_work.fetch_add(1);
-    g_work.notify_one();
-    return fd;
+    const SLock lock;
+    const char* at = static_cast<const char*>(bits);
+    for (SBlock& b : g_blocks)
+        if (b.state == EBlock::InUse && at >= b.base + sizeof(std::uint64_t) && bytes <= b.length &&
+            std::size_t(at - b.base) <= b.length - bytes)
+        {
+            // The program's word that it has let go lies ahead of the pixels; not yet.
+            std::atomic_ref<std::uint64_t>(*reinterpret_cast<std::uint64_t*>(b.base))
+                .store(0, std::memory_order_relaxed);
+            b.lent = true;
+            *offset = std::size_t(at - b.base);
+            return b.fd;
+        }
+    return -1;
 }
 } // namespace
 

@@ -366,9 +366,10 @@ TEST_F(DecodeGuardTest, APhotosMetadataIsReadInTheHelper)
         FIBITMAP* photo = Photo(32, 24);
         FreeImage_DestroyICCProfile(photo); // exiv2 reads nothing of a file whose profile is no profile
         const QString path = Saved(Folder(), QString::fromLatin1(name), FIF_JPEG, photo);
-        ASSERT_EQ(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-EXIF:XResolution=240", "-EXIF:YResolution=240",
-                                                 "-EXIF:ResolutionUnit=inches", path}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute("exiftool", {"-q", "-overwrite_original", "-EXIF:XResolution=240",
+                                           "-EXIF:YResolution=240", "-EXIF:ResolutionUnit=inches", path}),
+            0);
         const auto says = FileMetadata::ReadResolution(path);
         ASSERT_TRUE(says.has_value());
         if (QString(name) == "sound.jpg")
@@ -468,6 +469,70 @@ TEST_F(DecodeGuardTest, AFileNeverShowsWhatAnEarlierFileLeft)
         // helper's clearing of its stack does not reach.
         EXPECT_TRUE(pixels == firstScreen);
 #endif
+    }
+}
+
+// A flat picture of a photo's size: its block is one of the helper's large ones, which the helper
+// keeps for the next picture.
+FIBITMAP* Flat(BYTE shade, int width = 3000, int height = 2000)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    std::memset(FreeImage_GetBits(bitmap), shade, std::size_t(FreeImage_GetPitch(bitmap)) * height);
+    return bitmap;
+}
+
+// How many of the picture's bytes are not `shade`.
+std::ptrdiff_t OtherBytes(FIBITMAP* bitmap, BYTE shade)
+{
+    const BYTE* bits = FreeImage_GetBits(bitmap);
+    const std::size_t bytes = std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+    return std::ptrdiff_t(bytes) - std::count(bits, bits + bytes, shade);
+}
+
+// The helper hands the block of a picture to the next decode only once the program has let go of
+// the picture: one the program holds keeps its pixels while the next pictures of its size come and go
+// (each of them in the block the one before let go of).
+TEST_F(DecodeGuardTest, APictureTheProgramHoldsKeepsItsPixelsWhileTheNextOnesAreDecoded)
+{
+    const QString first = Saved(Folder(), "first.png", FIF_PNG, Flat(0xA0));
+    const QString next = Saved(Folder(), "next.png", FIF_PNG, Flat(0x50));
+    QStringList messages;
+    FIBITMAP* held = DecodeInHelper(FIF_PNG, first, &messages);
+    ASSERT_NE(held, nullptr);
+    for (int round = 0; round < 3; ++round)
+    {
+        FIBITMAP* later = DecodeInHelper(FIF_PNG, next, &messages);
+        ASSERT_NE(later, nullptr);
+        EXPECT_EQ(OtherBytes(later, 0x50), 0) << round;
+        FreeImage_Unload(later);
+    }
+    EXPECT_EQ(OtherBytes(held, 0xA0), 0);
+    FreeImage_Unload(held);
+    FIBITMAP* last = DecodeInHelper(FIF_PNG, first, &messages);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(OtherBytes(last, 0xA0), 0);
+    FreeImage_Unload(last);
+    EXPECT_EQ(HelperCount(), 1);
+}
+
+// A block the helper kept comes cleared to the decoder that takes it next: memory that a copy of the
+// picture lay in, taken again and never written, is black.
+TEST_F(DecodeGuardTest, AKeptBlockComesClearedToTheNextDecoder)
+{
+    Seam("reused:reused.png");
+    const QString path = Saved(Folder(), "reused.png", FIF_PNG, Flat(0x77));
+    for (int round = 0; round < 2; ++round)
+    {
+        QStringList messages;
+        FIBITMAP* bitmap = DecodeInHelper(FIF_PNG, path, &messages);
+        ASSERT_NE(bitmap, nullptr);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // A sanitizer's allocator takes the helper's place there, and may hand out other memory.
+        EXPECT_TRUE(messages.contains(QStringLiteral("Reused: the memory of a copy of the picture")))
+            << messages.join(QLatin1Char('\n')).toStdString();
+#endif
+        EXPECT_EQ(OtherBytes(bitmap, 0), 0) << round;
+        FreeImage_Unload(bitmap);
     }
 }
 
