@@ -15,7 +15,8 @@
 #include <QUrl>
 
 #include <cstdlib>
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -67,7 +68,8 @@ private:
     std::mutex m_mutex;
 };
 
-std::ofstream g_startupLog;
+// Opened close-on-exec: a helper or other program the program starts must not hold the log.
+std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> g_startupLog;
 std::streambuf* g_savedConsoleBuffer = nullptr;
 std::unique_ptr<LogBuffer> g_logBuffer;
 
@@ -242,11 +244,12 @@ bool RedirectStartupLog(StartLog log)
     const QString path = UserFile(handOver ? QStringLiteral("handover.log") : QStringLiteral("startup.log"));
     // A hand-over start adds its record to those of the hand-overs before it, newest last.
     if (handOver) KeepNewestHandOvers(path, kKeptHandOvers - 1);
-    g_startupLog.open(QFile::encodeName(path).constData(),
-                      handOver ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
-    if (!g_startupLog.is_open()) return false;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC | (handOver ? O_APPEND : O_TRUNC), 0644);
+    if (fd < 0) return false;
+    g_startupLog = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::out);
     g_savedConsoleBuffer = std::cout.rdbuf();
-    g_logBuffer = std::make_unique<LogBuffer>(g_startupLog.rdbuf(), g_savedConsoleBuffer);
+    g_logBuffer = std::make_unique<LogBuffer>(g_startupLog.get(), g_savedConsoleBuffer);
     std::cout.rdbuf(g_logBuffer.get());
     if (handOver)
         std::cout << kHandOverRecord.constData() << QCoreApplication::applicationPid() << ", "
@@ -263,7 +266,7 @@ void RestoreConsole()
         g_savedConsoleBuffer = nullptr;
     }
     g_logBuffer.reset();
-    if (g_startupLog.is_open()) g_startupLog.close();
+    g_startupLog.reset();
 }
 
 const char* Separator()

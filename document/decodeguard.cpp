@@ -495,20 +495,24 @@ quint64 HelperMemoryLimit()
     double maxPixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) * 1000000.0;
     if (!(maxPixels > 0.0)) maxPixels = double(1u << 30) / 12.0;
     double bytes = maxPixels * 16.0;
+    // Free memory counts in whole steps: a helper keeps the hard limit its first file gave it and ends
+    // after a file that asks for more, which free memory that moves a little should not make.
+    constexpr std::uint64_t kStep = std::uint64_t(256) << 20;
     if (const std::uint64_t available = Platform::AvailableMemoryBytes(); available > 0)
-        bytes = std::min(bytes, double(available));
+        bytes = std::min(bytes, double(available / kStep * kStep));
     return quint64(bytes) + (quint64(512) << 20);
 #endif
 }
 
 std::atomic<int> g_timeLimitMs{0};
+constexpr int kLongestFileSeconds = 600;
 
 int TimeLimitMs(qint64 fileBytes)
 {
     if (const int set = g_timeLimitMs.load(); set > 0) return set;
     static const int fromEnvironment = qEnvironmentVariableIntValue("VELORIN_DECODE_SECONDS");
     if (fromEnvironment > 0) return fromEnvironment * 1000;
-    return int(std::min<qint64>(30 + fileBytes / (qint64(4) << 20), 600) * 1000);
+    return int(std::min<qint64>(30 + fileBytes / (qint64(4) << 20), kLongestFileSeconds) * 1000);
 }
 
 std::atomic<bool> g_guarded{true};
@@ -766,7 +770,8 @@ bool ServeRead(int socket, QDataStream& in, const Platform::CDescriptor& bytesFd
     SLimits limits;
     in >> kind >> format >> path >> size >> limits.memoryBytes >> limits.seconds;
     if (in.status() != QDataStream::Ok || !bytesFd.IsOpen() || size > quint64(1) << 40) return false;
-    Platform::LimitHelper(limits.memoryBytes, limits.seconds);
+    // A helper whose limits held less than asked answers and ends: the next request gets a new one.
+    const bool granted = Platform::LimitHelper(limits.memoryBytes, limits.seconds);
     switch (SeamFor(path))
     {
     case Seam::Crash:
@@ -778,11 +783,12 @@ bool ServeRead(int socket, QDataStream& in, const Platform::CDescriptor& bytesFd
     }
     // The detection reads only the bytes FreeImage's validators ask for.
     if (kind == qint32(GuardedRead::FileType))
-        return Platform::SendHelperMessage(socket, FileTypeOfDescriptor(bytesFd.Get(), size), -1);
+        return Platform::SendHelperMessage(socket, FileTypeOfDescriptor(bytesFd.Get(), size), -1) && granted;
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     if (size > 0 && !Platform::ReadSharedMemory(bytesFd.Get(), 0, bytes.data(), std::size_t(size)))
         return false;
-    return Platform::SendHelperMessage(socket, ReadHere(static_cast<GuardedRead>(kind), format, bytes), -1);
+    return Platform::SendHelperMessage(socket, ReadHere(static_cast<GuardedRead>(kind), format, bytes), -1) &&
+           granted;
 }
 
 bool ServeOne(int socket)
@@ -803,7 +809,7 @@ bool ServeOne(int socket)
     if (in.status() != QDataStream::Ok || mark != kRequestMark) return false;
     request.format = format;
     request.flags = flags;
-    Platform::LimitHelper(limits.memoryBytes, limits.seconds);
+    const bool granted = Platform::LimitHelper(limits.memoryBytes, limits.seconds);
 
     const void* memory = nullptr;
     std::int64_t memoryBytes = 0;
@@ -865,8 +871,8 @@ bool ServeOne(int socket)
         }
     }
     // A helper that grew beyond a small size would keep much of it while it waits: it ends after this
-    // file.
-    const bool retiring = Platform::PeakResidentBytes() > kLendableBytes;
+    // file, as one whose limits held less than this request asked.
+    const bool retiring = Platform::PeakResidentBytes() > kLendableBytes || !granted;
     QByteArray answer;
     QDataStream(&answer, QIODevice::WriteOnly) << retiring;
     answer += Describe(bitmap, request.metadata, messages, offset);
@@ -943,9 +949,16 @@ int ServeDecodeRequests()
 {
     SetDecodeGuarded(false);
     InstallFreeImageMessageCollector();
+    // Nothing of the program's: only its standard three and its socket stay open.
+    Platform::KeepOnlyHelperDescriptors();
+    // The threads Qt starts for a large picture's conversion wake up through an event counter of
+    // Qt's own, not through GLib's, which would try a pipe where the counter fails.
+    qputenv("QT_NO_GLIB", "1");
     // What would open a library later opens it now; then, before any thread starts, the confinement,
-    // which holds for the threads this one makes.
+    // which holds for the threads this one makes. In all its life a helper takes twice the time of
+    // the longest file.
     PrepareQtReaders();
+    Platform::BoundHelper(2 * kLongestFileSeconds);
     Platform::ConfineHelper();
     Platform::EndHelperWithProgram(Platform::kHelperSocket);
     while (ServeOne(Platform::kHelperSocket))

@@ -223,7 +223,7 @@ void PrepareLibrary()
 // so the finished file is written here.
 bool WriteWhole(const QString& path, const Exiv2::byte* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wbe");
     if (!file) return false;
     const bool written = size > 0 && std::fwrite(data, 1, size, file) == size;
     const bool flushed = std::fflush(file) == 0;

@@ -655,7 +655,7 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     // FreeImage's encoders do not all notice a failed write (a full disk gives a cut-off TIFF and
     // success), so the file is written through our own handle, which does.
     const QByteArray temporaryName = QFile::encodeName(temporary);
-    SWriteTarget out{std::fopen(temporaryName.constData(), "w+b"), false};
+    SWriteTarget out{std::fopen(temporaryName.constData(), "w+be"), false};
     if (!out.file)
     {
         t_lastSaveError = errno;
@@ -893,8 +893,9 @@ FIBITMAP* CImageWriter::loadMetadataSource(const QString& targetName, const QStr
     if (sourcePath.isEmpty()) return nullptr;
     // The end may come while the helper finds the file's type as well as during its load.
     const int format = FindReadableFormat(sourcePath);
-    FIBITMAP* bitmap =
-        format == FIF_UNKNOWN ? nullptr : LoadFiBitmapU(format, sourcePath, format == FIF_RAW ? RAW_PREVIEW : 0);
+    FIBITMAP* bitmap = format == FIF_UNKNOWN
+                           ? nullptr
+                           : LoadFiBitmapU(format, sourcePath, format == FIF_RAW ? RAW_PREVIEW : 0);
     t_metadataReadEnded = !bitmap && LastImageLoadProblem() == ImageLoadProblem::Ended;
     if (bitmap && MP_UI_GetVerbose())
         std::printf("Load Master to CloneMetaData: %s\n", sourcePath.toLocal8Bit().constData());

@@ -40,7 +40,7 @@ InputFileState InspectInputFile(const QString& path)
     int openError = 0;
     std::uintmax_t size = 0;
     errno = 0;
-    if (std::FILE* file = std::fopen(name.constData(), "rb"))
+    if (std::FILE* file = std::fopen(name.constData(), "rbe"))
     {
         std::fclose(file);
         size = fs::file_size(fs::path(name.toStdString()), error);

@@ -14,6 +14,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -33,6 +34,18 @@
 #include <thread>
 
 extern char** environ;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELORIN_HELPER_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VELORIN_HELPER_SANITIZED 1
+#endif
+#endif
+#ifdef VELORIN_HELPER_SANITIZED
+#include <link.h>
+extern "C" void __sanitizer_print_stack_trace();
+#endif
 
 namespace
 {
@@ -212,6 +225,9 @@ int StartHelper(const QString& program, pid_t* pid)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, helperEnd, Platform::kHelperSocket);
+    // Of the program's descriptors the helper gets its standard three and its socket: whatever the
+    // program holds without close-on-exec (what its own start inherited, a library's file) stays here.
+    posix_spawn_file_actions_addclosefrom_np(&actions, Platform::kHelperSocket + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none, all;
@@ -223,7 +239,8 @@ int StartHelper(const QString& program, pid_t* pid)
     // the program's session the helper's decode would split one share with the program's threads
     // (a load through the helper then took up to twice as long as one in the program). The helper
     // still ends with its connection, and the program kills it at a termination signal.
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     const QByteArray path = QFile::encodeName(program);
     char serve[] = "--serve";
     char* argv[] = {const_cast<char*>(path.constData()), serve, nullptr};
@@ -435,17 +452,38 @@ void EndHelperWithProgram(int socket)
         .detach();
 }
 
-void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds)
+void KeepOnlyHelperDescriptors()
 {
-    // A crash writes no core file, also not through a collector of the system: its words reach the
-    // program through the socket.
-    rlimit core{0, 0};
-    setrlimit(RLIMIT_CORE, &core);
-    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    if (syscall(SYS_close_range, unsigned(kHelperSocket + 1), ~0u, 0u) == 0) return;
+    for (int fd = kHelperSocket + 1, last = int(sysconf(_SC_OPEN_MAX)); fd < last; ++fd)
+        close(fd);
+}
+
+void BoundHelper(int cpuSeconds)
+{
+    rusage usage{};
+    rlimit cpu{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0 || getrlimit(RLIMIT_CPU, &cpu) != 0) return;
+    const rlim_t used = rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
+    cpu.rlim_max = std::min<rlim_t>(cpu.rlim_max, used + rlim_t(cpuSeconds));
+    cpu.rlim_cur = std::min(cpu.rlim_cur, cpu.rlim_max);
+    setrlimit(RLIMIT_CPU, &cpu);
+}
+
+bool LimitHelper(std::uint64_t memoryBytes, int cpuSeconds)
+{
+    // The hard limits are the budget: they only go down, and without a capability nothing in the
+    // helper can raise them again. The soft ones (which the allocator moves) stay within them.
+    bool granted = true;
     rlimit data{};
     if (getrlimit(RLIMIT_DATA, &data) == 0)
     {
-        data.rlim_cur = memoryBytes == 0 || memoryBytes > data.rlim_max ? data.rlim_max : rlim_t(memoryBytes);
+        if (memoryBytes > 0)
+        {
+            granted = memoryBytes <= data.rlim_max;
+            data.rlim_max = std::min<rlim_t>(data.rlim_max, rlim_t(memoryBytes));
+        }
+        data.rlim_cur = data.rlim_max;
         setrlimit(RLIMIT_DATA, &data);
     }
     rusage usage{};
@@ -453,9 +491,11 @@ void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds)
     if (cpuSeconds > 0 && getrusage(RUSAGE_SELF, &usage) == 0 && getrlimit(RLIMIT_CPU, &cpu) == 0)
     {
         const rlim_t used = rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
+        granted = granted && used + rlim_t(cpuSeconds) <= cpu.rlim_max;
         cpu.rlim_cur = std::min<rlim_t>(cpu.rlim_max, used + rlim_t(cpuSeconds));
         setrlimit(RLIMIT_CPU, &cpu);
     }
+    return granted;
 }
 
 std::uint64_t PeakResidentBytes()
@@ -540,8 +580,70 @@ private:
         m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kAllowed));
         m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
     }
+
+public:
+    // Refuses `call` unless it comes from code in one of `ranges` (start and end addresses); from
+    // there it goes on to the entries after this one. Each range lies within one 4 GiB block.
+    void RefuseUnlessFrom(unsigned call, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges)
+    {
+        const unsigned n = unsigned(ranges.size());
+        constexpr unsigned kLow = offsetof(seccomp_data, instruction_pointer);
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, std::uint8_t(5 * n + 1)));
+        for (unsigned k = 0; k < n; ++k)
+        {
+            const auto [begin, end] = ranges[k];
+            m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kLow + 4));
+            m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(begin >> 32), 0, 3));
+            m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kLow));
+            m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, unsigned(begin), 0, 1));
+            m_code.push_back(
+                BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, unsigned(end), 0, std::uint8_t((n - 1 - k) * 5 + 1)));
+        }
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kRefused));
+        m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    }
+
+private:
     std::vector<sock_filter> m_code;
 };
+
+#ifdef VELORIN_HELPER_SANITIZED
+// The code of the sanitizers' run-time: their own libraries, or the program that holds them.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SanitizerCode()
+{
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data)
+        {
+            const char* name = info->dlpi_name ? info->dlpi_name : "";
+            const auto holds = [info](std::uintptr_t address)
+            {
+                for (int i = 0; i < info->dlpi_phnum; ++i)
+                {
+                    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                    const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                    if (segment.p_type == PT_LOAD && address >= begin && address - begin < segment.p_memsz)
+                        return true;
+                }
+                return false;
+            };
+            const bool runtime = std::strstr(name, "libasan") || std::strstr(name, "libubsan") ||
+                                 std::strstr(name, "libtsan") ||
+                                 holds(reinterpret_cast<std::uintptr_t>(&__sanitizer_print_stack_trace));
+            auto* found = static_cast<std::vector<std::pair<std::uint64_t, std::uint64_t>>*>(data);
+            for (int i = 0; runtime && i < info->dlpi_phnum; ++i)
+            {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const std::uint64_t begin = info->dlpi_addr + segment.p_vaddr, end = begin + segment.p_memsz;
+                if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && begin >> 32 == (end - 1) >> 32)
+                    found->emplace_back(begin, end);
+            }
+            return 0;
+        },
+        &ranges);
+    return ranges;
+}
+#endif
 
 // Gives up every capability a helper started as root would have, also for any program it could
 // start: the bounding and ambient sets first, while it may still change them.
@@ -559,6 +661,12 @@ bool DropCapabilities()
 
 bool ConfineHelper()
 {
+    // A crash writes no core file, also not through a collector of the system: its words reach the
+    // program through the socket. Undumpable, no other process of the user may trace it or read its
+    // memory, and the filter below keeps it so.
+    rlimit core{0, 0};
+    setrlimit(RLIMIT_CORE, &core);
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 #if defined(__x86_64__)
     const bool dropped = DropCapabilities();
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
@@ -578,10 +686,8 @@ bool ConfineHelper()
         SYS_newfstatat,
         SYS_statx,
         SYS_memfd_create,
-        SYS_mmap,
         SYS_munmap,
         SYS_mremap,
-        SYS_mprotect,
         SYS_madvise,
         SYS_brk,
         SYS_recvmsg,
@@ -621,13 +727,18 @@ bool ConfineHelper()
     };
     for (const unsigned call : allowed)
         list.Allow(call);
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer reads /proc/self for its reports and its watch over the memory.
+#ifdef VELORIN_HELPER_SANITIZED
+    // A sanitizer reads /proc/self for its reports and its watch over the memory, and its checks of
+    // undefined behaviour test whether memory can be read by writing it into a pipe. Only the
+    // sanitizer's own code gets these calls: every library the helper calls meets the refusals of
+    // the build users run.
+    const auto sanitizer = SanitizerCode();
+    for (const unsigned call : {SYS_openat, SYS_readlink, SYS_getdents64, SYS_pipe, SYS_pipe2})
+        list.RefuseUnlessFrom(call, sanitizer);
     list.AllowFlags(SYS_openat, 2, 0,
                     O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY));
     list.Allow(SYS_readlink);
     list.Allow(SYS_getdents64);
-    // The undefined-behaviour checks test whether memory can be read by writing it into a pipe.
     list.Allow(SYS_pipe);
     list.Allow(SYS_pipe2);
 #endif
@@ -641,12 +752,20 @@ bool ConfineHelper()
     list.AllowWhen(SYS_kill, 0, {self});
     list.AllowWhen(SYS_tgkill, 0, {self});
     list.AllowWhen(SYS_tkill, 0, {self});
-    // Its own limits (pid 0 or its own), and of prctl only what the limits and thread names use.
+    // Its own limits (pid 0 or its own), which it can lower but not raise beyond their hard values;
+    // of prctl only what thread names use.
     list.AllowWhen(SYS_prlimit64, 0, {0, self});
     // Of fallocate only the plain allocation, which the allocator's spare block of shared memory
     // takes its pages with (a descriptor the program lent is read-only).
     list.AllowWhen(SYS_fallocate, 1, {0});
-    list.AllowWhen(SYS_prctl, 0, {PR_SET_DUMPABLE, PR_GET_DUMPABLE, PR_SET_NAME, PR_GET_NAME});
+    list.AllowWhen(SYS_prctl, 0, {PR_GET_DUMPABLE, PR_SET_NAME, PR_GET_NAME});
+    // No new code: memory is mapped and protected without PROT_EXEC (the libraries were loaded
+    // before), so that bytes a decoder's fault wrote do not become code.
+    list.AllowFlags(SYS_mmap, 2, 0, PROT_EXEC);
+    list.AllowFlags(SYS_mprotect, 2, 0, PROT_EXEC);
+    // The wake-up counter of the threads Qt starts for a large picture's conversion (its event
+    // dispatcher's, made even where the thread runs no event loop); a counter reaches nothing.
+    list.AllowWhen(SYS_eventfd2, 1, {EFD_CLOEXEC | EFD_NONBLOCK});
     // Of fcntl what descriptors, their flags and the seals of shared memory need; not the owner of a
     // descriptor's signals (F_SETOWN), through which it could signal another process.
     list.AllowWhen(SYS_fcntl, 1,

@@ -116,15 +116,23 @@ bool ReceiveHelperMessage(int socket, QByteArray* message, CDescriptor* fd);
 bool SendHelperMessage(int socket, const QByteArray& message, int fd);
 // Ends the helper as soon as the program's end of the socket closes, whatever it is doing.
 void EndHelperWithProgram(int socket);
+// Closes every descriptor of the helper but its standard three and its socket, before it is
+// confined: it holds nothing of the program's.
+void KeepOnlyHelperDescriptors();
 // Confines the helper for good where the kernel can (seccomp, x86-64): it gives up every capability,
-// and of the kernel's calls only those that reading handed-over descriptors, its socket, shared
-// memory, the allocator and threads need pass; it opens no file, makes, changes or removes none,
-// opens no socket, starts no process and signals or reads no other one. Files come as descriptors
+// is undumpable and writes no core file, and of the kernel's calls only those that reading
+// handed-over descriptors, its socket, shared memory, the allocator and threads need pass; it opens
+// no file, makes, changes or removes none, opens no socket, starts no process, signals or reads no
+// other one, makes no memory executable and cannot become dumpable again. Files come as descriptors
 // from the program. False where it could not.
 bool ConfineHelper();
-// The helper's own limits for the request it works on: its data may not grow past `memoryBytes`
-// (0: no limit) and it may use `cpuSeconds` more of processor time.
-void LimitHelper(std::uint64_t memoryBytes, int cpuSeconds);
+// The processor time the helper may use in all its life, `cpuSeconds` from now: its hard limit.
+void BoundHelper(int cpuSeconds);
+// The helper's own limits for the request it works on, as hard limits, which only go down: its data
+// may not grow past `memoryBytes` (0: no other limit) and it may use `cpuSeconds` more of processor
+// time. False when its hard limits held less than that: the request has what is left, and the helper
+// should end after it.
+bool LimitHelper(std::uint64_t memoryBytes, int cpuSeconds);
 // The most memory this process has held at once, as the kernel counts it (resident pages).
 std::uint64_t PeakResidentBytes();
 

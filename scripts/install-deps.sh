@@ -13,8 +13,9 @@ packages=(
   # Qt's own catalogues: its file dialog and message boxes in the interface language.
   qt6-translations-l10n
   libfreeimage-dev libtiff-dev
-  # JPEG XR is decoded through the format's own library, which FreeImage builds on.
-  libjxr-dev
+  # JPEG XR is decoded through the format's own library, which FreeImage builds on; the guard's
+  # tests write photo-sized JPEG XR files with its reference encoder.
+  libjxr-dev libjxr-tools
   # The loader asks FreeImage's JPEG decoder itself what a warning was about.
   libjpeg62-turbo-dev
   # Saved pictures get the photograph's EXIF, IPTC and XMP through exiv2.
