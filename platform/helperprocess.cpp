@@ -755,9 +755,6 @@ bool ConfineHelper()
     // Its own limits (pid 0 or its own), which it can lower but not raise beyond their hard values;
     // of prctl only what thread names use.
     list.AllowWhen(SYS_prlimit64, 0, {0, self});
-    // Of fallocate only the plain allocation, which the allocator's spare block of shared memory
-    // takes its pages with (a descriptor the program lent is read-only).
-    list.AllowWhen(SYS_fallocate, 1, {0});
     list.AllowWhen(SYS_prctl, 0, {PR_GET_DUMPABLE, PR_SET_NAME, PR_GET_NAME});
     // No new code: memory is mapped and protected without PROT_EXEC (the libraries were loaded
     // before), so that bytes a decoder's fault wrote do not become code.
