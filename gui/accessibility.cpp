@@ -1,6 +1,7 @@
 #include "gui/accessibility.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTextTable>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -303,10 +305,85 @@ QAccessibleInterface* SpokenCell::table() const
     return m_table;
 }
 
+// The labels of a slider, kept as a child of the slider so that they go with it.
+class SliderLabels : public QObject
+{
+public:
+    explicit SliderLabels(QAbstractSlider* slider) : QObject(slider)
+    {
+        setObjectName(QStringLiteral("velorin_slider_labels"));
+    }
+    QList<QPointer<QLabel>> labels;
+};
+
+// Qt's own interface of a slider is private: this one reads and sets the same value, steps it as
+// the keys do, and tells the labels it is labelled by.
+class LabelledSlider : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    LabelledSlider(QAbstractSlider* slider, SliderLabels* labels)
+        : QAccessibleWidget(slider, QAccessible::Slider), m_labels(labels)
+    {
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return QString::number(slider()->value());
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label) || !m_labels) return related;
+        for (const QPointer<QLabel>& label : std::as_const(m_labels->labels))
+            if (QAccessibleInterface* spoken =
+                    label ? QAccessible::queryAccessibleInterface(label.data()) : nullptr)
+            {
+                const bool known = std::any_of(related.cbegin(), related.cend(),
+                                               [spoken](const auto& r) { return r.first == spoken; });
+                if (!known) related.append({spoken, QAccessible::Label});
+            }
+        return related;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (slider()->isEnabled()) names << increaseAction() << decreaseAction();
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == increaseAction())
+            slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else if (action == decreaseAction())
+            slider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+    QPointer<SliderLabels> m_labels;
+};
+
 QAccessibleInterface* OwnInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (auto* labels = widget->findChild<SliderLabels*>(QStringLiteral("velorin_slider_labels"),
+                                                        Qt::FindDirectChildrenOnly);
+        labels && key == QLatin1String(widget->metaObject()->className()))
+        return new LabelledSlider(static_cast<QAbstractSlider*>(widget), labels);
     if (key == QLatin1String("QScrollBar"))
     {
         auto* bar = static_cast<QScrollBar*>(widget);
@@ -375,6 +452,24 @@ void ShowSlidersAsGroups()
         return true;
     }();
     (void)installed;
+}
+
+void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels)
+{
+    InstallOwnInterfaces();
+    auto* kept =
+        slider->findChild<SliderLabels*>(QStringLiteral("velorin_slider_labels"), Qt::FindDirectChildrenOnly);
+    if (!kept)
+    {
+        kept = new SliderLabels(slider);
+        // A reading made before is forgotten, so that the next one tells the labels.
+        if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(slider);
+            before && !dynamic_cast<LabelledSlider*>(before))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    }
+    kept->labels.clear();
+    for (QLabel* label : labels)
+        if (label) kept->labels << label;
 }
 
 void TieToLabel(QLabel* label, QWidget* field)

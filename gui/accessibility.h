@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAbstractSlider;
 class QLabel;
 class QTextDocument;
 class QWidget;
@@ -30,6 +31,11 @@ void KeepAccessibleDescriptionsPlain();
 // The accessibility bus shows an HDRSlider as a group of its caption, value box and slider, so that
 // the slider inside is on the bus once. Further calls do nothing.
 void ShowSlidersAsGroups();
+
+// A slider is named by its caption, and a screen reader learns from the bus that the caption labels
+// it ("labelled by"), also where the caption is a buddy of the value box beside it. Called again, the
+// new labels take the place of the old ones.
+void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels);
 
 // A field named by the label before it: the label becomes its buddy (the bus reads that as "labelled
 // by", which is how a combo box, read by its value, learns what it is for), and the field takes the
