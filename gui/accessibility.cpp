@@ -1,10 +1,15 @@
 #include "gui/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -376,10 +381,54 @@ private:
     QPointer<SliderLabels> m_labels;
 };
 
+constexpr char kRadio[] = "velorin_radio_button";
+
+// A button of a group of which one is chosen: pressed, it is chosen.
+class RadioButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit RadioButtonInterface(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = button()->text().remove(QLatin1Char('&')).trimmed();
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 QAccessibleInterface* OwnInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (widget->property(kRadio).toBool() && key == QLatin1String(widget->metaObject()->className()))
+        return new RadioButtonInterface(static_cast<QAbstractButton*>(widget));
     if (auto* labels = widget->findChild<SliderLabels*>(QStringLiteral("velorin_slider_labels"),
                                                         Qt::FindDirectChildrenOnly);
         labels && key == QLatin1String(widget->metaObject()->className()))
@@ -472,12 +521,154 @@ void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels)
         if (label) kept->labels << label;
 }
 
+namespace
+{
+constexpr char kDockTabs[] = "velorin_dock_tabs";
+
+void NameDockTabBar(QWidget* bar)
+{
+    if (bar->accessibleName().isEmpty())
+        bar->setAccessibleName(QCoreApplication::translate("Accessibility", "Angedockte Fenster"));
+}
+
+// A tab bar is polished before it first shows: it is named then.
+class DockTabNames : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (QObject* child = static_cast<QChildEvent*>(event)->child();
+                child && child->isWidgetType() && child->inherits("QTabBar"))
+                NameDockTabBar(static_cast<QWidget*>(child));
+        return false;
+    }
+};
+} // namespace
+
+void NameDockTabBars(QWidget* window)
+{
+    if (!window || window->property(kDockTabs).toBool()) return;
+    window->setProperty(kDockTabs, true);
+    window->installEventFilter(new DockTabNames(window));
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->inherits("QTabBar")) NameDockTabBar(child);
+}
+
+namespace
+{
+// The unseen label of a combo box: a sibling of it, as a screen reader finds a label.
+class SpokenLabel : public QObject
+{
+public:
+    explicit SpokenLabel(QComboBox* combo) : QObject(combo), m_combo(combo)
+    {
+        setObjectName(QStringLiteral("velorin_spoken_label"));
+        m_label = new QLabel(combo->parentWidget());
+        m_label->hide();
+        m_label->setBuddy(combo);
+        combo->installEventFilter(this);
+    }
+    ~SpokenLabel() override { delete m_label.data(); }
+    void setText(const QString& text)
+    {
+        if (m_label) m_label->setText(text);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange && m_label)
+        {
+            m_label->setParent(m_combo->parentWidget());
+            m_label->hide();
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_combo;
+    QPointer<QLabel> m_label;
+};
+} // namespace
+
+void NameComboBox(QComboBox* combo, const QString& name)
+{
+    auto* label =
+        combo->findChild<SpokenLabel*>(QStringLiteral("velorin_spoken_label"), Qt::FindDirectChildrenOnly);
+    if (!label) label = new SpokenLabel(combo);
+    label->setText(name);
+    combo->setAccessibleName(name);
+}
+
+void HearAsRadioButtons(QButtonGroup* group)
+{
+    InstallOwnInterfaces();
+    for (QAbstractButton* button : group->buttons())
+    {
+        if (button->property(kRadio).toBool()) continue;
+        // A reading made before is forgotten, so that the next one is a radio button's.
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(button);
+        button->setProperty(kRadio, true);
+        if (before) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    }
+}
+
 void TieToLabel(QLabel* label, QWidget* field)
 {
     label->setBuddy(field);
     QString name = label->text().trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     field->setAccessibleName(name.trimmed());
+}
+
+namespace
+{
+bool IsPlainWindow(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+QWidget* WindowBelow(QWidget* closed)
+{
+    const auto shows = [closed](QWidget* w) { return w && w != closed && w->isVisible(); };
+    if (QWidget* modal = QApplication::activeModalWidget(); shows(modal)) return modal;
+    if (QWidget* owner = closed->parentWidget() ? closed->parentWidget()->window() : nullptr; shows(owner))
+        return owner;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (shows(top) && top->inherits("QMainWindow")) return top;
+    return nullptr;
+}
+
+class KeyboardBack : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+        auto* closed = static_cast<QWidget*>(watched);
+        if (!closed->isWindow() || !IsPlainWindow(closed)) return false;
+        // Where another window has the keyboard, it keeps it.
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != closed) return false;
+        if (QWidget* below = WindowBelow(closed))
+        {
+            below->activateWindow();
+            // Where the screen's focus is on the window already, asking for it changes nothing.
+            if (QApplication::activeWindow() != below) QApplication::setActiveWindow(below);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void HandTheKeyboardBackOnClose()
+{
+    static KeyboardBack* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new KeyboardBack(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void NameScrollBarsByTheirArea()

@@ -5406,7 +5406,7 @@ Replace the file?</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation>Compare window</translation>
+        <translation>Open the compare view</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>

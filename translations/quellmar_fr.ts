@@ -5406,7 +5406,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation>Fenêtre de comparaison</translation>
+        <translation>Ouvrir la vue de comparaison</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>

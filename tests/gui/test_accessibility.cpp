@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -295,26 +296,22 @@ TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
                                ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Art der Markierung")))
                                : new SilentButton);
          }},
-        // The focus told on a control that has gone: a reader hears what is not there.
+        // A browser closes with the keyboard: without a hand back, a reader's last word is of its
+        // variant, which has gone.
         {"a focus event for an object that does not show",
          [](QWidget&, QHBoxLayout& row, bool)
-         {
-             row.addWidget(new QPushButton(QStringLiteral("Fortfahren")));
-             auto* hidden = new QPushButton(QStringLiteral("Entropie"));
-             row.addWidget(hidden);
-             hidden->hide();
-         },
+         { row.addWidget(new QPushButton(QStringLiteral("Varianten"))); },
          Opening::ByUser,
          [](QWidget& window, bool mended)
          {
-             // The bus delivers the focus event a moment later, when the control has gone.
-             auto* entropy = window.findChildren<QPushButton*>().value(1);
-             entropy->setVisible(true);
-             entropy->setFocus();
-             if (!mended)
-                 entropy->hide();
-             else
-                 window.findChildren<QPushButton*>().value(0)->setFocus();
+             if (mended) GUI::HandTheKeyboardBackOnClose();
+             auto* browser = new QDialog(&window);
+             auto* variant = new QPushButton(QStringLiteral("Variante 1 von 12"), browser);
+             browser->show();
+             QApplication::setActiveWindow(browser);
+             variant->setFocus();
+             QApplication::processEvents();
+             browser->hide();
          }},
         // A progress window raised at every step is announced at every step.
         {"a window activated again while it shows",

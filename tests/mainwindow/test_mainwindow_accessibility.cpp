@@ -64,6 +64,8 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         SCOPED_TRACE(language);
         const InLanguage scope(language);
         ASSERT_TRUE(scope.loaded());
+        // What the bus tells while the windows come and go.
+        TestSupport::BusWatch bus;
         auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
         window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
         window->resize(1400, 900);
@@ -236,6 +238,7 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window.get() && !readings.count(top->metaObject()->className()))
                 judge(top);
+        readings["the bus"].faults = bus.takeFaults();
         for (const auto& [name, reading] : readings)
             EXPECT_TRUE(reading.faults.isEmpty()) << name.toStdString() << ":\n"
                                                   << reading.faults.join('\n').toStdString();

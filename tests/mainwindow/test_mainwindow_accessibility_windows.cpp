@@ -81,6 +81,8 @@ TEST(AccessibilityOfWindows, StartPageCompareWindowsAndVariantsHaveNamesOfTheirO
         const TestSupport::InLanguage scope(language);
         ASSERT_TRUE(scope.loaded());
         const bool german = std::strcmp(language, "de") == 0;
+        // What the bus tells while the windows come and go.
+        TestSupport::BusWatch bus;
         auto window = ShownWindow();
         std::map<QString, TestSupport::ScreenReading> readings;
         readings["start page"] = TestSupport::ReadAsScreenReader(window.get());
@@ -155,6 +157,8 @@ TEST(AccessibilityOfWindows, StartPageCompareWindowsAndVariantsHaveNamesOfTheirO
         open = QStringLiteral("optimisation variants");
         dock->optimizeTypBrowserButton()->click();
 
+        QApplication::processEvents();
+        readings["the bus"].faults = bus.takeFaults();
         for (const char* name : {"compare window", "mood variants", "optimisation variants"})
             EXPECT_TRUE(readings.count(QLatin1String(name))) << name;
         for (const auto& [name, reading] : readings)

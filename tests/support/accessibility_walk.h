@@ -14,6 +14,7 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFormLayout>
@@ -204,6 +205,10 @@ inline bool Reached(QWidget* widget)
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
     {
         if (!button->shortcut().isEmpty()) return true;
+        // Of a group of which one is chosen, Tab stops at the chosen one and the arrows go on.
+        if (button->isCheckable() &&
+            (button->autoExclusive() || (button->group() && button->group()->exclusive())))
+            return button->focusPolicy() & Qt::ClickFocus;
         if (auto* tool = qobject_cast<QToolButton*>(button)) return ReachedByKeyOrMenu(tool->defaultAction());
     }
     return false;
@@ -340,8 +345,9 @@ inline ScreenReading ReadAsScreenReader(QWidget* window, Opening opening = Openi
 // What the bus tells while a watch lives, as a screen reader hears it: a focus event each time the
 // keyboard's focus moves (on to the focused item where a list or table holds one) or the program
 // tells of a focus itself, and an announcement each time a window is activated. The bus delivers an
-// event a moment later, when the event loop turns: a focus event for an object that does not show
-// by then, and a window activated again while it shows, are faults. One watch at a time.
+// event a moment later, when the event loop turns: the last focus event told by then naming an
+// object that does not show, and a window activated again while it shows (but for the return to it
+// when a window above it closes), are faults. One watch at a time.
 class BusWatch : public QObject
 {
 public:
@@ -382,22 +388,35 @@ protected:
     {
         auto* window = qobject_cast<QWidget*>(watched);
         if (!window || !window->isWindow()) return false;
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            m_activations.remove(window);
-        else if (event->type() == QEvent::WindowActivate && window->isVisible() &&
-                 ++m_activations[window] == 2)
-            m_faults << QStringLiteral("%1 \"%2\": a window activated again while it shows")
-                            .arg(QString::fromLatin1(window->metaObject()->className()),
-                                 window->windowTitle());
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) m_activations.remove(window);
+        if (event->type() == QEvent::Hide)
+        {
+            ++m_closed;
+            deliverSoon();
+        }
+        // Activated again, it is announced again: right when a window above it has closed, a fault
+        // when it takes the keyboard back from a window that still shows.
+        if (event->type() == QEvent::WindowDeactivate) m_left = window;
+        if (event->type() == QEvent::WindowActivate && window->isVisible())
+        {
+            const bool returned = m_left && m_left != window && !m_left->isVisible();
+            if (const auto before = m_activations.constFind(window);
+                before != m_activations.cend() && before.value() == m_closed && !returned)
+                m_faults << QStringLiteral("%1 \"%2\": a window activated again while it shows")
+                                .arg(QString::fromLatin1(window->metaObject()->className()),
+                                     window->windowTitle());
+            m_activations[window] = m_closed;
+        }
         return false;
     }
 
 private:
-    struct Pending
+    struct Heard
     {
         QPointer<QObject> object;
         QAccessible::Id id = 0;
         QString what;
+        bool reported = false;
     };
 
     static BusWatch*& Current()
@@ -418,31 +437,45 @@ private:
         QObject* object = focus->object();
         for (QAccessibleInterface* up = focus; !object && up; up = up->parent())
             object = up->object();
-        m_pending.push_back({object, QAccessible::uniqueId(focus),
-                             focus->text(QAccessible::Name) + QStringLiteral(" (") +
-                                 AccessibilityDetail::Describe(focus) + QLatin1Char(')')});
+        m_last = {object, QAccessible::uniqueId(focus),
+                  focus->text(QAccessible::Name) + QStringLiteral(" (") +
+                      AccessibilityDetail::Describe(focus) + QLatin1Char(')'),
+                  false};
         m_focusNames << focus->text(QAccessible::Name);
-        if (m_pending.size() == 1) QTimer::singleShot(0, this, [this] { deliver(); });
+        deliverSoon();
     }
 
-    // The bus reads what a focus event names when it delivers it.
+    void deliverSoon()
+    {
+        if (m_delivering) return;
+        m_delivering = true;
+        QTimer::singleShot(0, this, [this] { deliver(); });
+    }
+
+    // What the reader holds for focused when the loop turns: the last focus event told. Once a window
+    // closes, it is the one a reader ends on until another comes.
     void deliver()
     {
-        for (const Pending& p : std::exchange(m_pending, {}))
-        {
-            auto* widget = qobject_cast<QWidget*>(p.object.data());
-            QAccessibleInterface* focus = QAccessible::accessibleInterface(p.id);
-            const bool shows =
-                widget && widget->isVisible() && focus && focus->isValid() && !focus->state().invisible;
-            if (!shows)
-                m_faults << QStringLiteral("%1: a focus event for an object that does not show").arg(p.what);
-        }
+        m_delivering = false;
+        if (m_last.id == 0 || m_last.reported) return;
+        auto* widget = qobject_cast<QWidget*>(m_last.object.data());
+        QAccessibleInterface* focus = QAccessible::accessibleInterface(m_last.id);
+        const bool shows =
+            widget && widget->isVisible() && focus && focus->isValid() && !focus->state().invisible;
+        if (shows) return;
+        m_last.reported = true;
+        m_faults << QStringLiteral("%1: a focus event for an object that does not show").arg(m_last.what);
     }
 
     QAccessible::UpdateHandler m_previous = nullptr;
-    QList<Pending> m_pending;
+    Heard m_last;
+    bool m_delivering = false;
     QStringList m_faults;
     QStringList m_focusNames;
+    // Per window that shows: how many windows had closed when it was last activated.
     QHash<QWidget*, int> m_activations;
+    int m_closed = 0;
+    // The window that last gave the keyboard up.
+    QPointer<QWidget> m_left;
 };
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "tools/crop/cropwindow.h"
 
 #include "engine/views/toolviews.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/hidecapsule.h"
 #include "gui/lineedit.h"
@@ -94,7 +95,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     m_pAspectComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectComboBox->setMaxVisibleItems(30);
     m_pAspectComboBox->setToolTip(ToolTip(tr("tooltip Crop Window Aspect Ratio")));
-    m_pAspectComboBox->setAccessibleName(tr("Seitenverhältnis"));
+    GUI::NameComboBox(m_pAspectComboBox, tr("Seitenverhältnis"));
     connect(m_pAspectComboBox, &QComboBox::currentIndexChanged, this, &CCropTopControls::OnAspectSelected);
     layout->addWidget(m_pAspectComboBox);
 
