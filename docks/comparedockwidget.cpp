@@ -629,6 +629,8 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pLuminanceBar->setMaximumWidth(520);
     m_pLuminanceBar->setMouseTracking(true);
     m_pLuminanceBar->setToolTip(ToolTip(tr("tooltip Compare Window Luminance Thresholds")));
+    // Drawn as a picture: a screen reader names it for what it sets.
+    m_pLuminanceBar->setAccessibleName(tr("Helligkeitsschwellen"));
     bottom->addWidget(m_pLuminanceBar, 1);
     bottom->addStretch();
     layout->addLayout(bottom);

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -523,41 +524,6 @@ void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels)
 
 namespace
 {
-constexpr char kDockTabs[] = "velorin_dock_tabs";
-
-void NameDockTabBar(QWidget* bar)
-{
-    if (bar->accessibleName().isEmpty())
-        bar->setAccessibleName(QCoreApplication::translate("Accessibility", "Angedockte Fenster"));
-}
-
-// A tab bar is polished before it first shows: it is named then.
-class DockTabNames : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ChildPolished)
-            if (QObject* child = static_cast<QChildEvent*>(event)->child();
-                child && child->isWidgetType() && child->inherits("QTabBar"))
-                NameDockTabBar(static_cast<QWidget*>(child));
-        return false;
-    }
-};
-} // namespace
-
-void NameDockTabBars(QWidget* window)
-{
-    if (!window || window->property(kDockTabs).toBool()) return;
-    window->setProperty(kDockTabs, true);
-    window->installEventFilter(new DockTabNames(window));
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->inherits("QTabBar")) NameDockTabBar(child);
-}
-
-namespace
-{
 // The unseen label of a combo box: a sibling of it, as a screen reader finds a label.
 class SpokenLabel : public QObject
 {
@@ -611,6 +577,50 @@ void HearAsRadioButtons(QButtonGroup* group)
         button->setProperty(kRadio, true);
         if (before) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
     }
+}
+
+namespace
+{
+constexpr char kTabBars[] = "velorin_tab_bars_watched";
+
+void FollowTabs(QTabBar* bar)
+{
+    const auto place = [bar](int current) { bar->setFocusPolicy(current < 0 ? Qt::NoFocus : Qt::TabFocus); };
+    place(bar->currentIndex());
+    // The current tab goes to -1 with the last tab and from it with the first.
+    QObject::connect(bar, &QTabBar::currentChanged, bar, place);
+}
+
+// A tab bar is polished before it first shows.
+class TabBarWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child());
+                bar && !bar->property(kTabBars).toBool())
+            {
+                bar->setProperty(kTabBars, true);
+                FollowTabs(bar);
+            }
+        return false;
+    }
+};
+} // namespace
+
+void KeepEmptyTabBarsOutOfTheTabChain(QWidget* window)
+{
+    if (!window || window->property(kTabBars).toBool()) return;
+    window->setProperty(kTabBars, true);
+    window->installEventFilter(new TabBarWatch(window));
+    for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->property(kTabBars).toBool())
+        {
+            bar->setProperty(kTabBars, true);
+            FollowTabs(bar);
+        }
 }
 
 void TieToLabel(QLabel* label, QWidget* field)

@@ -39,9 +39,10 @@ void ShowSlidersAsGroups();
 // new labels take the place of the old ones.
 void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels);
 
-// Qt makes a tab bar wherever docks lie on top of each other, without a name. Once called, every tab
-// bar the window has or makes is named as the list of its docks. Further calls do nothing.
-void NameDockTabBars(QWidget* window);
+// Qt keeps the tab bars of docks that once lay on top of each other, and an empty one still takes
+// the focus, with nothing to name it by. Once called, a tab bar of the window is in the Tab chain
+// only while it holds tabs. Further calls do nothing.
+void KeepEmptyTabBarsOutOfTheTabChain(QWidget* window);
 
 // A combo box beside which no label shows. Qt on Linux names a combo box by its value, and a screen
 // reader learns what it is for from the label tied to it: this one is tied to a label that speaks
