@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -183,12 +184,16 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
             window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
             QTimer poll;
+            // What a screen reader is told with the window: that an error came.
+            QString told;
             QObject::connect(&poll, &QTimer::timeout,
                              [&]
                              {
                                  for (HDRProgressWindow* p : TestSupport::TopLevelProgressWindows())
                                      if (p->continueButton()->isVisible())
                                      {
+                                         told = QAccessible::queryAccessibleInterface(p)->text(
+                                             QAccessible::Description);
                                          judge(p, QString(), TestSupport::Opening::OnItsOwn);
                                          p->continueButton()->click();
                                      }
@@ -197,6 +202,8 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             chosen = empty;
             window->loadImageAct->trigger();
             chosen = photo;
+            EXPECT_TRUE(told.contains(std::strcmp(language, "de") == 0 ? "Fehler" : "error"))
+                << told.toStdString();
             window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
         }
         window->loadImageAct->trigger();
@@ -297,6 +304,22 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             {"Make", "NIKON CORPORATION", german ? "Hersteller des Aufnahmegeräts" : "Camera manufacturer"}));
         EXPECT_TRUE(hasRow("benchmark result", german ? "Ergebnis des Benchmarks" : "Benchmark result",
                            {german ? "Ihr Ergebnis" : "Your result", "VELORIN"}));
+        // The two long lists are tables: each key with its section and action, each camera with its
+        // maker and model.
+        const QList<QStringList> keys = readings["HDRShortcutWindow"].tables.value(
+            german ? QStringLiteral("Tastenkürzel") : QStringLiteral("Keyboard shortcuts"));
+        EXPECT_GT(keys.size(), 20);
+        EXPECT_TRUE(std::all_of(keys.begin(), keys.end(),
+                                [](const QStringList& row) { return row.size() == 3 && !row[2].isEmpty(); }));
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                                [](const QStringList& row) { return row.value(2) == "F6"; }));
+        const QList<QStringList> cameras =
+            readings["HDRRawformatWindow"].tables.value(german ? QStringLiteral("Unterstützte Kameramodelle")
+                                                               : QStringLiteral("Supported camera models"));
+        EXPECT_GT(cameras.size(), 1000);
+        EXPECT_TRUE(std::all_of(cameras.begin(), cameras.end(),
+                                [](const QStringList& row)
+                                { return row.size() == 2 && !row[0].isEmpty() && !row[1].isEmpty(); }));
         EXPECT_GE(std::count_if(readings.begin(), readings.end(),
                                 [](const auto& r)
                                 { return r.first.startsWith("CSelectivePainter, mask kind"); }),
