@@ -571,7 +571,7 @@ void HearAsRadioButtons(QButtonGroup* group)
     InstallOwnInterfaces();
     for (QAbstractButton* button : group->buttons())
     {
-        if (button->property(kRadio).toBool()) continue;
+        if (!button->isCheckable() || button->property(kRadio).toBool()) continue;
         // A reading made before is forgotten, so that the next one is a radio button's.
         QAccessibleInterface* before = QAccessible::queryAccessibleInterface(button);
         button->setProperty(kRadio, true);

@@ -17,6 +17,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -275,6 +276,21 @@ TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
          [](QWidget&, QHBoxLayout& row, bool mended) {
              row.addWidget(
                  new QPushButton(mended ? QStringLiteral("Zufällig") : QStringLiteral(" Zufällig")));
+         }},
+        // Of the four views one shows at a time: the buttons act as radio buttons.
+        {"one of a choice of one heard as a check box",
+         [](QWidget& window, QHBoxLayout& row, bool mended)
+         {
+             auto* views = new QButtonGroup(&window);
+             for (const char* view : {"Geteilte Ansicht", "Nebeneinander"})
+             {
+                 auto* button = new QPushButton(QString::fromUtf8(view));
+                 button->setCheckable(true);
+                 views->addButton(button);
+                 row.addWidget(button);
+             }
+             views->buttons().front()->setChecked(true);
+             if (mended) GUI::HearAsRadioButtons(views);
          }},
         // A tool bar's buttons take no Tab stop: its action needs a key or a menu.
         {"an action that no menu, key or Tab stop reaches",

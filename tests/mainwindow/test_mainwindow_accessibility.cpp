@@ -304,15 +304,10 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             {"Make", "NIKON CORPORATION", german ? "Hersteller des Aufnahmegeräts" : "Camera manufacturer"}));
         EXPECT_TRUE(hasRow("benchmark result", german ? "Ergebnis des Benchmarks" : "Benchmark result",
                            {german ? "Ihr Ergebnis" : "Your result", "VELORIN"}));
-        // The two long lists are tables: each key with its section and action, each camera with its
-        // maker and model.
-        const QList<QStringList> keys = readings["HDRShortcutWindow"].tables.value(
-            german ? QStringLiteral("Tastenkürzel") : QStringLiteral("Keyboard shortcuts"));
-        EXPECT_GT(keys.size(), 20);
-        EXPECT_TRUE(std::all_of(keys.begin(), keys.end(),
-                                [](const QStringList& row) { return row.size() == 3 && !row[2].isEmpty(); }));
-        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
-                                [](const QStringList& row) { return row.value(2) == "F6"; }));
+        // The two long lists are tables: the keys (their rows are read in the shortcut window's own
+        // tests) and the cameras, each with its maker and model.
+        EXPECT_TRUE(readings["HDRShortcutWindow"].tables.contains(
+            german ? QStringLiteral("Tastenkürzel") : QStringLiteral("Keyboard shortcuts")));
         const QList<QStringList> cameras =
             readings["HDRRawformatWindow"].tables.value(german ? QStringLiteral("Unterstützte Kameramodelle")
                                                                : QStringLiteral("Supported camera models"));

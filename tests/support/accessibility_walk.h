@@ -281,6 +281,10 @@ struct Walk
         if (role == QAccessible::ComboBox && NamedByAnEntry(node) &&
             node->relations(QAccessible::Label).isEmpty())
             faults << QStringLiteral("%1: a combo box heard by its value, with no label").arg(here);
+        if (auto* button = qobject_cast<QAbstractButton*>(node->object());
+            button && role == QAccessible::CheckBox && button->isCheckable() && button->group() &&
+            button->group()->exclusive())
+            faults << QStringLiteral("%1: one of a choice of one heard as a check box").arg(here);
         if (IsWorked(role) && !node->state().disabled)
         {
             if (auto* widget = qobject_cast<QWidget*>(node->object()); widget && !Reached(widget))

@@ -144,6 +144,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
         m_pHelpLineGroup->addButton(m_pHelpLineButtons[i], i);
         layout->addWidget(m_pHelpLineButtons[i]);
     }
+    GUI::HearAsRadioButtons(m_pHelpLineGroup);
     connect(m_pHelpLineGroup, &QButtonGroup::idPressed, this, &CCropTopControls::OnHelperChanged);
     layout->addSpacing(20);
 
@@ -377,6 +378,7 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
         sizes->addButton(m_pSizeButtons[i], i);
         layout->addWidget(m_pSizeButtons[i]);
     }
+    GUI::HearAsRadioButtons(sizes);
     connect(sizes, &QButtonGroup::idPressed, this, &CCropSubtitleControls::OnSizeChanged);
     layout->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
@@ -392,6 +394,7 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
         positions->addButton(m_pPositionButtons[i], i);
         layout->addWidget(m_pPositionButtons[i]);
     }
+    GUI::HearAsRadioButtons(positions);
     connect(positions, &QButtonGroup::idPressed, this, &CCropSubtitleControls::OnPositionChanged);
 }
 

@@ -454,6 +454,7 @@ void CSePa_MaskControls::CreateTypeButtons(QGroupBox* box)
         m_pTypeGroup->addButton(button, type);
         m_TypeButtons[std::size_t(type)] = button;
     }
+    GUI::HearAsRadioButtons(m_pTypeGroup);
     for (int type : kTypeButtonOrder)
         row->addWidget(m_TypeButtons[std::size_t(type)]);
     row->addItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
