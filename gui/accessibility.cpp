@@ -95,11 +95,12 @@ QString AreaName(const QAbstractScrollArea& area)
     return QString();
 }
 
-// Qt's own interface of a scroll bar is private: this one reads the same value, under a name.
-class NamedScrollBar : public QAccessibleWidget, public QAccessibleValueInterface
+// The value of a slider or scroll bar as the bus reads and sets it; Qt's own interfaces of them are
+// private.
+class SliderValue : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit NamedScrollBar(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    SliderValue(QAbstractSlider* slider, QAccessible::Role role) : QAccessibleWidget(slider, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -108,8 +109,28 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) return QString::number(bar()->value());
-        if (t != QAccessible::Name || !bar()->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
+        if (t == QAccessible::Value) return QString::number(slider()->value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+protected:
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+};
+
+// A scroll bar under a name.
+class NamedScrollBar : public SliderValue
+{
+public:
+    explicit NamedScrollBar(QScrollBar* bar) : SliderValue(bar, QAccessible::ScrollBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !bar()->accessibleName().isEmpty()) return SliderValue::text(t);
         const QAbstractScrollArea* area = AreaOf(*bar());
         const QString what = area ? AreaName(*area) : QString();
         const bool across = bar()->orientation() == Qt::Horizontal;
@@ -120,11 +141,6 @@ public:
                        : QCoreApplication::translate("Accessibility", "%1 senkrecht blättern"))
             .arg(what);
     }
-    QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return bar()->maximum(); }
-    QVariant minimumValue() const override { return bar()->minimum(); }
-    QVariant minimumStepSize() const override { return bar()->singleStep(); }
 
 private:
     QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
@@ -324,22 +340,12 @@ public:
 
 // Qt's own interface of a slider is private: this one reads and sets the same value, steps it as
 // the keys do, and tells the labels it is labelled by.
-class LabelledSlider : public QAccessibleWidget, public QAccessibleValueInterface
+class LabelledSlider : public SliderValue
 {
 public:
     LabelledSlider(QAbstractSlider* slider, SliderLabels* labels)
-        : QAccessibleWidget(slider, QAccessible::Slider), m_labels(labels)
+        : SliderValue(slider, QAccessible::Slider), m_labels(labels)
     {
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) return QString::number(slider()->value());
-        return QAccessibleWidget::text(t);
     }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
@@ -371,14 +377,8 @@ public:
         else
             QAccessibleWidget::doAction(action);
     }
-    QVariant currentValue() const override { return slider()->value(); }
-    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return slider()->minimum(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep(); }
 
 private:
-    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
     QPointer<SliderLabels> m_labels;
 };
 

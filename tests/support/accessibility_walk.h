@@ -40,9 +40,8 @@ namespace TestSupport
 {
 namespace AccessibilityDetail
 {
-// The roles a user works with or hears, progress and scroll bars included. The rows of a list or table
-// are read as items of it, not as controls of the window.
-inline bool IsControl(QAccessible::Role role)
+// The controls a user works: each is reached from the keyboard and offers what it does.
+inline bool IsWorked(QAccessible::Role role)
 {
     switch (role)
     {
@@ -53,10 +52,23 @@ inline bool IsControl(QAccessible::Role role)
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::Dial:
-    case QAccessible::EditableText:
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
     case QAccessible::ButtonDropGrid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The roles a user works with or hears, progress and scroll bars included. The rows of a list or table
+// are read as items of it, not as controls of the window. Fields of text, lists, tables and menus are
+// reached and worked their own ways, bars by their areas.
+inline bool IsControl(QAccessible::Role role)
+{
+    switch (role)
+    {
+    case QAccessible::EditableText:
     case QAccessible::PageTab:
     case QAccessible::List:
     case QAccessible::Table:
@@ -66,7 +78,7 @@ inline bool IsControl(QAccessible::Role role)
     case QAccessible::ScrollBar:
         return true;
     default:
-        return false;
+        return IsWorked(role);
     }
 }
 
@@ -165,27 +177,6 @@ inline QString Describe(QAccessibleInterface* node)
     if (const QString description = node->text(QAccessible::Description); !description.isEmpty())
         what += QStringLiteral(" (%1)").arg(description.left(60));
     return what;
-}
-
-// The controls a user works: each is reached from the keyboard and offers what it does.
-inline bool IsWorked(QAccessible::Role role)
-{
-    switch (role)
-    {
-    case QAccessible::PushButton:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::SpinBox:
-    case QAccessible::Slider:
-    case QAccessible::Dial:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::ButtonDropGrid:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // An action is reached by its key or from a menu.
