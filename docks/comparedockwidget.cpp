@@ -2,6 +2,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/views/compareview.h"
+#include "gui/accessibility.h"
 #include "gui/guiservices.h"
 #include "helper/installedservice.h"
 #include "helper/threadsafepixmap.h"
@@ -595,6 +596,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
         m_pOrientationGroup->addButton(m_apOrientation[id], id);
         top->addWidget(m_apOrientation[id]);
     }
+    GUI::HearAsRadioButtons(m_pOrientationGroup);
     top->addSpacing(10);
     m_pFlipButton = SmallButton(content, true);
     m_pFlipButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareBufferFlip")));
@@ -627,6 +629,8 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pLuminanceBar->setMaximumWidth(520);
     m_pLuminanceBar->setMouseTracking(true);
     m_pLuminanceBar->setToolTip(ToolTip(tr("tooltip Compare Window Luminance Thresholds")));
+    // Drawn as a picture: a screen reader names it for what it sets.
+    m_pLuminanceBar->setAccessibleName(tr("Helligkeitsschwellen"));
     bottom->addWidget(m_pLuminanceBar, 1);
     bottom->addStretch();
     layout->addLayout(bottom);

@@ -7,6 +7,7 @@
 #include "gui/hdrcollapsible.h"
 #include "gui/urlopener.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -69,7 +70,13 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     setFixedWidth(282);
     m_pContentWidget = new QWidget;
     m_pContentWidget->setFixedWidth(282 - 10);
+    // Qt's title bar buttons take no Tab stop: the keyboard would not reach them.
+    for (const char* name : {"qt_dockwidget_floatbutton", "qt_dockwidget_closebutton"})
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            button->setFocusPolicy(Qt::TabFocus);
     m_pScrollArea = new QScrollArea(this);
+    // Only a frame around the dock's controls: Tab goes to them, and the area scrolls to each.
+    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -117,6 +124,8 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser;
+    // The page is read under the dock's title.
+    m_pBrowser->setAccessibleName(title.trimmed());
     m_pBrowser->setReadOnly(true);
     m_pBrowser->setOpenExternalLinks(true);
     m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);

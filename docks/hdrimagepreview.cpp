@@ -193,6 +193,8 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QWidget*) :
     }
 
     m_pScrollArea = new _QScrollArea(this);
+    // The picture takes the focus for its keys; a screen reader names it.
+    m_pScrollArea->setAccessibleName(tr("Bild"));
     m_pScrollArea->setAlignment(Qt::AlignCenter);
     m_pScrollArea->setCursor(g_CursorOpenHand);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -59,84 +59,240 @@ struct SHDRPreset
 // Row 0 is addressed by the choice's index -1 (no selection); entry n is row n + 1.
 const SHDRPreset kPresets[] = {
     {nullptr, -1.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Durchschintt"), 0.0f, {0.01f, 0.0f, 0.2f, 0.5f, 0.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie scharf"), 1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie normal"), 1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie weich"), 1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie sehr weich"), 1.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist scharf"), 2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist normal"), 2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist weich"), 2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist sehr weich"), 2.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix scharf"), 3.0f, {0.01f, 0.2f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix weich"), 3.0f, {0.01f, 0.2f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix sehr weich"), 3.0f, {0.01f, 0.2f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr scharf"), 4.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr weich"), 4.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr sehr weich"), 4.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB scharf"), 5.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB weich"), 5.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB sehr weich"), 5.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum scharf"), 6.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum weich"), 6.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum sehr weich"), 6.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum scharf"), 7.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum weich"), 7.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum sehr weich"), 7.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum scharf"), 8.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum weich"), 8.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum sehr weich"), 8.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat scharf"), 9.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat weich"), 9.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat sehr weich"), 9.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist scharf"), 10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist normal"), 10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist weich"), 10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist sehr weich"), 10.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail scharf"), 11.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail weich"), 11.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail sehr weich"), 11.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail scharf"), 12.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail weich"), 12.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail sehr weich"), 12.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist scharf"), 13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist normal"), 13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist weich"), 13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist sehr weich"), 13.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.75f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie scharf"), 14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie normal"), 14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie weich"), 14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.75f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie sehr weich"), 14.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMSE scharf"), 15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMSE weich"), 15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMSE sehr weich"), 15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMCE scharf"), 16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMCE weich"), 16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMCE sehr weich"), 16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMSE scharf"), 17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMSE weich"), 17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMSE sehr weich"), 17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMCE scharf"), 18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMCE weich"), 18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMCE sehr weich"), 18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackRGB scharf"), 19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackRGB weich"), 19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackRGB sehr weich"), 19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackVar scharf"), 20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackVar weich"), 20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackVar sehr weich"), 20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLin scharf"), 21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLin weich"), 21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLin sehr weich"), 21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLum scharf"), 22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLum weich"), 22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLum sehr weich"), 22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRemoveMedian scharf"), 23.0f, {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRemoveMedian normal"), 23.0f, {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRemoveMedian weich"), 23.0f, {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRevealLUM scharf"), 24.0f, {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRevealLUM normal"), 24.0f, {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
-    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRevealLUM weich"), 24.0f, {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Durchschintt"),
+     0.0f,
+     {0.01f, 0.0f, 0.2f, 0.5f, 0.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie scharf"),
+     1.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie normal"),
+     1.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie weich"),
+     1.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie sehr weich"),
+     1.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist scharf"),
+     2.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist normal"),
+     2.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist weich"),
+     2.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist sehr weich"),
+     2.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix scharf"),
+     3.0f,
+     {0.01f, 0.2f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix weich"),
+     3.0f,
+     {0.01f, 0.2f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix sehr weich"),
+     3.0f,
+     {0.01f, 0.2f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr scharf"),
+     4.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr weich"),
+     4.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr sehr weich"),
+     4.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB scharf"),
+     5.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB weich"),
+     5.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB sehr weich"),
+     5.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum scharf"),
+     6.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum weich"),
+     6.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum sehr weich"),
+     6.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum scharf"),
+     7.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum weich"),
+     7.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum sehr weich"),
+     7.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum scharf"),
+     8.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum weich"),
+     8.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum sehr weich"),
+     8.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat scharf"),
+     9.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat weich"),
+     9.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat sehr weich"),
+     9.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist scharf"),
+     10.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist normal"),
+     10.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist weich"),
+     10.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist sehr weich"),
+     10.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail scharf"),
+     11.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail weich"),
+     11.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail sehr weich"),
+     11.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail scharf"),
+     12.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail weich"),
+     12.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail sehr weich"),
+     12.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist scharf"),
+     13.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist normal"),
+     13.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist weich"),
+     13.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist sehr weich"),
+     13.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 0.75f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie scharf"),
+     14.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie normal"),
+     14.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie weich"),
+     14.0f,
+     {0.01f, 0.5f, 0.0f, 0.5f, 0.75f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie sehr weich"),
+     14.0f,
+     {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMSE scharf"),
+     15.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMSE weich"),
+     15.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMSE sehr weich"),
+     15.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMCE scharf"),
+     16.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMCE weich"),
+     16.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackMCE sehr weich"),
+     16.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMSE scharf"),
+     17.0f,
+     {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMSE weich"),
+     17.0f,
+     {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMSE sehr weich"),
+     17.0f,
+     {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMCE scharf"),
+     18.0f,
+     {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMCE weich"),
+     18.0f,
+     {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackPMCE sehr weich"),
+     18.0f,
+     {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackRGB scharf"),
+     19.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackRGB weich"),
+     19.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackRGB sehr weich"),
+     19.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackVar scharf"),
+     20.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackVar weich"),
+     20.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackVar sehr weich"),
+     20.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLin scharf"),
+     21.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLin weich"),
+     21.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLin sehr weich"),
+     21.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLum scharf"),
+     22.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLum weich"),
+     22.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset FocusStackLum sehr weich"),
+     22.0f,
+     {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRemoveMedian scharf"),
+     23.0f,
+     {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRemoveMedian normal"),
+     23.0f,
+     {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRemoveMedian weich"),
+     23.0f,
+     {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRevealLUM scharf"),
+     24.0f,
+     {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRevealLUM normal"),
+     24.0f,
+     {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset DetailRevealLUM weich"),
+     24.0f,
+     {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
 };
 
 const SHDRPreset& PresetEntry(int index)
@@ -243,7 +399,8 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pPresetComboBox->setMaxVisibleItems(41);
     m_pPresetComboBox->setMinimumWidth(245);
     m_pPresetComboBox->setCurrentIndex(std::min(3, m_pPresetComboBox->count() - 1));
-    connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDROperatorDockWidget::comboBoxIndexChanged);
+    connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this,
+            &HDROperatorDockWidget::comboBoxIndexChanged);
 
     m_pSmoothingGroupBox = new QGroupBox(QString(), contentWidget());
     m_pSmoothingGroupBox->setFixedHeight(50);
@@ -254,7 +411,8 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pSmoothingComboBox->setMinimumWidth(245);
     smoothingLayout->addWidget(m_pSmoothingComboBox);
     layout->addWidget(m_pSmoothingGroupBox);
-    connect(m_pSmoothingComboBox, &QComboBox::currentIndexChanged, this, &HDROperatorDockWidget::smoothingSelected);
+    connect(m_pSmoothingComboBox, &QComboBox::currentIndexChanged, this,
+            &HDROperatorDockWidget::smoothingSelected);
 
     m_pParameterGroupBox = new QGroupBox(contentWidget());
     auto* parameterLayout = new QVBoxLayout(m_pParameterGroupBox);
@@ -262,9 +420,11 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pParameterPages = new QStackedWidget(m_pParameterGroupBox);
     parameterLayout->addWidget(m_pParameterPages);
     layout->addWidget(m_pParameterGroupBox);
-    connect(m_pOperatorList, &QListWidget::currentRowChanged, m_pParameterPages, &QStackedWidget::setCurrentIndex);
+    connect(m_pOperatorList, &QListWidget::currentRowChanged, m_pParameterPages,
+            &QStackedWidget::setCurrentIndex);
     connect(m_pOperatorList, &QListWidget::currentRowChanged, this, &HDROperatorDockWidget::operatorSelected);
-    connect(m_pOperatorList, &QListWidget::itemDoubleClicked, this, &HDROperatorDockWidget::itemDoubleClicked);
+    connect(m_pOperatorList, &QListWidget::itemDoubleClicked, this,
+            &HDROperatorDockWidget::itemDoubleClicked);
     connect(m_pOperatorList, &_QListWidgetWithContextMenu::itemContextResetClicked, this,
             &HDROperatorDockWidget::itemDoubleClicked);
     m_pOperatorList->setMouseTracking(true);
@@ -320,10 +480,12 @@ void HDROperatorDockWidget::createExportArea()
         void (HDROperatorDockWidget::*slot)();
     };
     static const SExport buttons[] = {
-        {"PluginSendTo", QT_TR_NOOP("Export -> Lightroom"), QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46,
+        {"PluginSendTo", QT_TR_NOOP("Export -> Lightroom"),
+         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46,
          &HDROperatorDockWidget::exportLRButtonClicked},
-        {"PluginSendTo", QT_TR_NOOP("Export -> Photoshop"), QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"),
-         46, &HDROperatorDockWidget::exportPSButtonClicked},
+        {"PluginSendTo", QT_TR_NOOP("Export -> Photoshop"),
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
+         &HDROperatorDockWidget::exportPSButtonClicked},
         {"PluginSendTo", QT_TR_NOOP("Export -> Photoshop Elements"),
          QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
          &HDROperatorDockWidget::exportPSEButtonClicked},
@@ -332,8 +494,10 @@ void HDROperatorDockWidget::createExportArea()
     };
     for (std::size_t i = 0; i < std::size(buttons); ++i)
     {
-        auto* button = new QPushButton(ThemeIcon(buttons[i].icon), QStringLiteral("  ") + tr(buttons[i].caption),
-                                       contentWidget());
+        auto* button = new QPushButton(ThemeIcon(buttons[i].icon),
+                                       QStringLiteral("  ") + tr(buttons[i].caption), contentWidget());
+        // The spaces keep the text off the icon; a screen reader reads the words alone.
+        button->setAccessibleName(tr(buttons[i].caption));
         button->setFlat(true);
         button->setToolTip(Tooltip(tr(buttons[i].tooltip)));
         button->setFixedHeight(buttons[i].height);
@@ -342,7 +506,8 @@ void HDROperatorDockWidget::createExportArea()
         m_pExportButtons[i] = button;
     }
     updateButtonStyles();
-    for (QPushButton* button : m_pExportButtons) button->hide();
+    for (QPushButton* button : m_pExportButtons)
+        button->hide();
 }
 
 void HDROperatorDockWidget::createFusionSections()
@@ -400,8 +565,8 @@ void HDROperatorDockWidget::createFusionSections()
         MakeButton(m_pFusionSumGroupBox, "FusionSum", tr("tooltip Fusion Sums Focus Squared"), 54, 36, true);
     m_pFusionSumButtons[1] =
         MakeButton(m_pFusionSumGroupBox, "FusionSum2", tr("tooltip Fusion Sums Focus Cubed"), 54, 36, true);
-    m_pFusionSumButtons[2] =
-        MakeButton(m_pFusionSumGroupBox, "FusionSum3", tr("tooltip Fusion Sums Focus Infinity"), 54, 36, true);
+    m_pFusionSumButtons[2] = MakeButton(m_pFusionSumGroupBox, "FusionSum3",
+                                        tr("tooltip Fusion Sums Focus Infinity"), 54, 36, true);
     m_pFusionSumButtons[3] =
         MakeButton(m_pFusionSumGroupBox, "FusionSharp", tr("tooltip Fusion Razor Sharp"), 36, 36, true);
     for (int i = 0; i < 4; ++i)
@@ -466,19 +631,20 @@ void HDROperatorDockWidget::createParameterControls(const QDomDocument& document
                 const int grating = IntAttribute(parameter, "grating");
                 QString style = DefinitionText(parameter.attribute(QStringLiteral("style")));
                 if (style.size() <= 1) style.clear();
-                auto* slider = new HDRSlider(page, DefinitionText(parameter.attribute(QStringLiteral("name"))),
-                                             DefinitionText(parameter.attribute(QStringLiteral("low"))),
-                                             DefinitionText(parameter.attribute(QStringLiteral("high"))),
-                                             parameter.attribute(QStringLiteral("unit")), minimum, maximum, 5,
-                                             grating > 1 ? static_cast<unsigned int>(grating) : 1u, false, style,
-                                             false, 1);
+                auto* slider = new HDRSlider(
+                    page, DefinitionText(parameter.attribute(QStringLiteral("name"))),
+                    DefinitionText(parameter.attribute(QStringLiteral("low"))),
+                    DefinitionText(parameter.attribute(QStringLiteral("high"))),
+                    parameter.attribute(QStringLiteral("unit")), minimum, maximum, 5,
+                    grating > 1 ? static_cast<unsigned int>(grating) : 1u, false, style, false, 1);
                 m_vControls[row][j] = slider;
                 pageLayout->addWidget(slider);
                 slider->setToolTip(Tooltip(DefinitionText(parameter.attribute(QStringLiteral("tooltip")))));
                 const float fallback = parameter.attribute(QStringLiteral("default")).toFloat();
                 slider->setValueRel(fallback);
                 slider->setDefaultValueRel(fallback);
-                connect(slider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::parameterSliderValueChanged);
+                connect(slider, &HDRSlider::valueUpdated, this,
+                        &HDROperatorDockWidget::parameterSliderValueChanged);
             }
         ++row;
     }
@@ -495,7 +661,8 @@ void HDROperatorDockWidget::createDeGhostSection()
     auto* row = new QHBoxLayout();
     m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), m_pDeGhostGroupBox);
     m_pDeGhostLocalCheckBox->setToolTip(Tooltip(tr("tooltip use local MTB")));
-    connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDROperatorDockWidget::deGhostLocalCheckBoxClicked);
+    connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this,
+            &HDROperatorDockWidget::deGhostLocalCheckBoxClicked);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox, true);
     m_pDeGhostLocalComboBox->setFixedSize(130, 24);
     m_pDeGhostLocalComboBox->setToolTip(Tooltip(tr("LocalMTB Method")));
@@ -511,23 +678,26 @@ void HDROperatorDockWidget::createDeGhostSection()
     row->addWidget(m_pDeGhostLocalComboBox, 0, Qt::AlignRight);
     layout->addLayout(row);
     m_pDeGhostBlendSlider =
-        new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 200, 5,
-                      1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
+        new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"),
+                      0, 200, 5, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
     m_pDeGhostBlendSlider->setDefaultValueRel(0.5f);
     m_pDeGhostBlendSlider->setToolTip(Tooltip(tr("RAW DeGhost Slider Intensität")));
     connect(m_pDeGhostBlendSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::deGhostBlendSliderValueChanged);
     layout->addWidget(m_pDeGhostBlendSlider);
     m_pDeGhostSlider = new HDRSlider(
-        m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100, 5, 1, false,
-        QStringLiteral("stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, stop:0.55 #3f3f3f, "
-                       "stop:0.65 #ffffff, stop:0.74 #3f3f3f, stop:0.82 #ffffff, stop:0.89 #3f3f3f, "
-                       "stop:0.95 #ffffff, stop:1.00 #3f3f3f"),
+        m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100, 5, 1,
+        false,
+        QStringLiteral(
+            "stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, stop:0.55 #3f3f3f, "
+            "stop:0.65 #ffffff, stop:0.74 #3f3f3f, stop:0.82 #ffffff, stop:0.89 #3f3f3f, "
+            "stop:0.95 #ffffff, stop:1.00 #3f3f3f"),
         false, 1);
     m_pDeGhostSlider->setDefaultValueRel(0.5f);
     m_pDeGhostSlider->resetToDefault();
     m_pDeGhostSlider->setToolTip(Tooltip(tr("RAW DeGhost Slider Schärfe")));
-    connect(m_pDeGhostSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::deGhostSliderValueChanged);
+    connect(m_pDeGhostSlider, &HDRSlider::valueUpdated, this,
+            &HDROperatorDockWidget::deGhostSliderValueChanged);
     layout->addWidget(m_pDeGhostSlider);
     m_pDeGhostPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), m_pDeGhostGroupBox);
     m_pDeGhostPanoramaCheckBox->setToolTip(Tooltip(tr("tooltip panorama checkbox")));
@@ -535,9 +705,9 @@ void HDROperatorDockWidget::createDeGhostSection()
             &HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked);
     layout->addWidget(m_pDeGhostPanoramaCheckBox);
     contentLayout()->addWidget(m_pDeGhostGroupBox);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-                                                           m_pDeGhostGroupBox, m_pDeGhostBlendSlider,
-                                                           m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostGroupBox,
+                                         m_pDeGhostBlendSlider, m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox})
         widget->hide();
 }
 
@@ -545,12 +715,15 @@ void HDROperatorDockWidget::createDepthMapSection()
 {
     m_pDepthGroupBox = new QGroupBox(tr("Tiefenkarte"), contentWidget());
     QVBoxLayout* layout = GroupLayout(m_pDepthGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
-    m_pDepthInvertButton = new QPushButton(ThemeIcon("ExposureSeriesInvertOrder"),
-                                           QStringLiteral("  ") + tr("Tiefenkarte invertieren"), m_pDepthGroupBox);
+    m_pDepthInvertButton =
+        new QPushButton(ThemeIcon("ExposureSeriesInvertOrder"),
+                        QStringLiteral("  ") + tr("Tiefenkarte invertieren"), m_pDepthGroupBox);
     m_pDepthInvertButton->setToolTip(Tooltip(tr("tooltip Tiefenkarte invertieren checkbox")));
+    m_pDepthInvertButton->setAccessibleName(tr("Tiefenkarte invertieren"));
     m_pDepthInvertButton->setFixedHeight(28);
     m_pDepthInvertButton->setCheckable(true);
-    connect(m_pDepthInvertButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapInvertButtonClicked);
+    connect(m_pDepthInvertButton, &QPushButton::clicked, this,
+            &HDROperatorDockWidget::depthmapInvertButtonClicked);
     layout->addWidget(m_pDepthInvertButton);
     m_pDepthSmoothSlider = new HDRSlider(m_pDepthGroupBox, tr("Depthmap Glättung"), tr("-"), tr("+"),
                                          QStringLiteral("%"), 0, 100, 10, 1, false, QString(), false, 1);
@@ -565,11 +738,12 @@ void HDROperatorDockWidget::createDepthMapSection()
             &HDROperatorDockWidget::depthmapSmoothSliderValueChanged);
     layout->addWidget(m_pDepthSmoothSlider);
     m_pDepthErodeSlider = new HDRSlider(
-        m_pDepthGroupBox, tr("Depthmap Erode"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100,
-        10, 1, false,
-        QStringLiteral("stop:0 #5f5f5f, stop:0.18 #9f9f9f, stop:0.32 #5f5f5f, stop:0.44 #9f9f9f, stop:0.55 #5f5f5f, "
-                       "stop:0.65 #9f9f9f, stop:0.74 #5f5f5f, stop:0.82 #9f9f9f, stop:0.89 #5f5f5f, "
-                       "stop:0.95 #9f9f9f, stop:1 #5f5f5f"),
+        m_pDepthGroupBox, tr("Depthmap Erode"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"),
+        0, 100, 10, 1, false,
+        QStringLiteral(
+            "stop:0 #5f5f5f, stop:0.18 #9f9f9f, stop:0.32 #5f5f5f, stop:0.44 #9f9f9f, stop:0.55 #5f5f5f, "
+            "stop:0.65 #9f9f9f, stop:0.74 #5f5f5f, stop:0.82 #9f9f9f, stop:0.89 #5f5f5f, "
+            "stop:0.95 #9f9f9f, stop:1 #5f5f5f"),
         false, 1);
     m_pDepthErodeSlider->setToolTip(Tooltip(tr("Tooltip Depthmap Erode Slider")));
     m_pDepthErodeSlider->setValueRel(0.0f);
@@ -577,11 +751,12 @@ void HDROperatorDockWidget::createDepthMapSection()
     connect(m_pDepthErodeSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::depthmapErodeSliderValueChanged);
     layout->addWidget(m_pDepthErodeSlider);
-    m_pDepthSaveButton = new QPushButton(ThemeIcon("TiefenkarteSpeichern"), tr("Tiefenkarte speichern"),
-                                         m_pDepthGroupBox);
+    m_pDepthSaveButton =
+        new QPushButton(ThemeIcon("TiefenkarteSpeichern"), tr("Tiefenkarte speichern"), m_pDepthGroupBox);
     m_pDepthSaveButton->setToolTip(Tooltip(tr("tooltip Tiefenkarte speichern button")));
     m_pDepthSaveButton->setFixedHeight(30);
-    connect(m_pDepthSaveButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapSaveButtonClicked);
+    connect(m_pDepthSaveButton, &QPushButton::clicked, this,
+            &HDROperatorDockWidget::depthmapSaveButtonClicked);
     layout->addWidget(m_pDepthSaveButton);
     contentLayout()->addWidget(m_pDepthGroupBox);
     m_pDepthGroupBox->hide();
@@ -591,12 +766,13 @@ void HDROperatorDockWidget::createDynamicsSection()
 {
     m_pDynamicsGroupBox = new QGroupBox(tr("HDR-Dynamik"), contentWidget());
     QVBoxLayout* layout = GroupLayout(m_pDynamicsGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
-    m_pSigmoidSlider = new HDRSlider(m_pDynamicsGroupBox, tr("Kompression"), tr("-"), tr("+"), QStringLiteral("%"),
-                                     -100, 100, 10, 1, false, QString(), false, 1);
+    m_pSigmoidSlider = new HDRSlider(m_pDynamicsGroupBox, tr("Kompression"), tr("-"), tr("+"),
+                                     QStringLiteral("%"), -100, 100, 10, 1, false, QString(), false, 1);
     m_pSigmoidSlider->setToolTip(Tooltip(tr("HDR Dynamik Slider Tooltip")));
     m_pSigmoidSlider->setValueRel(0.5f);
     m_pSigmoidSlider->setDefaultValueRel(0.5f);
-    connect(m_pSigmoidSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::sigmoidSliderValueChanged);
+    connect(m_pSigmoidSlider, &HDRSlider::valueUpdated, this,
+            &HDROperatorDockWidget::sigmoidSliderValueChanged);
     layout->addWidget(m_pSigmoidSlider);
     struct SButton
     {
@@ -606,8 +782,8 @@ void HDROperatorDockWidget::createDynamicsSection()
         void (HDROperatorDockWidget::*slot)();
     };
     static const SButton buttons[] = {
-        {QT_TR_NOOP("Hochkontrast"), QT_TR_NOOP("Tooltip Sigmoid Hochkontrast Button"), Qt::AlignLeft | Qt::AlignVCenter,
-         &HDROperatorDockWidget::sigmoidDarkButtonClicked},
+        {QT_TR_NOOP("Hochkontrast"), QT_TR_NOOP("Tooltip Sigmoid Hochkontrast Button"),
+         Qt::AlignLeft | Qt::AlignVCenter, &HDROperatorDockWidget::sigmoidDarkButtonClicked},
         {QT_TR_NOOP("Optimal"), QT_TR_NOOP("Tooltip Sigmoid Optimal Button"), Qt::AlignCenter,
          &HDROperatorDockWidget::sigmoidOptimalButtonClicked},
         {QT_TR_NOOP("Komprimiert"), QT_TR_NOOP("Tooltip Sigmoid Komprimiert Button"),
@@ -684,7 +860,8 @@ void HDROperatorDockWidget::resetOperatorParameters(int row)
 
 void HDROperatorDockWidget::resetAllOperators()
 {
-    for (int row = 0; row < static_cast<int>(m_vControls.size()); ++row) resetOperatorParameters(row);
+    for (int row = 0; row < static_cast<int>(m_vControls.size()); ++row)
+        resetOperatorParameters(row);
     m_pOperatorList->setCurrentRow(m_pOperatorList->count() > 1 ? 1 : 0);
     // Without operators no row change refreshes the smoothing choice.
     if (m_pOperatorList->count() == 0) createSmoothingBox();
@@ -707,7 +884,8 @@ void HDROperatorDockWidget::setExportHost(const QString& application, const QStr
 
 void HDROperatorDockWidget::updateButtonStyles()
 {
-    for (int i = 0; i < 3; ++i) HDRStageHost().styleAcceptButton(m_pExportButtons[i]);
+    for (int i = 0; i < 3; ++i)
+        HDRStageHost().styleAcceptButton(m_pExportButtons[i]);
     HDRStageHost().styleCancelButton(m_pExportButtons[3]);
 }
 
@@ -715,8 +893,10 @@ void HDROperatorDockWidget::updateStyleSheets()
 {
     if (!m_pParameterPages) return;
     m_pParameterPages->setStyleSheet(GUI::ReplaceStyleTokens(QStringLiteral(
-        "QWidget { background-color: transparent; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); color: #STYLE_TEXTCOLOR+1; font: 11px; "
+        "QWidget { background-color: transparent; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: "
+        "0, "
+        "y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); color: #STYLE_TEXTCOLOR+1; font: "
+        "11px; "
         "font-family: \"Arial\"; border-style: outset; border: 1px solid; border-color: #STYLE_MAINCOLOR+1; "
         "border-radius: STYLE_BORDERRADIUS; }")));
 }
@@ -739,7 +919,8 @@ bool HDROperatorDockWidget::isPresetModified() const
     const int row = static_cast<int>(preset.row);
     if (row >= 0 && row < static_cast<int>(m_vControls.size()))
         for (int i = 0; i < kPresetValues; ++i)
-            if (const HDRSlider* slider = m_vControls[row][i]; slider && slider->valueRel() != preset.values[i])
+            if (const HDRSlider* slider = m_vControls[row][i];
+                slider && slider->valueRel() != preset.values[i])
                 return true;
     return row != m_pOperatorList->currentRow();
 }
@@ -801,7 +982,8 @@ void HDROperatorDockWidget::createSmoothingBox()
                                                             {QT_TR_NOOP("normal"), 0.25f},
                                                             {QT_TR_NOOP("weich"), 0.5f},
                                                             {QT_TR_NOOP("sehr weich"), 0.75f}};
-    for (const auto& [text, value] : choices) m_pSmoothingComboBox->addItem(tr(text), value);
+    for (const auto& [text, value] : choices)
+        m_pSmoothingComboBox->addItem(tr(text), value);
     const float current = smoothing->valueRel();
     for (int i = 0; i < static_cast<int>(std::size(choices)); ++i)
         if (std::fabs(choices[i].second - current) < 0.01f)
@@ -891,7 +1073,8 @@ void HDROperatorDockWidget::hdrFusionSumButtonClicked()
 
 void HDROperatorDockWidget::updateLocalMethodEnabled()
 {
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() && m_pDeGhostGroupBox->isChecked());
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() &&
+                                        m_pDeGhostGroupBox->isChecked());
 }
 
 void HDROperatorDockWidget::copyDeghostSettingsToRAWDevelopment() const
@@ -935,10 +1118,11 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
         HDRMessageBox box(this, QMessageBox::Question,
                           activate ? tr("automatische Geisterbildkorrektur aktivieren?")
                                    : tr("automatische Geisterbildkorrektur deaktivieren?"),
-                          activate ? tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische "
-                                        "Geisterbildkorrektur aktiviert werden?")
-                                   : tr("Sollen die aktuellen Gewichte wirklich gelöscht und die "
-                                        "Geisterbildkorrektur deaktiviert werden?"),
+                          activate
+                              ? tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische "
+                                   "Geisterbildkorrektur aktiviert werden?")
+                              : tr("Sollen die aktuellen Gewichte wirklich gelöscht und die "
+                                   "Geisterbildkorrektur deaktiviert werden?"),
                           tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
@@ -1030,8 +1214,8 @@ void HDROperatorDockWidget::updateSigmoidPreview()
 {
     std::vector<std::uint32_t> canvas(static_cast<std::size_t>(kCurveWidth) * kCurveHeight);
     MP_DrawHDRWeightCurve(canvas.data(), kCurveWidth, kCurveHeight, kCurveWidth, dynamicsValue());
-    const QImage image(reinterpret_cast<const uchar*>(canvas.data()), kCurveWidth, kCurveHeight, kCurveWidth * 4,
-                       QImage::Format_ARGB32);
+    const QImage image(reinterpret_cast<const uchar*>(canvas.data()), kCurveWidth, kCurveHeight,
+                       kCurveWidth * 4, QImage::Format_ARGB32);
     m_pCurveLabel->setPixmap(QPixmap::fromImage(image.copy()));
 }
 
@@ -1061,10 +1245,11 @@ void HDROperatorDockWidget::optimizeDynamics(float exponent)
     QPushButton* previewButton = preview ? preview->previewModeButton() : nullptr;
     if (!ProgramSettings::instance()->m_bPreviewMode)
     {
-        HDRMessageBox box(this, QMessageBox::Question, tr("HDR-Dynamik Optimierung"),
-                          tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
-                             "dieser zwischenzeitlich aktiviert werden?"),
-                          tr("Ja"), tr("Nein"));
+        HDRMessageBox box(
+            this, QMessageBox::Question, tr("HDR-Dynamik Optimierung"),
+            tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
+               "dieser zwischenzeitlich aktiviert werden?"),
+            tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
         if (box.isYes() && previewButton)
@@ -1080,7 +1265,8 @@ void HDROperatorDockWidget::optimizeDynamics(float exponent)
         int height = 0;
         const std::uint16_t* pixels = HDRStageHost().seriesResult(width, height);
         if (!pixels || width <= 0 || height <= 0) break;
-        const float mean = MP_UI_GetMeanLuminance(static_cast<float>(width), static_cast<float>(height), pixels);
+        const float mean =
+            MP_UI_GetMeanLuminance(static_cast<float>(width), static_cast<float>(height), pixels);
         m_pSigmoidSlider->setValueRel(std::pow(1.0f - mean, exponent));
         updateSigmoidPreview();
         emit operatorUpdatedForced();
@@ -1169,7 +1355,8 @@ void HDROperatorDockWidget::LoadProject(QSettings* settings, const QString&)
     m_pDeGhostLocalComboBox->setCurrentIndex(settings->value(Key("m_pDeGhostLocalComboBox"), 2).toInt());
     LoadSlider(settings, Key("m_pDeGhostBlendSlider"), m_pDeGhostBlendSlider);
     LoadSlider(settings, Key("m_pDeGhostSlider"), m_pDeGhostSlider);
-    m_pDeGhostPanoramaCheckBox->setChecked(settings->value(Key("m_pDeGhostPanoramaCheckBox"), false).toBool());
+    m_pDeGhostPanoramaCheckBox->setChecked(
+        settings->value(Key("m_pDeGhostPanoramaCheckBox"), false).toBool());
     copyDeghostSettingsToRAWDevelopment();
     updateLocalMethodEnabled();
 }

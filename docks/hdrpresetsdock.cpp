@@ -6,6 +6,7 @@
 #include "document/exposureseries.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/hdrexposurelabel.h"
 #include "gui/lineedit.h"
@@ -257,6 +258,8 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     // The browser button leaves room for the four small buttons beside it.
     m_pBrowserButton->setFixedWidth(254 - 4 * 28);
     m_pBrowserButton->setText(QStringLiteral("  ") + tr("Browser öffnen"));
+    // The spaces keep the text off the icon; a screen reader reads the words alone.
+    m_pBrowserButton->setAccessibleName(tr("Browser öffnen"));
     m_pBrowserButton->setFixedHeight(26);
     browserRow->addWidget(m_pBrowserButton);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
@@ -287,6 +290,7 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     searchRow->addWidget(m_pSearchLine);
     m_pSearchTagBox = new GUI::CComboBox(header, false);
     m_pSearchTagBox->setToolTip(Tooltip(tr("Tooltip PP Preset SearchTag Combobox")));
+    GUI::NameComboBox(m_pSearchTagBox, tr("Suchfilter"));
     m_pSearchTagBox->setMaxVisibleItems(20);
     m_pSearchTagBox->setCurrentIndex(1);
     m_pSearchTagBox->setFixedSize(150, 24);

@@ -27,6 +27,7 @@ void HDRPostProcessingDockWidget::runVariantBrowser(GUI::CComboBox* combo, int f
     const bool wasPreview = host.isPreviewMode();
     host.saveViewState();
     host.stopPreviews();
+    std::shared_ptr<void> progress = host.holdOneProgressWindow();
     // The variants are made at preview size.
     if (!wasPreview) host.togglePreviewMode();
     if (afterPreviewSwitch) afterPreviewSwitch();
@@ -81,13 +82,15 @@ void HDRPostProcessingDockWidget::runVariantBrowser(GUI::CComboBox* combo, int f
     if (logTime) std::cout << "Create Images: " << timer.elapsed() << " ms" << std::endl;
 
     MP_UI_SetCreatingPreviews(0);
+    progress.reset();
     host.stopPreviews();
     const int selection = host.runVariantBrowser(variants, names, std::max(current, 0));
     pictures.clear();
     // A project reset is closing everything.
     if (selection == -2) return;
 
-    const int chosen = selection >= 0 && selection < int(comboIndexOf.size()) ? comboIndexOf[selection] : start;
+    const int chosen =
+        selection >= 0 && selection < int(comboIndexOf.size()) ? comboIndexOf[selection] : start;
     if (chosen >= 0) apply(chosen, false);
     if (host.isPreviewMode() == wasPreview)
         lookChanged();
@@ -157,11 +160,12 @@ void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
     std::function<void()> switchOn;
     if (!gamma || !contrast)
     {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Optimierungen einschalten?"),
-                          tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten "
-                             "die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese "
-                             "Optimierungen aktivieren?"),
-                          tr("Ja"), tr("Nein"));
+        HDRMessageBox box(
+            this, QMessageBox::Question, tr("Optimierungen einschalten?"),
+            tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten "
+               "die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese "
+               "Optimierungen aktivieren?"),
+            tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
         if (!box.isYes()) return;

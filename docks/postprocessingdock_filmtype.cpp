@@ -2,6 +2,7 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/postprocessingdockhost.h"
 #include "engine/core/settings.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "looks/postprocessing.h"
@@ -42,6 +43,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypComboBox->setMaxVisibleItems(70);
     m_pFilmTypComboBox->setFixedHeight(26);
     m_pFilmTypComboBox->setToolTip(DockTooltip(tr("Tooltip Filmtyp")));
+    GUI::NameComboBox(m_pFilmTypComboBox, tr("Look"));
     m_pFilmTypPreButton = button("FilmTypPre", tr("Tooltip Filmtyp PreButton"), 17, 20);
     m_pFilmTypPostButton = button("FilmTypPost", tr("Tooltip Filmtyp PostButton"), 17, 20);
     m_pFilmTypPreButton->setCheckable(true);
@@ -50,17 +52,18 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypePrePost() == 1);
     m_pFilmTypPostButton->hide();
     auto* row = new QHBoxLayout();
-    for (QWidget* w : {static_cast<QWidget*>(m_pFilmTypeTypBrowserButton), static_cast<QWidget*>(m_pFilmTypResetButton),
-                       static_cast<QWidget*>(m_pFilmTypComboBox), static_cast<QWidget*>(m_pFilmTypPreButton),
-                       static_cast<QWidget*>(m_pFilmTypPostButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pFilmTypeTypBrowserButton), static_cast<QWidget*>(m_pFilmTypResetButton),
+          static_cast<QWidget*>(m_pFilmTypComboBox), static_cast<QWidget*>(m_pFilmTypPreButton),
+          static_cast<QWidget*>(m_pFilmTypPostButton)})
         row->addWidget(w);
     layout->addLayout(row);
 
-    auto slider = [box](const QString& caption, const QString& left, const QString& right, const QString& gradient,
-                        const QString& tip, float value)
+    auto slider = [box](const QString& caption, const QString& left, const QString& right,
+                        const QString& gradient, const QString& tip, float value)
     {
-        auto* s = new HDRSlider(box, caption, left, right, QStringLiteral("%"), 0, 100, 10, 1, false, gradient,
-                                false, 1);
+        auto* s = new HDRSlider(box, caption, left, right, QStringLiteral("%"), 0, 100, 10, 1, false,
+                                gradient, false, 1);
         s->innerSlider()->setKeyInterval(kKeyInterval);
         s->setToolTip(DockTooltip(tip));
         s->setDefaultValueRel(value);
@@ -71,12 +74,13 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypIntensitySlider =
         slider(tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf"),
                tr("tooltip Filmtype Intensity Slider"), 1.0f);
-    m_pFilmTypGrainingSlider = slider(
-        tr("Körnung"), tr("gering"), tr("hoch"),
-        QStringLiteral("stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, "
-                       "stop:0.5 #afafaf, stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, "
-                       "stop:0.9 #cfcfcf, stop:1 #2f2f2f"),
-        tr("tooltip Filmtype Graining Slider"), 0.2f);
+    m_pFilmTypGrainingSlider =
+        slider(tr("Körnung"), tr("gering"), tr("hoch"),
+               QStringLiteral(
+                   "stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, "
+                   "stop:0.5 #afafaf, stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, "
+                   "stop:0.9 #cfcfcf, stop:1 #2f2f2f"),
+               tr("tooltip Filmtype Graining Slider"), 0.2f);
     layout->addWidget(m_pFilmTypIntensitySlider);
     layout->addWidget(m_pFilmTypGrainingSlider);
 
@@ -88,7 +92,8 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
             &HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
     connect(m_pFilmTypResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::filmTypResetButtonClicked);
-    connect(m_pFilmTypPreButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypPreButtonClicked);
+    connect(m_pFilmTypPreButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::filmTypPreButtonClicked);
     connect(m_pFilmTypPostButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::filmTypPostButtonClicked);
     connect(m_pFilmTypIntensitySlider, &HDRSlider::valueUpdated, this,

@@ -60,6 +60,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     auto onOff = [box](const QString& text, const char* icon, const QString& tip)
     {
         auto* b = new QPushButton(DockThemeIcon(icon), QStringLiteral("  ") + text, box);
+        // The spaces keep the text off the icon; a screen reader reads the words alone.
+        b->setAccessibleName(text);
         b->setCheckable(true);
         b->setFixedHeight(24);
         b->setToolTip(DockTooltip(tip));

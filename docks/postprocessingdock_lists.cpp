@@ -288,6 +288,8 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pCopyToOriginalButton = new QPushButton(
         DockThemeIcon("Copy2Original"), QStringLiteral("  ") + tr("copy2original"), m_pOperatorGroupBox);
     m_pCopyToOriginalButton->setToolTip(DockTooltip(tr("Tooltip CopyToOriginalButton")));
+    // The spaces keep the text off the icon; a screen reader reads the words alone.
+    m_pCopyToOriginalButton->setAccessibleName(tr("copy2original"));
     m_pCopyToOriginalButton->setFlat(true);
     m_pCopyToOriginalButton->setCheckable(false);
     m_pCopyToOriginalButton->setFixedHeight(26);

@@ -50,6 +50,8 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pRadarWindowButton = new QPushButton(QStringLiteral(" ") + tr("RadarWindow Button"), section);
     m_pRadarWindowButton->setIcon(DockThemeIcon("RadarCompareWindow"));
     m_pRadarWindowButton->setToolTip(DockTooltip(tr("Tooltip RadarWindow Button")));
+    // The spaces keep the text off the icon; a screen reader reads the words alone.
+    m_pRadarWindowButton->setAccessibleName(tr("RadarWindow Button"));
     m_pRadarWindowButton->setFixedHeight(24);
     m_pRadarWindowButton->setCheckable(false);
     connect(m_pRadarWindowButton, &QPushButton::clicked, this,

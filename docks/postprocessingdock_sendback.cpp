@@ -15,6 +15,8 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
     auto make = [this](const QString& text, const char* icon, const QString& tip, int height, Slot slot)
     {
         auto* button = new QPushButton(DockThemeIcon(icon), QStringLiteral("  ") + text);
+        // The spaces keep the text off the icon; a screen reader reads the words alone.
+        button->setAccessibleName(text);
         button->setFlat(true);
         button->setFixedHeight(height);
         button->setToolTip(DockTooltip(tip));
@@ -22,8 +24,9 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
         titleLayout()->addWidget(button);
         return button;
     };
-    m_pExportLRButton = make(tr("Export -> Lightroom"), "PluginSendTo", tr("tooltip Abschließen and Export to LR"),
-                             46, &HDRPostProcessingDockWidget::exportLRButtonClicked);
+    m_pExportLRButton =
+        make(tr("Export -> Lightroom"), "PluginSendTo", tr("tooltip Abschließen and Export to LR"), 46,
+             &HDRPostProcessingDockWidget::exportLRButtonClicked);
     m_pExportPSButton =
         make(tr("Export -> Photoshop"), "PluginSendTo", tr("tooltip Abschließen and Export to Photoshop"), 46,
              &HDRPostProcessingDockWidget::exportPSButtonClicked);

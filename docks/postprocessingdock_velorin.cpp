@@ -360,6 +360,8 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
     m_pVelorinResetButton =
         MakeButton(box, "m_pVelorinResetButton", "VelorinReset", tr("tooltip Velorin ResetButton"), 0, 0);
     m_pVelorinResetButton->setText(QStringLiteral("  ") + tr("Zurücksetzen"));
+    // The spaces keep the text off the icon; a screen reader reads the words alone.
+    m_pVelorinResetButton->setAccessibleName(tr("Zurücksetzen"));
     m_pVelorinResetButton->setFixedHeight(20);
     m_pVelorinResetButton->setFlat(true);
     connect(m_pVelorinResetButton, &QPushButton::clicked, this,
@@ -383,6 +385,7 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea()
     m_pVelorinRandomButton =
         MakeButton(box, "m_pVelorinRandomButton", "Velorin_Random", tr("tooltip Velorin Random"), 150, 32);
     m_pVelorinRandomButton->setText(QStringLiteral(" ") + tr("Zufällig"));
+    m_pVelorinRandomButton->setAccessibleName(tr("Zufällig"));
     PostProcessingDockHost().styleAcceptButton(m_pVelorinRandomButton);
     m_pVelorinRedoButton =
         MakeButton(box, "m_pVelorinRedoButton", "VelorinRedo", tr("tooltip VelorinRedoButton"), 28, 32);

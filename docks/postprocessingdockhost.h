@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CExposureSeries;
@@ -49,6 +50,10 @@ public:
     // (null without them), the compare window and the mouse over the preview's picture.
     virtual bool isPostProcessingStage() const { return false; }
     virtual void stopPreviews() {}
+    // One progress window for the pictures of all a browser's variants, kept while the result
+    // lives: each variant's run shows in it, not in a window of its own that a screen reader would
+    // announce again.
+    virtual std::shared_ptr<void> holdOneProgressWindow() { return {}; }
     virtual void refreshPreviews(bool /*incremental*/) {}
     virtual const std::uint16_t* getSeriesResult(int& width, int& height) const
     {
@@ -97,7 +102,10 @@ public:
     // An "automatics/..." check box of the options window; false without it.
     virtual bool isOptionChecked(const QString& /*name*/) const { return false; }
     // The stencil and selective painter windows on the current result: 1 when accepted.
-    virtual int showStencilPainter(const std::uint16_t* /*pixels*/, int /*width*/, int /*height*/) { return 0; }
+    virtual int showStencilPainter(const std::uint16_t* /*pixels*/, int /*width*/, int /*height*/)
+    {
+        return 0;
+    }
     virtual int showSelectivePainter(const std::uint16_t* /*pixels*/, int /*width*/, int /*height*/,
                                      int /*mode*/)
     {

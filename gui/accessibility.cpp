@@ -1,15 +1,22 @@
 #include "gui/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +26,7 @@
 #include <QTextTable>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -87,11 +95,12 @@ QString AreaName(const QAbstractScrollArea& area)
     return QString();
 }
 
-// Qt's own interface of a scroll bar is private: this one reads the same value, under a name.
-class NamedScrollBar : public QAccessibleWidget, public QAccessibleValueInterface
+// The value of a slider or scroll bar as the bus reads and sets it; Qt's own interfaces of them are
+// private.
+class SliderValue : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit NamedScrollBar(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    SliderValue(QAbstractSlider* slider, QAccessible::Role role) : QAccessibleWidget(slider, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -100,8 +109,28 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) return QString::number(bar()->value());
-        if (t != QAccessible::Name || !bar()->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
+        if (t == QAccessible::Value) return QString::number(slider()->value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+protected:
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+};
+
+// A scroll bar under a name.
+class NamedScrollBar : public SliderValue
+{
+public:
+    explicit NamedScrollBar(QScrollBar* bar) : SliderValue(bar, QAccessible::ScrollBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !bar()->accessibleName().isEmpty()) return SliderValue::text(t);
         const QAbstractScrollArea* area = AreaOf(*bar());
         const QString what = area ? AreaName(*area) : QString();
         const bool across = bar()->orientation() == Qt::Horizontal;
@@ -112,11 +141,6 @@ public:
                        : QCoreApplication::translate("Accessibility", "%1 senkrecht blättern"))
             .arg(what);
     }
-    QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return bar()->maximum(); }
-    QVariant minimumValue() const override { return bar()->minimum(); }
-    QVariant minimumStepSize() const override { return bar()->singleStep(); }
 
 private:
     QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
@@ -303,10 +327,113 @@ QAccessibleInterface* SpokenCell::table() const
     return m_table;
 }
 
+// The labels of a slider, kept as a child of the slider so that they go with it.
+class SliderLabels : public QObject
+{
+public:
+    explicit SliderLabels(QAbstractSlider* slider) : QObject(slider)
+    {
+        setObjectName(QStringLiteral("velorin_slider_labels"));
+    }
+    QList<QPointer<QLabel>> labels;
+};
+
+// Qt's own interface of a slider is private: this one reads and sets the same value, steps it as
+// the keys do, and tells the labels it is labelled by.
+class LabelledSlider : public SliderValue
+{
+public:
+    LabelledSlider(QAbstractSlider* slider, SliderLabels* labels)
+        : SliderValue(slider, QAccessible::Slider), m_labels(labels)
+    {
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label) || !m_labels) return related;
+        for (const QPointer<QLabel>& label : std::as_const(m_labels->labels))
+            if (QAccessibleInterface* spoken =
+                    label ? QAccessible::queryAccessibleInterface(label.data()) : nullptr)
+            {
+                const bool known = std::any_of(related.cbegin(), related.cend(),
+                                               [spoken](const auto& r) { return r.first == spoken; });
+                if (!known) related.append({spoken, QAccessible::Label});
+            }
+        return related;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (slider()->isEnabled()) names << increaseAction() << decreaseAction();
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == increaseAction())
+            slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else if (action == decreaseAction())
+            slider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPointer<SliderLabels> m_labels;
+};
+
+constexpr char kRadio[] = "velorin_radio_button";
+
+// A button of a group of which one is chosen: pressed, it is chosen.
+class RadioButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit RadioButtonInterface(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = button()->text().remove(QLatin1Char('&')).trimmed();
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 QAccessibleInterface* OwnInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (widget->property(kRadio).toBool() && key == QLatin1String(widget->metaObject()->className()))
+        return new RadioButtonInterface(static_cast<QAbstractButton*>(widget));
+    if (auto* labels = widget->findChild<SliderLabels*>(QStringLiteral("velorin_slider_labels"),
+                                                        Qt::FindDirectChildrenOnly);
+        labels && key == QLatin1String(widget->metaObject()->className()))
+        return new LabelledSlider(static_cast<QAbstractSlider*>(widget), labels);
     if (key == QLatin1String("QScrollBar"))
     {
         auto* bar = static_cast<QScrollBar*>(widget);
@@ -377,12 +504,181 @@ void ShowSlidersAsGroups()
     (void)installed;
 }
 
+void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels)
+{
+    InstallOwnInterfaces();
+    auto* kept =
+        slider->findChild<SliderLabels*>(QStringLiteral("velorin_slider_labels"), Qt::FindDirectChildrenOnly);
+    if (!kept)
+    {
+        kept = new SliderLabels(slider);
+        // A reading made before is forgotten, so that the next one tells the labels.
+        if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(slider);
+            before && !dynamic_cast<LabelledSlider*>(before))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    }
+    kept->labels.clear();
+    for (QLabel* label : labels)
+        if (label) kept->labels << label;
+}
+
+namespace
+{
+// The unseen label of a combo box: a sibling of it, as a screen reader finds a label.
+class SpokenLabel : public QObject
+{
+public:
+    explicit SpokenLabel(QComboBox* combo) : QObject(combo), m_combo(combo)
+    {
+        setObjectName(QStringLiteral("velorin_spoken_label"));
+        m_label = new QLabel(combo->parentWidget());
+        m_label->hide();
+        m_label->setBuddy(combo);
+        combo->installEventFilter(this);
+    }
+    ~SpokenLabel() override { delete m_label.data(); }
+    void setText(const QString& text)
+    {
+        if (m_label) m_label->setText(text);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange && m_label)
+        {
+            m_label->setParent(m_combo->parentWidget());
+            m_label->hide();
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_combo;
+    QPointer<QLabel> m_label;
+};
+} // namespace
+
+void NameComboBox(QComboBox* combo, const QString& name)
+{
+    auto* label =
+        combo->findChild<SpokenLabel*>(QStringLiteral("velorin_spoken_label"), Qt::FindDirectChildrenOnly);
+    if (!label) label = new SpokenLabel(combo);
+    label->setText(name);
+    combo->setAccessibleName(name);
+}
+
+void HearAsRadioButtons(QButtonGroup* group)
+{
+    InstallOwnInterfaces();
+    for (QAbstractButton* button : group->buttons())
+    {
+        if (!button->isCheckable() || button->property(kRadio).toBool()) continue;
+        // A reading made before is forgotten, so that the next one is a radio button's.
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(button);
+        button->setProperty(kRadio, true);
+        if (before) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    }
+}
+
+namespace
+{
+constexpr char kTabBars[] = "velorin_tab_bars_watched";
+
+void FollowTabs(QTabBar* bar)
+{
+    const auto place = [bar](int current) { bar->setFocusPolicy(current < 0 ? Qt::NoFocus : Qt::TabFocus); };
+    place(bar->currentIndex());
+    // The current tab goes to -1 with the last tab and from it with the first.
+    QObject::connect(bar, &QTabBar::currentChanged, bar, place);
+}
+
+// A tab bar is polished before it first shows.
+class TabBarWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child());
+                bar && !bar->property(kTabBars).toBool())
+            {
+                bar->setProperty(kTabBars, true);
+                FollowTabs(bar);
+            }
+        return false;
+    }
+};
+} // namespace
+
+void KeepEmptyTabBarsOutOfTheTabChain(QWidget* window)
+{
+    if (!window || window->property(kTabBars).toBool()) return;
+    window->setProperty(kTabBars, true);
+    window->installEventFilter(new TabBarWatch(window));
+    for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->property(kTabBars).toBool())
+        {
+            bar->setProperty(kTabBars, true);
+            FollowTabs(bar);
+        }
+}
+
 void TieToLabel(QLabel* label, QWidget* field)
 {
     label->setBuddy(field);
     QString name = label->text().trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     field->setAccessibleName(name.trimmed());
+}
+
+namespace
+{
+bool IsPlainWindow(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+QWidget* WindowBelow(QWidget* closed)
+{
+    const auto shows = [closed](QWidget* w) { return w && w != closed && w->isVisible(); };
+    if (QWidget* modal = QApplication::activeModalWidget(); shows(modal)) return modal;
+    if (QWidget* owner = closed->parentWidget() ? closed->parentWidget()->window() : nullptr; shows(owner))
+        return owner;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (shows(top) && top->inherits("QMainWindow")) return top;
+    return nullptr;
+}
+
+class KeyboardBack : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+        auto* closed = static_cast<QWidget*>(watched);
+        if (!closed->isWindow() || !IsPlainWindow(closed)) return false;
+        // Where another window has the keyboard, it keeps it.
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != closed) return false;
+        if (QWidget* below = WindowBelow(closed))
+        {
+            below->activateWindow();
+            // Where the screen's focus is on the window already, asking for it changes nothing.
+            if (QApplication::activeWindow() != below) QApplication::setActiveWindow(below);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void HandTheKeyboardBackOnClose()
+{
+    static KeyboardBack* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new KeyboardBack(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void NameScrollBarsByTheirArea()

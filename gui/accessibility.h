@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QAbstractSlider;
+class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QTextDocument;
 class QWidget;
@@ -31,6 +34,26 @@ void KeepAccessibleDescriptionsPlain();
 // the slider inside is on the bus once. Further calls do nothing.
 void ShowSlidersAsGroups();
 
+// A slider is named by its caption, and a screen reader learns from the bus that the caption labels
+// it ("labelled by"), also where the caption is a buddy of the value box beside it. Called again, the
+// new labels take the place of the old ones.
+void LabelSliderBy(QAbstractSlider* slider, const QList<QLabel*>& labels);
+
+// Qt keeps the tab bars of docks that once lay on top of each other, and an empty one still takes
+// the focus, with nothing to name it by. Once called, a tab bar of the window is in the Tab chain
+// only while it holds tabs. Further calls do nothing.
+void KeepEmptyTabBarsOutOfTheTabChain(QWidget* window);
+
+// A combo box beside which no label shows. Qt on Linux names a combo box by its value, and a screen
+// reader learns what it is for from the label tied to it: this one is tied to a label that speaks
+// and does not show, and goes with the combo box wherever a layout puts it. Called again, the label
+// takes the new name.
+void NameComboBox(QComboBox* combo, const QString& name);
+
+// Buttons of which one is chosen at a time act as radio buttons: a screen reader hears them as such,
+// not as check boxes. Call once the group holds its buttons.
+void HearAsRadioButtons(QButtonGroup* group);
+
 // A field named by the label before it: the label becomes its buddy (the bus reads that as "labelled
 // by", which is how a combo box, read by its value, learns what it is for), and the field takes the
 // label's text without the colon as its name.
@@ -40,6 +63,12 @@ void TieToLabel(QLabel* label, QWidget* field);
 // what they scroll: the area's name, or that of the nearest named control or window around it
 // ("Bild waagrecht blättern"). Further calls do nothing.
 void NameScrollBarsByTheirArea();
+
+// A window that closes with the keyboard leaves the focus on a control that no longer shows, and
+// where no window manager hands the keyboard on, a screen reader's last word is of what has gone.
+// Once called, such a window hands the keyboard to the window below it: a modal window still open,
+// else the window it belongs to, else the main window. Further calls do nothing.
+void HandTheKeyboardBackOnClose();
 
 // A window that opens on its own (a progress window, an error pause): a screen reader announces it
 // as a dialog under its title, where a plain window reads as a filler. Call before the window shows.

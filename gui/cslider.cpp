@@ -105,6 +105,8 @@ void CSlider::Init(const QString& title, const QString& minText, const QString& 
     columns[2]->addWidget(m_pMaxLabel, 0, Qt::AlignRight | Qt::AlignBottom);
 
     m_pSlider = new COpacitySlider(m_iMinimum, m_iMaximum, this);
+    // Before anything names it: a screen reader keeps the first reading of a widget.
+    LabelSliderBy(m_pSlider, {m_pTitleLabel});
     m_pSlider->SetValue(m_iValue, true);
     connect(m_pSlider, &COpacitySlider::SigValueChanged, this, &CSlider::SliderUpdated);
     connect(m_pSlider, &COpacitySlider::SigSliderReleased, this, &CSlider::SliderUpdated);

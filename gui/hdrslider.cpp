@@ -214,6 +214,8 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     mainLayout->addLayout(rowOne);
 
     m_pSlider = new _QSlider(Qt::Horizontal, this);
+    // Before anything names it: a screen reader keeps the first reading of a widget.
+    GUI::LabelSliderBy(m_pSlider, {m_pCaptionLabel});
     m_pSlider->setFixedHeight(14);
     m_pSlider->setRange(this->minimum(), this->maximum());
     m_pSlider->setSingleStep(singleStep());
@@ -341,14 +343,19 @@ void HDRSlider::nameForScreenReaders()
     // The name the owner gave, else the caption where one shows, else the ends' texts: the bare
     // forms show only those.
     QString name = m_sSpokenName;
-    if (name.isEmpty() && !m_pCaptionLabel->isHidden()) name = m_sCaption.trimmed();
-    if (name.isEmpty())
-    {
-        QStringList ends;
-        for (const QLabel* end : {m_pLeftLabel, m_pRightLabel})
-            if (!end->text().trimmed().isEmpty()) ends << end->text().trimmed();
-        name = ends.join(QStringLiteral(" / "));
-    }
+    // The slider is labelled by what shows of it: its caption, else the ends' texts.
+    QList<QLabel*> labels;
+    if (!m_pCaptionLabel->isHidden() && !m_sCaption.trimmed().isEmpty()) labels << m_pCaptionLabel;
+    if (name.isEmpty() && !labels.isEmpty()) name = m_sCaption.trimmed();
+    QStringList ends;
+    for (QLabel* end : {m_pLeftLabel, m_pRightLabel})
+        if (!end->text().trimmed().isEmpty())
+        {
+            ends << end->text().trimmed();
+            if (m_pCaptionLabel->isHidden() || m_sCaption.trimmed().isEmpty()) labels << end;
+        }
+    if (name.isEmpty()) name = ends.join(QStringLiteral(" / "));
+    GUI::LabelSliderBy(m_pSlider, labels);
     setAccessibleName(name);
     m_pSlider->setAccessibleName(name);
     m_pSpinBox->setAccessibleName(name.isEmpty() ? QString() : tr("%1: Wert").arg(name));

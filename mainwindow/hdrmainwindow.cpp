@@ -108,6 +108,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     // hears what each scroll bar scrolls.
     GUI::KeepAccessibleDescriptionsPlain();
     GUI::NameScrollBarsByTheirArea();
+    GUI::HandTheKeyboardBackOnClose();
     m_iStyleCode = StyleCodeFromFolderSettings();
     m_iStyleColor = StyleColorFromFolderSettings();
     m_bStyleBorder = StyleBorderFromFolderSettings();
@@ -171,6 +172,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pInfoDockWidgetStart->setCenteredContent(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
     m_pInfoDockWidgetStart->setSizeFixed(false);
+    // The start page has no title bar, but where docks lie on top of each other its tab and its page
+    // are named by its title.
+    m_pInfoDockWidgetStart->setWindowTitle(tr("Startseite"));
+    m_pInfoDockWidgetStart->browser()->setAccessibleName(tr("Startseite"));
+    GUI::KeepEmptyTabBarsOutOfTheTabChain(this);
     LogStep(start, "createInfoDockStart");
 
     start = MP_GetTimerCount();

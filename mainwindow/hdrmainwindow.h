@@ -1093,8 +1093,6 @@ private:
     void showPreviewPixmap(const QPixmap& pixmap);
     // The eleven actions of a loaded image.
     void setImageActionsEnabled(bool enabled);
-    // The progress run around a main-size look calculation.
-    std::unique_ptr<HDRProgressThread> startLookProgressRun();
     // The look run of one buffer kind: false when the work buffer could not be prepared.
     bool runLook(CPostProcessing* look, const std::uint16_t* source, int width, int height, int targetWidth,
                  int targetHeight, bool thumbnail);
@@ -1134,6 +1132,8 @@ public:
     CCropWindow* cropWindow() const { return m_pCropWindow; }
     // A new geometry of the series makes the stored crop meaningless.
     void resetCropWindow();
+    // The progress run around a main-size look calculation (also around the variants of a browser).
+    std::unique_ptr<HDRProgressThread> startLookProgressRun();
 
 private:
     void createCropWindow();

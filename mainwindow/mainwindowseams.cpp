@@ -369,6 +369,10 @@ public:
     {
         return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
     }
+    std::shared_ptr<void> holdOneProgressWindow() override
+    {
+        return std::shared_ptr<HDRProgressThread>(m_window.startLookProgressRun());
+    }
     void stopPreviews() override
     {
         if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->stopPreviews();

@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation>Vergleichsfenster</translation>
+        <translation>Vergleichsansicht öffnen</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>

@@ -2664,6 +2664,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Seiten der Einstellungen</source>
+        <translation>Pages of the settings</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -3325,6 +3329,18 @@
     <message>
         <source>[CropWindow]moveDown</source>
         <translation>Move frame down</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard shortcut</translation>
     </message>
 </context>
 <context>
@@ -5406,7 +5422,7 @@ Replace the file?</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation>Compare window</translation>
+        <translation>Open the compare view</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
@@ -7015,6 +7031,10 @@ Replace the file?</translation>
     <message>
         <source>Lokale Anpassungen ein/aus</source>
         <translation>Local adjustments on/off</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Look</translation>
     </message>
 </context>
 <context>
@@ -14964,6 +14984,10 @@ Replace the file?</translation>
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
@@ -15850,6 +15874,10 @@ Replace the file?</translation>
         <source>Art der Markierung</source>
         <translation>Kind of marking</translation>
     </message>
+    <message>
+        <source>Helligkeitsschwellen</source>
+        <translation>Brightness thresholds</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
@@ -16272,6 +16300,10 @@ Replace the file?</translation>
     <message>
         <source>Voreinstellungen suchen</source>
         <translation>Search the presets</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
     </message>
 </context>
 <context>
@@ -17176,6 +17208,10 @@ Replace the file?</translation>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Really delete the selected correction?</translation>
     </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
@@ -17226,6 +17262,14 @@ Replace the file?</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
@@ -18477,6 +18521,10 @@ Replace the file?</translation>
     <message>
         <source>Fortschritt beim Einlesen der Bilder</source>
         <translation>Progress of reading in the photos</translation>
+    </message>
+    <message>
+        <source>Meldungen der Stapelverarbeitung</source>
+        <translation>Messages of the batch processing</translation>
     </message>
 </context>
 <context>
@@ -21400,6 +21448,10 @@ Replace the file?</translation>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Ends the speed benchmark and closes the window.</translation>
+    </message>
+    <message>
+        <source>Textgröße</source>
+        <translation>Text size</translation>
     </message>
 </context>
 <context>

@@ -2664,6 +2664,10 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Seiten der Einstellungen</source>
+        <translation>Pages des réglages</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -3325,6 +3329,18 @@
     <message>
         <source>[CropWindow]moveDown</source>
         <translation>Déplacer le cadre vers le bas</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Raccourci clavier</translation>
     </message>
 </context>
 <context>
@@ -5406,7 +5422,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation>Fenêtre de comparaison</translation>
+        <translation>Ouvrir la vue de comparaison</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
@@ -7015,6 +7031,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Lokale Anpassungen ein/aus</source>
         <translation>Ajustements locaux activés/désactivés</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Look</translation>
     </message>
 </context>
 <context>
@@ -14964,6 +14984,10 @@ Remplacer le fichier ?</translation>
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
@@ -15850,6 +15874,10 @@ Remplacer le fichier ?</translation>
         <source>Art der Markierung</source>
         <translation>Type de marquage</translation>
     </message>
+    <message>
+        <source>Helligkeitsschwellen</source>
+        <translation>Seuils de luminosité</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
@@ -16272,6 +16300,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Voreinstellungen suchen</source>
         <translation>Rechercher des préréglages</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre de recherche</translation>
     </message>
 </context>
 <context>
@@ -17176,6 +17208,10 @@ Remplacer le fichier ?</translation>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Supprimer vraiment la correction sélectionnée ?</translation>
     </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
@@ -17226,6 +17262,14 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Modèle</translation>
     </message>
 </context>
 <context>
@@ -18477,6 +18521,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Fortschritt beim Einlesen der Bilder</source>
         <translation>Progression de la lecture des photos</translation>
+    </message>
+    <message>
+        <source>Meldungen der Stapelverarbeitung</source>
+        <translation>Messages du traitement par lots</translation>
     </message>
 </context>
 <context>
@@ -21400,6 +21448,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Termine le test de vitesse et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Textgröße</source>
+        <translation>Taille du texte</translation>
     </message>
 </context>
 <context>

@@ -14,17 +14,24 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +48,25 @@ QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name)
 QAccessible::Role Role(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->role();
+}
+
+// A button drawn as a picture: a screen reader finds a button in it, but nothing to press.
+class SilentButton : public QWidget
+{
+public:
+    SilentButton()
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("Art der Markierung"));
+        setMinimumSize(26, 26);
+    }
+};
+
+QAccessibleInterface* SilentButtonAsButton(const QString& key, QObject* object)
+{
+    return key == QLatin1String("QWidget") && dynamic_cast<SilentButton*>(object)
+               ? new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::PushButton)
+               : nullptr;
 }
 } // namespace
 
@@ -140,6 +166,8 @@ TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
         const char* fault;
         std::function<void(QWidget& window, QHBoxLayout& row, bool mended)> build;
         Opening opening = Opening::ByUser;
+        // What happens once the window shows, as the bus tells it.
+        std::function<void(QWidget& window, bool mended)> then = {};
     };
     const Case cases[] = {
         {"a control without a name",
@@ -207,6 +235,118 @@ TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
              row.addWidget(new QPushButton(QStringLiteral("Fortfahren")));
          },
          Opening::OnItsOwn},
+        {"takes the focus without a name",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             auto* view = new QWidget;
+             view->setFocusPolicy(Qt::StrongFocus);
+             view->setMinimumSize(40, 40);
+             if (mended) view->setAccessibleName(QStringLiteral("Bild"));
+             row.addWidget(view);
+         }},
+        // The caption names the slider, and a screen reader learns that from the relation too.
+        {"a slider not labelled by its caption",
+         [](QWidget& window, QHBoxLayout& row, bool mended)
+         {
+             if (mended)
+             {
+                 row.addWidget(new HDRSlider(&window, QStringLiteral("Stärke"), QStringLiteral("wenig"),
+                                             QStringLiteral("viel"), QStringLiteral("%"), 0, 100, 5, 1, false,
+                                             QString(), false, 1));
+                 row.addWidget(new GUI::CSlider(&window, QStringLiteral("Deckkraft"), QStringLiteral("-"),
+                                                QStringLiteral("+"), QStringLiteral("%"), 0, 100, 40));
+                 row.addWidget(new HDRSlider(&window, QStringLiteral("kühl"), QStringLiteral("warm")));
+                 return;
+             }
+             auto* slider = new QSlider(Qt::Horizontal);
+             slider->setAccessibleName(QStringLiteral("Stärke"));
+             row.addWidget(slider);
+         }},
+        {"a combo box heard by its value, with no label",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             auto* label = new QLabel(QStringLiteral("Suchfilter:"));
+             auto* filter = new QComboBox;
+             filter->addItems({QStringLiteral("Kein Suchfilter"), QStringLiteral("Porträt")});
+             if (mended) GUI::TieToLabel(label, filter);
+             row.addWidget(filter);
+             row.addWidget(label);
+         }},
+        {"a name with spaces around it",
+         [](QWidget&, QHBoxLayout& row, bool mended) {
+             row.addWidget(
+                 new QPushButton(mended ? QStringLiteral("Zufällig") : QStringLiteral(" Zufällig")));
+         }},
+        // Of the four views one shows at a time: the buttons act as radio buttons.
+        {"one of a choice of one heard as a check box",
+         [](QWidget& window, QHBoxLayout& row, bool mended)
+         {
+             auto* views = new QButtonGroup(&window);
+             for (const char* view : {"Geteilte Ansicht", "Nebeneinander"})
+             {
+                 auto* button = new QPushButton(QString::fromUtf8(view));
+                 button->setCheckable(true);
+                 views->addButton(button);
+                 row.addWidget(button);
+             }
+             views->buttons().front()->setChecked(true);
+             if (mended) GUI::HearAsRadioButtons(views);
+         }},
+        // A tool bar's buttons take no Tab stop: its action needs a key or a menu.
+        {"an action that no menu, key or Tab stop reaches",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             auto* bar = new QToolBar;
+             QAction* compare = bar->addAction(QStringLiteral("Vergleichsfenster"));
+             if (mended)
+             {
+                 auto* menu = new QMenu(bar);
+                 menu->addAction(compare);
+             }
+             row.addWidget(bar);
+         }},
+        {"a control that offers no action",
+         [](QWidget&, QHBoxLayout& row, bool mended)
+         {
+             row.addWidget(mended
+                               ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Art der Markierung")))
+                               : new SilentButton);
+         }},
+        // A browser closes with the keyboard: without a hand back, a reader's last word is of its
+        // variant, which has gone.
+        {"a focus event for an object that does not show",
+         [](QWidget&, QHBoxLayout& row, bool)
+         { row.addWidget(new QPushButton(QStringLiteral("Varianten"))); },
+         Opening::ByUser,
+         [](QWidget& window, bool mended)
+         {
+             if (mended) GUI::HandTheKeyboardBackOnClose();
+             auto* browser = new QDialog(&window);
+             auto* variant = new QPushButton(QStringLiteral("Variante 1 von 12"), browser);
+             browser->show();
+             QApplication::setActiveWindow(browser);
+             variant->setFocus();
+             QApplication::processEvents();
+             browser->hide();
+         }},
+        // A progress window raised at every step is announced at every step.
+        {"a window activated again while it shows",
+         [](QWidget&, QHBoxLayout& row, bool) { row.addWidget(new QPushButton(QStringLiteral("Vorschau"))); },
+         Opening::ByUser,
+         [](QWidget& window, bool mended)
+         {
+             auto* progress = new QWidget(&window, Qt::Window);
+             progress->setWindowTitle(QStringLiteral("Fortschritt Tonemapping"));
+             progress->show();
+             QApplication::processEvents();
+             for (int step = 0; step < 3 && !mended; ++step)
+             {
+                 window.activateWindow();
+                 QApplication::processEvents();
+                 progress->activateWindow();
+                 QApplication::processEvents();
+             }
+         }},
         // A picture of one thing is no choice.
         {"an image stands for several choices",
          [](QWidget&, QHBoxLayout& row, bool mended)
@@ -218,25 +358,32 @@ TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
              row.addWidget(image);
          }},
     };
+    QAccessible::installFactory(SilentButtonAsButton);
     for (const Case& c : cases)
         for (const bool mended : {false, true})
         {
             SCOPED_TRACE(std::string(c.fault) + (mended ? ", mended" : ""));
+            TestSupport::BusWatch bus;
             QWidget window;
             auto* row = new QHBoxLayout(&window);
             c.build(window, *row, mended);
             window.show();
             QApplication::processEvents();
+            if (c.then)
+            {
+                c.then(window, mended);
+                QApplication::processEvents();
+            }
             const TestSupport::ScreenReading reading = TestSupport::ReadAsScreenReader(&window, c.opening);
-            const QString faults = reading.faults.join('\n');
+            const QString faults = (reading.faults + bus.takeFaults()).join('\n');
             if (!mended)
             {
                 EXPECT_TRUE(faults.contains(QLatin1String(c.fault))) << faults.toStdString();
                 continue;
             }
             EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-            for (const char* bar : {"Bild waagrecht blättern", "Bild senkrecht blättern"})
-                if (window.findChild<QScrollArea*>())
+            if (window.findChild<QScrollArea*>())
+                for (const char* bar : {"Bild waagrecht blättern", "Bild senkrecht blättern"})
                     EXPECT_TRUE(reading.names.contains(QString::fromUtf8(bar))) << bar;
             if (auto* page = window.findChild<QTextBrowser*>())
             {
@@ -258,4 +405,5 @@ TEST(ScreenReader, TheWalkFindsWhatAReaderTripsOverAndNothingOnceMended)
                 EXPECT_EQ(spoken->cellAt(0, 2)->text(QAccessible::Name), "Empfindlichkeit");
             }
         }
+    QAccessible::removeFactory(SilentButtonAsButton);
 }

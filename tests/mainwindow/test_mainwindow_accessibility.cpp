@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,8 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         SCOPED_TRACE(language);
         const InLanguage scope(language);
         ASSERT_TRUE(scope.loaded());
+        // What the bus tells while the windows come and go.
+        TestSupport::BusWatch bus;
         auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
         window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
         window->resize(1400, 900);
@@ -181,12 +184,16 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
             window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
             QTimer poll;
+            // What a screen reader is told with the window: that an error came.
+            QString told;
             QObject::connect(&poll, &QTimer::timeout,
                              [&]
                              {
                                  for (HDRProgressWindow* p : TestSupport::TopLevelProgressWindows())
                                      if (p->continueButton()->isVisible())
                                      {
+                                         told = QAccessible::queryAccessibleInterface(p)->text(
+                                             QAccessible::Description);
                                          judge(p, QString(), TestSupport::Opening::OnItsOwn);
                                          p->continueButton()->click();
                                      }
@@ -195,6 +202,8 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             chosen = empty;
             window->loadImageAct->trigger();
             chosen = photo;
+            EXPECT_TRUE(told.contains(std::strcmp(language, "de") == 0 ? "Fehler" : "error"))
+                << told.toStdString();
             window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
         }
         window->loadImageAct->trigger();
@@ -236,6 +245,7 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window.get() && !readings.count(top->metaObject()->className()))
                 judge(top);
+        readings["the bus"].faults = bus.takeFaults();
         for (const auto& [name, reading] : readings)
             EXPECT_TRUE(reading.faults.isEmpty()) << name.toStdString() << ":\n"
                                                   << reading.faults.join('\n').toStdString();
@@ -294,6 +304,17 @@ TEST(Accessibility, EveryShowingControlOfTheWindowsHasANameOfItsOwn)
             {"Make", "NIKON CORPORATION", german ? "Hersteller des Aufnahmegeräts" : "Camera manufacturer"}));
         EXPECT_TRUE(hasRow("benchmark result", german ? "Ergebnis des Benchmarks" : "Benchmark result",
                            {german ? "Ihr Ergebnis" : "Your result", "VELORIN"}));
+        // The two long lists are tables: the keys (their rows are read in the shortcut window's own
+        // tests) and the cameras, each with its maker and model.
+        EXPECT_TRUE(readings["HDRShortcutWindow"].tables.contains(
+            german ? QStringLiteral("Tastenkürzel") : QStringLiteral("Keyboard shortcuts")));
+        const QList<QStringList> cameras =
+            readings["HDRRawformatWindow"].tables.value(german ? QStringLiteral("Unterstützte Kameramodelle")
+                                                               : QStringLiteral("Supported camera models"));
+        EXPECT_GT(cameras.size(), 1000);
+        EXPECT_TRUE(std::all_of(cameras.begin(), cameras.end(),
+                                [](const QStringList& row)
+                                { return row.size() == 2 && !row[0].isEmpty() && !row[1].isEmpty(); }));
         EXPECT_GE(std::count_if(readings.begin(), readings.end(),
                                 [](const auto& r)
                                 { return r.first.startsWith("CSelectivePainter, mask kind"); }),

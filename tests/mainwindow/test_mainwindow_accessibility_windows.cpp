@@ -11,6 +11,7 @@
 #include "in_language.h"
 #include "support/accessibility_walk.h"
 #include "support/test_support.h"
+#include "tools/info/progress_thread.h"
 #include "tools/settings/options_window.h"
 #include "tools/viewers/srcomparewindow.h"
 
@@ -21,9 +22,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -81,6 +85,8 @@ TEST(AccessibilityOfWindows, StartPageCompareWindowsAndVariantsHaveNamesOfTheirO
         const TestSupport::InLanguage scope(language);
         ASSERT_TRUE(scope.loaded());
         const bool german = std::strcmp(language, "de") == 0;
+        // What the bus tells while the windows come and go.
+        TestSupport::BusWatch bus;
         auto window = ShownWindow();
         std::map<QString, TestSupport::ScreenReading> readings;
         readings["start page"] = TestSupport::ReadAsScreenReader(window.get());
@@ -155,6 +161,8 @@ TEST(AccessibilityOfWindows, StartPageCompareWindowsAndVariantsHaveNamesOfTheirO
         open = QStringLiteral("optimisation variants");
         dock->optimizeTypBrowserButton()->click();
 
+        QApplication::processEvents();
+        readings["the bus"].faults = bus.takeFaults();
         for (const char* name : {"compare window", "mood variants", "optimisation variants"})
             EXPECT_TRUE(readings.count(QLatin1String(name))) << name;
         for (const auto& [name, reading] : readings)
@@ -238,4 +246,55 @@ TEST(AccessibilityOfWindows, AVariantIsReachedAndChosenWithTheKeysAsWithTheMouse
     MoodVariantsButton(*window)->click();
     EXPECT_EQ(moods->currentIndex(), byKeys);
     EXPECT_EQ(Shown(*window), chosenByKeys);
+}
+
+// The optimisation assistant makes the pictures of its twelve variants, at the size users bring, in
+// one progress window: a screen reader announces it once, not once for every variant.
+TEST(AccessibilityOfWindows, TheVariantsArePreparedInOneProgressWindow)
+{
+    if (!QFileInfo::exists(kPhoto)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    const TestSupport::InLanguage scope("de");
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("coffee.png"));
+    ASSERT_TRUE(QImage(kPhoto).scaled(3000, 2000).save(photo));
+    auto window = ShownWindow();
+    window->loadExposureLatitude({photo});
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+    dock->finishModeButton()->click();
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+
+    // Each progress window is titled as its run begins, shown or not yet.
+    struct Titled : QObject
+    {
+        QSet<QObject*> windows;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowTitleChange && qobject_cast<HDRProgressWindow*>(watched))
+                windows.insert(watched);
+            return false;
+        }
+    } titled;
+    qApp->installEventFilter(&titled);
+    TestSupport::BusWatch bus;
+    qsizetype beforeTheBrowser = -1;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& d)
+        {
+            if (auto* question = qobject_cast<QMessageBox*>(&d))
+            {
+                for (QAbstractButton* b : question->buttons())
+                    if (b->text() == "Ja") b->click();
+                return d.result();
+            }
+            if (qobject_cast<HDRAlgorithmBrowser*>(&d)) beforeTheBrowser = titled.windows.size();
+            d.reject();
+            return d.result();
+        });
+    dock->optimizeTypBrowserButton()->click();
+    qApp->removeEventFilter(&titled);
+    EXPECT_EQ(beforeTheBrowser, 1);
+    const QStringList faults = bus.takeFaults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }

@@ -215,6 +215,7 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"showGeometryPainter", From::Window, "the geometry painter"},
                {"isPostProcessingStage", From::Window, "the stage action"},
                {"stopPreviews", From::Window, "the presets dock"},
+               {"holdOneProgressWindow", From::Window, "one look progress run"},
                {"refreshPreviews", From::Window, "the presets dock"},
                {"getSeriesResult", From::Window, "the series' result"},
                {"getResultImage", From::Window, "the look's result"},

@@ -4,29 +4,44 @@
 // read as well. Every control that shows needs a name (progress and scroll bars included), no two
 // controls of one window share one, and no description carries markup. A control after its label
 // ("Zielformat:") is tied to it, a table is read as cells, not as one flat text, and a browser's
-// canvas that stands for several choices holds them as items. A dock widget counts as a window of its
-// own: it floats as one, and a screen reader names its controls within it.
+// canvas that stands for several choices holds them as items. Whatever takes the focus has a name, a
+// slider and a combo box heard by its value are labelled, and every control is reached by Tab, a key
+// or a menu and offers its action. A dock widget counts as a window of its own: it floats as one, and
+// a screen reader names its controls within it. A BusWatch hears what the bus tells meanwhile: the
+// focus events and the windows' activations.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
+
+#include <utility>
 
 namespace TestSupport
 {
 namespace AccessibilityDetail
 {
-// The roles a user works with or hears, progress and scroll bars included. The rows of a list or table
-// are read as items of it, not as controls of the window.
-inline bool IsControl(QAccessible::Role role)
+// The controls a user works: each is reached from the keyboard and offers what it does.
+inline bool IsWorked(QAccessible::Role role)
 {
     switch (role)
     {
@@ -37,10 +52,23 @@ inline bool IsControl(QAccessible::Role role)
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::Dial:
-    case QAccessible::EditableText:
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
     case QAccessible::ButtonDropGrid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The roles a user works with or hears, progress and scroll bars included. The rows of a list or table
+// are read as items of it, not as controls of the window. Fields of text, lists, tables and menus are
+// reached and worked their own ways, bars by their areas.
+inline bool IsControl(QAccessible::Role role)
+{
+    switch (role)
+    {
+    case QAccessible::EditableText:
     case QAccessible::PageTab:
     case QAccessible::List:
     case QAccessible::Table:
@@ -50,7 +78,7 @@ inline bool IsControl(QAccessible::Role role)
     case QAccessible::ScrollBar:
         return true;
     default:
-        return false;
+        return IsWorked(role);
     }
 }
 
@@ -151,6 +179,39 @@ inline QString Describe(QAccessibleInterface* node)
     return what;
 }
 
+// An action is reached by its key or from a menu.
+inline bool ReachedByKeyOrMenu(const QAction* action)
+{
+    if (!action) return false;
+    if (!action->shortcut().isEmpty()) return true;
+    for (const QObject* holder : action->associatedObjects())
+        if (qobject_cast<const QMenu*>(holder) || qobject_cast<const QMenuBar*>(holder)) return true;
+    return false;
+}
+
+// A control is reached by a Tab stop, its key, or the menu that holds its action.
+inline bool Reached(QWidget* widget)
+{
+    if (widget->focusPolicy() & Qt::TabFocus) return true;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    {
+        if (!button->shortcut().isEmpty()) return true;
+        // Of a group of which one is chosen, Tab stops at the chosen one and the arrows go on.
+        if (button->isCheckable() &&
+            (button->autoExclusive() || (button->group() && button->group()->exclusive())))
+            return button->focusPolicy() & Qt::ClickFocus;
+        if (auto* tool = qobject_cast<QToolButton*>(button)) return ReachedByKeyOrMenu(tool->defaultAction());
+    }
+    return false;
+}
+
+// A combo box is heard by its value where nothing else names it: a name that is one of its entries.
+inline bool NamedByAnEntry(QAccessibleInterface* node)
+{
+    auto* combo = qobject_cast<QComboBox*>(node->object());
+    return combo && combo->findText(node->text(QAccessible::Name)) >= 0;
+}
+
 struct Walk
 {
     QStringList faults;
@@ -198,9 +259,36 @@ struct Walk
                 faults << QStringLiteral("%1: a control without a name").arg(here);
             else
             {
+                if (name != name.trimmed())
+                    faults << QStringLiteral("%1: a name with spaces around it").arg(here);
                 names[window][name] << Describe(node);
                 spoken << name;
             }
+        }
+        else if (node->state().focusable && name.trimmed().isEmpty())
+            faults << QStringLiteral("%1: takes the focus without a name").arg(here);
+        if (role == QAccessible::Slider && node->relations(QAccessible::Label).isEmpty())
+            faults << QStringLiteral("%1: a slider not labelled by its caption").arg(here);
+        if (role == QAccessible::ComboBox && NamedByAnEntry(node) &&
+            node->relations(QAccessible::Label).isEmpty())
+            faults << QStringLiteral("%1: a combo box heard by its value, with no label").arg(here);
+        if (auto* button = qobject_cast<QAbstractButton*>(node->object());
+            button && role == QAccessible::CheckBox && button->isCheckable() && button->group() &&
+            button->group()->exclusive())
+            faults << QStringLiteral("%1: one of a choice of one heard as a check box").arg(here);
+        if (IsWorked(role) && !node->state().disabled)
+        {
+            if (auto* widget = qobject_cast<QWidget*>(node->object()); widget && !Reached(widget))
+                faults << QStringLiteral("%1: an action that no menu, key or Tab stop reaches").arg(here);
+            // Every interface offers to take the focus; a control offers what it does besides, a
+            // value control its value.
+            QAccessibleActionInterface* actions = node->actionInterface();
+            QStringList offered = actions ? actions->actionNames() : QStringList();
+            offered.removeAll(QAccessibleActionInterface::setFocusAction());
+            const bool value =
+                role == QAccessible::SpinBox || role == QAccessible::Slider || role == QAccessible::Dial;
+            if (value ? !node->valueInterface() : offered.isEmpty())
+                faults << QStringLiteral("%1: a control that offers no action").arg(here);
         }
         if (HoldsItems(role)) return;
         for (int i = 0; i < node->childCount(); ++i)
@@ -248,4 +336,141 @@ inline ScreenReading ReadAsScreenReader(QWidget* window, Opening opening = Openi
                                    .arg(n.key(), n.value().join(QStringLiteral(", ")));
     return {walk.faults, walk.spoken, walk.tables};
 }
+
+// What the bus tells while a watch lives, as a screen reader hears it: a focus event each time the
+// keyboard's focus moves (on to the focused item where a list or table holds one) or the program
+// tells of a focus itself, and an announcement each time a window is activated. The bus delivers an
+// event a moment later, when the event loop turns: the last focus event told by then naming an
+// object that does not show, and a window activated again while it shows (but for the return to it
+// when a window above it closes), are faults. One watch at a time.
+class BusWatch : public QObject
+{
+public:
+    BusWatch()
+    {
+        Current() = this;
+        m_previous = QAccessible::installUpdateHandler(&BusWatch::Told);
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now)
+                {
+                    if (!now) return;
+                    QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(now);
+                    if (QAccessibleInterface* child = focus ? focus->focusChild() : nullptr) focus = child;
+                    heard(focus);
+                });
+        qApp->installEventFilter(this);
+    }
+    ~BusWatch() override
+    {
+        qApp->removeEventFilter(this);
+        QAccessible::installUpdateHandler(m_previous);
+        Current() = nullptr;
+    }
+    BusWatch(const BusWatch&) = delete;
+    BusWatch& operator=(const BusWatch&) = delete;
+
+    // What a reader tripped over since the last call, one line each.
+    QStringList takeFaults()
+    {
+        deliver();
+        return std::exchange(m_faults, {});
+    }
+    // The names the focus events told, in their order.
+    QStringList focusNames() const { return m_focusNames; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow()) return false;
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) m_activations.remove(window);
+        if (event->type() == QEvent::Hide)
+        {
+            ++m_closed;
+            deliverSoon();
+        }
+        // Activated again, it is announced again: right when a window above it has closed, a fault
+        // when it takes the keyboard back from a window that still shows.
+        if (event->type() == QEvent::WindowDeactivate) m_left = window;
+        if (event->type() == QEvent::WindowActivate && window->isVisible())
+        {
+            const bool returned = m_left && m_left != window && !m_left->isVisible();
+            if (const auto before = m_activations.constFind(window);
+                before != m_activations.cend() && before.value() == m_closed && !returned)
+                m_faults << QStringLiteral("%1 \"%2\": a window activated again while it shows")
+                                .arg(QString::fromLatin1(window->metaObject()->className()),
+                                     window->windowTitle());
+            m_activations[window] = m_closed;
+        }
+        return false;
+    }
+
+private:
+    struct Heard
+    {
+        QPointer<QObject> object;
+        QAccessible::Id id = 0;
+        QString what;
+        bool reported = false;
+    };
+
+    static BusWatch*& Current()
+    {
+        static BusWatch* current = nullptr;
+        return current;
+    }
+    static void Told(QAccessibleEvent* event)
+    {
+        if (BusWatch* watch = Current(); watch && event->type() == QAccessible::Focus)
+            watch->heard(event->accessibleInterface());
+        if (Current() && Current()->m_previous) Current()->m_previous(event);
+    }
+
+    void heard(QAccessibleInterface* focus)
+    {
+        if (!focus || !focus->isValid()) return;
+        QObject* object = focus->object();
+        for (QAccessibleInterface* up = focus; !object && up; up = up->parent())
+            object = up->object();
+        m_last = {object, QAccessible::uniqueId(focus),
+                  focus->text(QAccessible::Name) + QStringLiteral(" (") +
+                      AccessibilityDetail::Describe(focus) + QLatin1Char(')'),
+                  false};
+        m_focusNames << focus->text(QAccessible::Name);
+        deliverSoon();
+    }
+
+    void deliverSoon()
+    {
+        if (m_delivering) return;
+        m_delivering = true;
+        QTimer::singleShot(0, this, [this] { deliver(); });
+    }
+
+    // What the reader holds for focused when the loop turns: the last focus event told. Once a window
+    // closes, it is the one a reader ends on until another comes.
+    void deliver()
+    {
+        m_delivering = false;
+        if (m_last.id == 0 || m_last.reported) return;
+        auto* widget = qobject_cast<QWidget*>(m_last.object.data());
+        QAccessibleInterface* focus = QAccessible::accessibleInterface(m_last.id);
+        const bool shows =
+            widget && widget->isVisible() && focus && focus->isValid() && !focus->state().invisible;
+        if (shows) return;
+        m_last.reported = true;
+        m_faults << QStringLiteral("%1: a focus event for an object that does not show").arg(m_last.what);
+    }
+
+    QAccessible::UpdateHandler m_previous = nullptr;
+    Heard m_last;
+    bool m_delivering = false;
+    QStringList m_faults;
+    QStringList m_focusNames;
+    // Per window that shows: how many windows had closed when it was last activated.
+    QHash<QWidget*, int> m_activations;
+    int m_closed = 0;
+    // The window that last gave the keyboard up.
+    QPointer<QWidget> m_left;
+};
 } // namespace TestSupport

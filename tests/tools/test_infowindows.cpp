@@ -1,8 +1,8 @@
 #include "tools/info/aboutwindow.h"
-#include "tools/settings/shortcutmanager.h"
 #include "tools/info/shortcutwindow.h"
 #include "tools/info/statisticwindow.h"
 #include "tools/info/welcomewindow.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -30,10 +32,7 @@ namespace
 class ShortcutFile
 {
 public:
-    explicit ShortcutFile(const QByteArray& text)
-    {
-        EXPECT_TRUE(TestSupport::WriteFile(path(), text));
-    }
+    explicit ShortcutFile(const QByteArray& text) { EXPECT_TRUE(TestSupport::WriteFile(path(), text)); }
     QString path() const { return m_dir.filePath("shortcuts.ini"); }
 
 private:
@@ -112,14 +111,28 @@ TEST(ShortcutWindow, ArrowActionsShowPlainShiftAndCtrlCaptions)
         << html.toStdString();
     EXPECT_TRUE(html.contains("<font size=5>[Menu]exitAct</font><br><font size=4><b>Strg Q</b>"));
     EXPECT_FALSE(html.contains("F2")) << "the paint tool bar is not listed";
+
+    // A screen reader reads the list as a table: each action with its section and its keys.
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window.findChild<QTextBrowser*>());
+    ASSERT_NE(page, nullptr);
+    QAccessibleTableInterface* table = page->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columnCount(), 3);
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows << QStringList{table->cellAt(r, 1)->text(QAccessible::Name),
+                            table->cellAt(r, 2)->text(QAccessible::Name)}
+                    .join(QStringLiteral(" | "));
+    EXPECT_TRUE(rows.contains("Rahmen nach links | Links, Umschalt Links, Strg Links"))
+        << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains("[Menu]exitAct | Strg Q")) << rows.join('\n').toStdString();
 }
 
 TEST(ShortcutWindow, CaptionReplacements)
 {
-    const KeyTranslator keys("HDRShortcutWindow", {{"KEY_Space", "Leertaste"},
-                                                   {"KEY_PgU", "Bild auf"},
-                                                   {"KEY_Up", "Hoch"},
-                                                   {"KEY_Alt", "Alt"}});
+    const KeyTranslator keys(
+        "HDRShortcutWindow",
+        {{"KEY_Space", "Leertaste"}, {"KEY_PgU", "Bild auf"}, {"KEY_Up", "Hoch"}, {"KEY_Alt", "Alt"}});
     const struct
     {
         QKeySequence sequence;
@@ -128,7 +141,8 @@ TEST(ShortcutWindow, CaptionReplacements)
         {QKeySequence(Qt::Key_Backspace), "BackLeertaste"},
         {QKeySequence(Qt::Key_PageUp), "Bild auf"},
         {QKeySequence(Qt::ALT | Qt::Key_Up), "Alt Hoch"},
-        {QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_K), QKeyCombination(Qt::Key_Delete)), "KEY_Ctrl K, KEY_Del"},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_K), QKeyCombination(Qt::Key_Delete)),
+         "KEY_Ctrl K, KEY_Del"},
         {QKeySequence(Qt::Key_End), "KEY_End"},
         {QKeySequence(Qt::SHIFT | Qt::Key_PageDown), "KEY_Shift KEY_PgD"},
     };
@@ -186,9 +200,9 @@ TEST(ShortcutWindow, BrowserButtonWritesTheListingAndOpensIt)
 
 TEST(AboutWindow, HomepageReplacesEveryPlaceholder)
 {
-    const KeyTranslator notice("HDRAboutWindow",
-                               {{"VELORIN About copyright text & links",
-                                 "</H4><a href=\"https://x.example/CODE_HOMEPAGEURL\">code_homepageurl</a>"}});
+    const KeyTranslator notice(
+        "HDRAboutWindow", {{"VELORIN About copyright text & links",
+                            "</H4><a href=\"https://x.example/CODE_HOMEPAGEURL\">code_homepageurl</a>"}});
     EXPECT_EQ(HDRAboutWindow::VersionText("pro"),
               "<H4>VERSION_NAME VELORIN VELORIN VERSION_PRO - V1.22.03534 - </H4>"
               "<a href=\"https://x.example/pro\">pro</a>");
@@ -238,7 +252,8 @@ TEST(WelcomeWindow, StoredChoiceIsLoadedAndLogged)
 TEST(WelcomeWindow, ClickAndResetStoreTheChoiceAndKeepTheHash)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(TestSupport::WriteFile(WelcomeIni(dir), "[General]\nHash=0123456789abcdef0123456789abcdef\n"));
+    ASSERT_TRUE(
+        TestSupport::WriteFile(WelcomeIni(dir), "[General]\nHash=0123456789abcdef0123456789abcdef\n"));
     auto window = MakeWelcome(dir);
     window->showAlwaysBox()->click();
     {

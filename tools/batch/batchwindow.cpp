@@ -269,6 +269,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     // Three lines high, scrolling beyond: every further line of the status would make the window
     // taller, until it left the screen.
     auto* statusArea = new QScrollArea(this);
+    statusArea->setAccessibleName(tr("Meldungen der Stapelverarbeitung"));
     statusArea->setFrameShape(QFrame::NoFrame);
     statusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     statusArea->setWidgetResizable(true);

@@ -222,6 +222,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, const QString& systemTex
     column->addLayout(sizeRow);
     m_pTextSizeComboBox = new GUI::CComboBox(this, false);
     m_pTextSizeComboBox->setFixedSize(450, 24);
+    GUI::NameComboBox(m_pTextSizeComboBox, tr("Textgröße"));
     m_pTextSizeComboBox->setToolTip(QStringLiteral("<H4><p>") +
                                     tr("tooltip BenchnarkWindow TextSize Combobox") +
                                     QStringLiteral("</p></H4><p></p>"));

@@ -3,6 +3,7 @@
 #include "engine/image/display.h"
 #include "engine/masks/maskops.h"
 #include "engine/views/uidraw.h"
+#include "gui/accessibility.h"
 #include "gui/colorelement.h"
 #include "gui/cslider.h"
 #include "helper/exceptions.h"
@@ -608,6 +609,7 @@ CDisplayControls::CDisplayControls(QWidget* parent) : GUI::CGlobalSectionFrame(p
         m_pColors->addButton(b, i);
         colours->addWidget(b);
     }
+    GUI::HearAsRadioButtons(m_pColors);
     box->addLayout(colours);
     m_pPickable = new QPushButton(tr("Weiß"), this);
     m_pPickable->setCheckable(true);

@@ -1,6 +1,7 @@
 #include "tools/crop/cropwindow.h"
 
 #include "engine/views/toolviews.h"
+#include "gui/accessibility.h"
 #include "gui/combobox.h"
 #include "gui/hidecapsule.h"
 #include "gui/lineedit.h"
@@ -94,7 +95,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
     m_pAspectComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectComboBox->setMaxVisibleItems(30);
     m_pAspectComboBox->setToolTip(ToolTip(tr("tooltip Crop Window Aspect Ratio")));
-    m_pAspectComboBox->setAccessibleName(tr("Seitenverhältnis"));
+    GUI::NameComboBox(m_pAspectComboBox, tr("Seitenverhältnis"));
     connect(m_pAspectComboBox, &QComboBox::currentIndexChanged, this, &CCropTopControls::OnAspectSelected);
     layout->addWidget(m_pAspectComboBox);
 
@@ -143,6 +144,7 @@ CCropTopControls::CCropTopControls(CCropWindow* window)
         m_pHelpLineGroup->addButton(m_pHelpLineButtons[i], i);
         layout->addWidget(m_pHelpLineButtons[i]);
     }
+    GUI::HearAsRadioButtons(m_pHelpLineGroup);
     connect(m_pHelpLineGroup, &QButtonGroup::idPressed, this, &CCropTopControls::OnHelperChanged);
     layout->addSpacing(20);
 
@@ -376,6 +378,7 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
         sizes->addButton(m_pSizeButtons[i], i);
         layout->addWidget(m_pSizeButtons[i]);
     }
+    GUI::HearAsRadioButtons(sizes);
     connect(sizes, &QButtonGroup::idPressed, this, &CCropSubtitleControls::OnSizeChanged);
     layout->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
@@ -391,6 +394,7 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
         positions->addButton(m_pPositionButtons[i], i);
         layout->addWidget(m_pPositionButtons[i]);
     }
+    GUI::HearAsRadioButtons(positions);
     connect(positions, &QButtonGroup::idPressed, this, &CCropSubtitleControls::OnPositionChanged);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/geometry/geometrypainter.h"
 
 #include "engine/core/math.h"
+#include "gui/accessibility.h"
 #include "gui/guiservices.h"
 #include "gui/hdrslider.h"
 #include "gui/pushbuttons.h"
@@ -171,6 +172,7 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter* painter)
         m_pDisplayGroup->addButton(b, i);
         m_apDisplayButtons[std::size_t(i)] = b;
     }
+    GUI::HearAsRadioButtons(m_pDisplayGroup);
     connect(m_pDisplayGroup, &QButtonGroup::idPressed, this,
             &CGePaBottomControls::OnDisplayGeometriesChanged);
     m_pNextButton = IconButton<QPushButton>(this, "GeometrySelectNext",

@@ -7,6 +7,7 @@
 #include "helper/racecheck.h"
 #include "tools/settings/options_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -212,7 +213,10 @@ void HDRProgressWindow::receiveMessage(SMessage message, f32 overall)
         if (message.m_iType == 1)
             colour = QColor(255, 255, 128);
         else if (message.m_iType == 2)
+        {
             colour = QColor(255, 128, 128);
+            m_sLastError = message.m_sText.trimmed();
+        }
         m_pLog->setTextColor(colour);
         m_pLog->append(message.m_sText);
     }
@@ -264,7 +268,12 @@ void HDRProgressWindow::showErrorPause()
     activateWindow();
     m_pContinueButton->setFocus(Qt::OtherFocusReason);
     m_pLog->setTextColor(QColor(255, 128, 128));
-    m_pLog->append(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+    const QString line = tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
+    m_pLog->append(line);
+    // The log only shows the error: a screen reader is told, with the window, what came.
+    setAccessibleDescription(m_sLastError.isEmpty() ? line : m_sLastError + QLatin1Char(' ') + line);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     m_pLog->show();
     placeWindow();
 }

@@ -84,6 +84,8 @@ private:
     QPushButton* m_pStopButton = nullptr;
     unsigned int m_iHighestType = 0;
     QString m_sTitle;
+    // The last error the run told, which the error pause announces.
+    QString m_sLastError;
     float m_fOverall = 0.0f;
 };
 

@@ -2,10 +2,11 @@
 
 #include "tools/info/browsersize.h"
 
+#include "gui/accessibility.h"
+#include "gui/pushbuttons.h"
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "tools/settings/shortcutmanager.h"
-#include "gui/pushbuttons.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -126,7 +127,8 @@ const SSection kSections[] = {
       {"brushOpacityPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus")},
       {"brushEdgeDetectMinus",
        QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus")},
-      {"brushEdgeDetectPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
+      {"brushEdgeDetectPlus",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
       {"brushSoftnessMinus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus")},
       {"brushSoftnessPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus")},
       {"undo", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]undo")},
@@ -176,6 +178,13 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     mainLayout()->addLayout(column);
 
     m_pTextBrowser = new QTextBrowser(this);
+    // A screen reader reads the list as a table of sections, actions and their keys.
+    GUI::ReadAsTable(
+        m_pTextBrowser,
+        [this] {
+            return GUI::SpokenTable{{tr("Bereich"), tr("Aktion"), tr("Tastenkürzel")}, m_lSpokenRows};
+        });
+    m_pTextBrowser->setAccessibleName(tr("Shortcut Title"));
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setFixedSize(m_iBrowserWidth, m_iBrowserHeight);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
@@ -208,20 +217,25 @@ QString HDRShortcutWindow::SequenceCaption(const QKeySequence& sequence)
 {
     // The order matters: the page keys get markers first so that "Up" and "Down" leave them alone.
     const std::pair<QString, QString> markers[] = {
-        {QStringLiteral("Ctrl+"), QStringLiteral("Ctrl ")},   {QStringLiteral("Shift+"), QStringLiteral("Shift ")},
-        {QStringLiteral("Alt+"), QStringLiteral("Alt ")},     {QStringLiteral("Cmd+"), QStringLiteral("Cmd ")},
-        {QStringLiteral("PgUp"), QStringLiteral("KEY_PgU")},  {QStringLiteral("PgDown"), QStringLiteral("KEY_PgD")},
-        {QStringLiteral("Up"), QStringLiteral("KEY_Up")},     {QStringLiteral("Down"), QStringLiteral("KEY_Down")},
-        {QStringLiteral("Left"), QStringLiteral("KEY_Left")}, {QStringLiteral("Right"), QStringLiteral("KEY_Right")},
+        {QStringLiteral("Ctrl+"), QStringLiteral("Ctrl ")},
+        {QStringLiteral("Shift+"), QStringLiteral("Shift ")},
+        {QStringLiteral("Alt+"), QStringLiteral("Alt ")},
+        {QStringLiteral("Cmd+"), QStringLiteral("Cmd ")},
+        {QStringLiteral("PgUp"), QStringLiteral("KEY_PgU")},
+        {QStringLiteral("PgDown"), QStringLiteral("KEY_PgD")},
+        {QStringLiteral("Up"), QStringLiteral("KEY_Up")},
+        {QStringLiteral("Down"), QStringLiteral("KEY_Down")},
+        {QStringLiteral("Left"), QStringLiteral("KEY_Left")},
+        {QStringLiteral("Right"), QStringLiteral("KEY_Right")},
     };
     const std::pair<QString, QString> names[] = {
-        {QStringLiteral("KEY_PgU"), tr("KEY_PgU")},     {QStringLiteral("KEY_PgD"), tr("KEY_PgD")},
-        {QStringLiteral("KEY_Up"), tr("KEY_Up")},       {QStringLiteral("KEY_Down"), tr("KEY_Down")},
-        {QStringLiteral("KEY_Left"), tr("KEY_Left")},   {QStringLiteral("KEY_Right"), tr("KEY_Right")},
-        {QStringLiteral("Shift"), tr("KEY_Shift")},     {QStringLiteral("Alt"), tr("KEY_Alt")},
-        {QStringLiteral("Ctrl"), tr("KEY_Ctrl")},       {QStringLiteral("Del"), tr("KEY_Del")},
-        {QStringLiteral("Space"), tr("KEY_Space")},     {QStringLiteral("Enter"), tr("KEY_Enter")},
-        {QStringLiteral("Home"), tr("KEY_Home")},       {QStringLiteral("End"), tr("KEY_End")},
+        {QStringLiteral("KEY_PgU"), tr("KEY_PgU")},   {QStringLiteral("KEY_PgD"), tr("KEY_PgD")},
+        {QStringLiteral("KEY_Up"), tr("KEY_Up")},     {QStringLiteral("KEY_Down"), tr("KEY_Down")},
+        {QStringLiteral("KEY_Left"), tr("KEY_Left")}, {QStringLiteral("KEY_Right"), tr("KEY_Right")},
+        {QStringLiteral("Shift"), tr("KEY_Shift")},   {QStringLiteral("Alt"), tr("KEY_Alt")},
+        {QStringLiteral("Ctrl"), tr("KEY_Ctrl")},     {QStringLiteral("Del"), tr("KEY_Del")},
+        {QStringLiteral("Space"), tr("KEY_Space")},   {QStringLiteral("Enter"), tr("KEY_Enter")},
+        {QStringLiteral("Home"), tr("KEY_Home")},     {QStringLiteral("End"), tr("KEY_End")},
     };
     QString text = sequence.toString(QKeySequence::PortableText);
     for (const auto& [from, to] : markers)
@@ -270,11 +284,11 @@ void HDRShortcutWindow::keyCaption(const QString& category, const QString& actio
     if (count == 0) return;
     QString block = QStringLiteral("<center>") + QStringLiteral("<p>") + QStringLiteral("<font size=5>") +
                     description + QStringLiteral("</font><br>") + QStringLiteral("<font size=4><b>");
+    QStringList keys;
     for (int i = 0; i < count; ++i)
-    {
-        block += SequenceCaption(manager->SequenceAt(category, action, i));
-        if (i + 1 < count) block += QStringLiteral(", ");
-    }
+        keys << SequenceCaption(manager->SequenceAt(category, action, i));
+    block += keys.join(QStringLiteral(", "));
+    m_lSpokenRows << QStringList{m_sSpokenSection, description, keys.join(QStringLiteral(", "))};
     block += QStringLiteral("</b></font>") + QStringLiteral("</p>") + QStringLiteral("</center>");
     m_sHtml += block;
 }
@@ -282,6 +296,7 @@ void HDRShortcutWindow::keyCaption(const QString& category, const QString& actio
 void HDRShortcutWindow::buildHtml(ShortcutManager* manager)
 {
     m_sHtml.clear();
+    m_lSpokenRows.clear();
     if (!manager) return;
     m_sHtml += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
@@ -290,6 +305,7 @@ void HDRShortcutWindow::buildHtml(ShortcutManager* manager)
     for (const SSection& section : kSections)
     {
         const QString category = QLatin1String(section.category);
+        m_sSpokenSection = tr(section.heading);
         m_sHtml += QStringLiteral("<br><center><p><font size=6><u>") + tr(section.heading) +
                    QStringLiteral("</u></font></p></center>");
         for (const SAction& action : section.actions)
@@ -309,7 +325,8 @@ void HDRShortcutWindow::browserClicked()
         // UTF-8, so the browser shows umlauts and accents whatever the system's code page is.
         QTextStream stream(&file);
         stream.setEncoding(QStringConverter::Utf8);
-        stream << "<meta charset=\"utf-8\">" << "<font face=Arial,Verdana>" << m_sHtml << "\n";
+        stream << "<meta charset=\"utf-8\">"
+               << "<font face=Arial,Verdana>" << m_sHtml << "\n";
     }
     file.close();
     GUI::OpenUrlOrSay(this, QUrl::fromLocalFile(path));

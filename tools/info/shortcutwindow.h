@@ -2,8 +2,10 @@
 
 #include "gui/hdrdialogs.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QKeySequence;
 class QPushButton;
@@ -43,6 +45,9 @@ private:
     QPushButton* m_pCloseButton = nullptr;
     QTextBrowser* m_pTextBrowser = nullptr;
     QString m_sHtml;
+    // What a screen reader reads of the page: one row per key, with its section and action.
+    QList<QStringList> m_lSpokenRows;
+    QString m_sSpokenSection;
     int m_iBrowserWidth = 0;
     int m_iBrowserHeight = 0;
 };

@@ -60,6 +60,12 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
             &HDRRawformatWindow::producerSelected);
 
     m_pTextBrowser = new QTextBrowser(this);
+    // A screen reader reads the list as a table of makers and models.
+    GUI::ReadAsTable(m_pTextBrowser,
+                     [this] {
+                         return GUI::SpokenTable{{tr("Hersteller"), tr("Modell")}, m_lSpokenRows};
+                     });
+    m_pTextBrowser->setAccessibleName(tr("Rawformat Title"));
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setFixedSize(m_iBrowserWidth, m_iBrowserHeight);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
@@ -102,6 +108,7 @@ void HDRRawformatWindow::updatePage()
     if (choice < 2 || choice - 2 >= m_lProducers.size()) choice = 0;
 
     m_sHtml.clear();
+    m_lSpokenRows.clear();
     m_sHtml += QStringLiteral("<center><p><font size=6><b>") + tr("Rawformat Title") + QStringLiteral(" (") +
                QString::number(count) + QStringLiteral(")</b></font></p></center>");
     m_sHtml += QStringLiteral("<center><p><font size=5>") + ProgramVersionLine() +
@@ -124,6 +131,7 @@ void HDRRawformatWindow::updatePage()
             QString model = entry;
             model.remove(entry.left(entry.indexOf(QLatin1Char(' ')) + 1), Qt::CaseInsensitive);
             m_sHtml += QStringLiteral("<p>") + model + QStringLiteral("</p>");
+            m_lSpokenRows << QStringList{producer, model};
             ++models;
         }
         // Replaced before the next section is written, so "KEY_MODEL_1" never meets "KEY_MODEL_10".

@@ -2,6 +2,7 @@
 
 #include "gui/hdrdialogs.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,8 @@ private:
     QPushButton* m_pBrowserButton = nullptr;
     QPushButton* m_pCloseButton = nullptr;
     QString m_sHtml;
+    // What a screen reader reads of the page: one row per camera, maker and model.
+    QList<QStringList> m_lSpokenRows;
     int m_iBrowserWidth = 0;
     int m_iBrowserHeight = 0;
     QStringList m_lModels;

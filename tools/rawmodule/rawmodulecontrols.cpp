@@ -145,6 +145,8 @@ CRawModuleControls::CRawModuleControls(QWidget* parent, IRawModuleControlsOwner*
     : GUI::CScrollArea(parent, false), m_pOwner(owner)
 {
     setFixedWidth(370);
+    // Only a frame around the controls: Tab goes to them, and the panel scrolls to each.
+    setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

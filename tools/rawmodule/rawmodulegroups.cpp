@@ -230,6 +230,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent)
         m_group->addButton(button, group == -1 ? 100 : group);
         layout->addWidget(button, entry == 1 ? 1 : 0, entry == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
+    GUI::HearAsRadioButtons(m_group);
     layout->addSpacing(2);
 }
 

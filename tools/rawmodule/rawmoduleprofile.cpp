@@ -291,6 +291,7 @@ void CRawModuleProfileControls::UpdateProfileList()
     m_iAutoProfile =
         FindComboIndex(m_pCombo, {SpacesToUnderscores(m_pOwner->CameraName()), CRawModuleProfile::eCamera});
     m_pLabel->setText(tr("Profile (%1):").arg(m_profiles.size()));
+    GUI::TieToLabel(m_pLabel, m_pCombo);
 }
 
 void CRawModuleProfileControls::OnProfileSelected(int iCBIdx)

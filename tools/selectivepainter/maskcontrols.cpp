@@ -1,5 +1,6 @@
 #include "tools/selectivepainter/maskcontrols.h"
 
+#include "gui/accessibility.h"
 #include "gui/blendmodecombo.h"
 #include "gui/combobox.h"
 #include "gui/cslider.h"
@@ -164,6 +165,8 @@ QVBoxLayout* BoxLayout(QGroupBox* box)
 CSePa_MaskControls::CSePa_MaskControls(ISelectivePainterDialog* owner, QWidget* parent)
     : CSePa_ControlBase<CSePa_ScrollArea>(owner, parent)
 {
+    // Only a frame around the controls: Tab goes to them, and the panel scrolls to each.
+    setFocusPolicy(Qt::NoFocus);
     m_InactiveIcon = FilledIcon(QColor(0, 0, 0, 0));
     m_ActiveIcon = FilledIcon(Qt::green);
     // Of each pair the list shows "+" first.
@@ -228,7 +231,7 @@ void CSePa_MaskControls::CreateHeaderControls(QGroupBox* box)
     m_pSubTypeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pSubTypeSelector->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Subtype Selector"));
-    m_pSubTypeSelector->setAccessibleName(Translate("tooltip Selective Painter Window Subtype Selector"));
+    GUI::NameComboBox(m_pSubTypeSelector, Translate("tooltip Selective Painter Window Subtype Selector"));
     row->addWidget(m_pSubTypeSelector);
     connect(m_pSubTypeSelector, &QComboBox::currentIndexChanged, this,
             &CSePa_MaskControls::OnSubTypeSelected);
@@ -260,7 +263,7 @@ void CSePa_MaskControls::CreateIntensityControls(QGroupBox* box)
     m_pLayerFX->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pLayerFX->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Layer FX Selector"));
-    m_pLayerFX->setAccessibleName(Translate("tooltip Selective Painter Window Layer FX Selector"));
+    GUI::NameComboBox(m_pLayerFX, Translate("tooltip Selective Painter Window Layer FX Selector"));
     // The blend-mode list is the program's own table, so it is filled whether or not the main window
     // has built its post-processing dock.
     GUI::FillBlendModeCombo(m_pLayerFX);
@@ -451,6 +454,7 @@ void CSePa_MaskControls::CreateTypeButtons(QGroupBox* box)
         m_pTypeGroup->addButton(button, type);
         m_TypeButtons[std::size_t(type)] = button;
     }
+    GUI::HearAsRadioButtons(m_pTypeGroup);
     for (int type : kTypeButtonOrder)
         row->addWidget(m_TypeButtons[std::size_t(type)]);
     row->addItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));

@@ -1,5 +1,6 @@
 #include "tools/selectivepainter/maskdisplaycontrols.h"
 
+#include "gui/accessibility.h"
 #include "gui/cslider.h"
 #include "gui/styletokens.h"
 #include "helper/helpers.h"
@@ -88,6 +89,7 @@ void CSePa_MaskDisplayControls::CreateColorButtons(QVBoxLayout* layout)
         m_ColorButtons.append(button);
         row->addWidget(button, 0, Qt::AlignCenter);
     }
+    GUI::HearAsRadioButtons(m_pColorGroup);
     row->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 

@@ -1,5 +1,6 @@
 #include "tools/selectivepainter/paintcontrols.h"
 
+#include "gui/accessibility.h"
 #include "gui/buttongroup.h"
 #include "gui/cslider.h"
 #include "gui/hidecapsule.h"
@@ -184,6 +185,8 @@ void CSePa_PaintControls::CreateBrushControls(QHBoxLayout* layout, int spacing)
         m_iPickModeIndex = m_pModeCapsule[i]->AddWidget(pick);
         layout->addWidget(m_pModeCapsule[i]);
     }
+    GUI::HearAsRadioButtons(m_pBrushGroup);
+    GUI::HearAsRadioButtons(m_pPickGroup);
     layout->addSpacing(spacing);
 
     const int capsuleSpacing = spacing < 30 ? 10 : 20;

@@ -1,6 +1,7 @@
 #include "tools/selectivepainter/textureselector.h"
 
 #include "engine/image/display.h"
+#include "gui/accessibility.h"
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
@@ -50,6 +51,7 @@ CTextureSelector::CTextureSelector(QWidget* parent)
             m_pGroup->addButton(button);
             m_Buttons[static_cast<std::size_t>(r * kColumns + c)] = button;
         }
+    GUI::HearAsRadioButtons(m_pGroup);
     connect(m_pGroup, &QButtonGroup::idPressed, this, &CTextureSelector::OnTextureSelected);
     ResetButtons();
 }

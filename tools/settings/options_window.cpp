@@ -141,6 +141,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
                 buildAutomaticsPage()};
     m_pTabWidget = new QTabWidget;
     m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
+    m_pTabWidget->setAccessibleName(tr("Seiten der Einstellungen"));
     layout->addWidget(m_pTabWidget);
     const char* const tabTexts[5] = {QT_TR_NOOP("Programm"), QT_TR_NOOP("Export"), QT_TR_NOOP("Berechnung"),
                                      QT_TR_NOOP("Speicherformate"), QT_TR_NOOP("Automatiken")};

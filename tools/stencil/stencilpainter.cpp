@@ -58,7 +58,8 @@ Button* MakeButton(QWidget* parent, const char* icon, int w, const QString& tip,
     b->setToolTip(Tip(tip));
     // The button shows only its icon; a screen reader says what its tip says.
     b->setAccessibleName(GUI::ToolTipAsName(tip));
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the keyboard with the picture.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -153,6 +154,7 @@ void CStencilPainter::BuildWindow()
     quality->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     quality->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     quality->setMaxVisibleItems(5);
+    GUI::NameComboBox(quality, tr("Qualität"));
     const QString names[] = {tr("StencilQualityFast"), tr("StencilQualityGood"),
                              tr("StencilQualityExcellent"), tr("StencilQualityWiderange"),
                              tr("StencilQualityUltrawiderange")};

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/views/toolviews.h"
+#include "gui/accessibility.h"
 #include "gui/cslider.h"
 #include "gui/hdrslider.h"
 #include "helper/helpers.h"
@@ -333,6 +334,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent)
         m_apModeButtons[i]->setCheckable(true);
         m_pModeGroup->addButton(m_apModeButtons[i], i);
     }
+    GUI::HearAsRadioButtons(m_pModeGroup);
     m_pPlayButton =
         IconButton(controlRow, "SequencePlay", tr("tooltip Sequence Player Window Play Pause"), 68, 34);
     m_pSpeedSlider =

@@ -3,6 +3,7 @@
 #include "engine/core/settings.h"
 #include "engine/image/display.h"
 #include "engine/image/resample.h"
+#include "gui/accessibility.h"
 #include "gui/guiservices.h"
 #include "helper/helpers.h"
 #include "tools/settings/shortcutmanager.h"
@@ -166,6 +167,8 @@ CSuRe_TopControls::CSuRe_TopControls(QWidget* parent) : GUI::CGlobalSectionFrame
     }
     layout->addStretch();
 
+    GUI::HearAsRadioButtons(m_pDisplayGroup);
+    GUI::HearAsRadioButtons(m_pZoomModeGroup);
     connect(m_pDisplayGroup, &QButtonGroup::idPressed, this, &CSuRe_TopControls::OnDisplayModeChanged);
     connect(m_pRadarButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnRadarEnabled);
     connect(m_pZoomButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnZoomEnabled);
