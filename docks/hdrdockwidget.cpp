@@ -338,6 +338,23 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
     resizeContent();
 }
 
+void HDRExifDockwidget::clear()
+{
+    setWindowTitle(plainTitle());
+    m_Titles.clear();
+    m_Html.clear();
+    for (int i = 0; i < GroupCount; ++i)
+    {
+        m_Panels[i]->hide();
+        m_Browsers[i]->setAccessibleName(QString());
+        m_Browsers[i]->clear();
+    }
+    m_pNoExifNote->hide();
+    m_pGpsButton->hide();
+    setPanelsOpened();
+    resizeContent();
+}
+
 namespace
 {
 // The height at which a browser shows its whole page at that width without scrolling: the page
