@@ -60,6 +60,8 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
+    // The tool bar's entries are no Tab stops: each has its menu entry for the keyboard.
+    fileMenu->addAction(sendResultImageToDorvanesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();
@@ -79,6 +81,7 @@ void HDRMainWindow::createMenus()
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showExifAct);
     viewMenu->addAction(showHistogramMenuAct);
+    viewMenu->addAction(compareWindowAct);
     viewMenu->addAction(showFullscreenAct);
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(ThemeIcon("StyleMenu"), tr("Styles..."));

@@ -1072,6 +1072,14 @@
         <source>[CropWindow]moveDown</source>
         <translation>Rahmen nach unten</translation>
     </message>
+    <message>
+        <source>[Menu]compareWindowAct</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToDorvanesAct</source>
+        <translation>An die gewählte dorvanes-Anwendung übertragen</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

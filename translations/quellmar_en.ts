@@ -3326,6 +3326,14 @@
         <source>[CropWindow]moveDown</source>
         <translation>Move frame down</translation>
     </message>
+    <message>
+        <source>[Menu]compareWindowAct</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToDorvanesAct</source>
+        <translation>Send to the chosen dorvanes application</translation>
+    </message>
 </context>
 <context>
     <name>Statistic</name>
@@ -4980,6 +4988,10 @@ Replace the file?</translation>
     <message>
         <source>Öffnet ein Foto zum Bearbeiten.</source>
         <translation>Opens a photo for editing.</translation>
+    </message>
+    <message>
+        <source>An die gewählte dorvanes-Anwendung übertragen</source>
+        <translation>Send to the chosen dorvanes application</translation>
     </message>
 </context>
 <context>
@@ -16272,6 +16284,10 @@ Replace the file?</translation>
     <message>
         <source>Voreinstellungen suchen</source>
         <translation>Search the presets</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
     </message>
 </context>
 <context>

@@ -3326,6 +3326,14 @@
         <source>[CropWindow]moveDown</source>
         <translation>Déplacer le cadre vers le bas</translation>
     </message>
+    <message>
+        <source>[Menu]compareWindowAct</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToDorvanesAct</source>
+        <translation>Envoyer à l’application dorvanes choisie</translation>
+    </message>
 </context>
 <context>
     <name>Statistic</name>
@@ -4980,6 +4988,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Öffnet ein Foto zum Bearbeiten.</source>
         <translation>Ouvre une photo pour la retoucher.</translation>
+    </message>
+    <message>
+        <source>An die gewählte dorvanes-Anwendung übertragen</source>
+        <translation>Envoyer à l’application dorvanes choisie</translation>
     </message>
 </context>
 <context>
@@ -16272,6 +16284,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Voreinstellungen suchen</source>
         <translation>Rechercher des préréglages</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,10 @@
 
 #include "tools/info/browsersize.h"
 
+#include "gui/pushbuttons.h"
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "tools/settings/shortcutmanager.h"
-#include "gui/pushbuttons.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,6 +56,8 @@ const SSection kSections[] = {
       {"printResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct")},
       {"clipboardResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]clipboardResultImageAct")},
       {"sendResultImageToAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct")},
+      {"sendResultImageToDorvanesAct",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToDorvanesAct")},
       {"setUndoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]setUndoAct")},
       {"timelineWindowAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]timelineWindowAct")},
       {"exitAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct")},
@@ -70,6 +72,7 @@ const SSection kSections[] = {
       {"aboutAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct")},
       {"showExifAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showExifAct")},
       {"showHistogramMenuAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct")},
+      {"compareWindowAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]compareWindowAct")},
       {"showFullscreenAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct")},
       {"frameColorAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct")}}},
     {"Other",
@@ -126,7 +129,8 @@ const SSection kSections[] = {
       {"brushOpacityPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus")},
       {"brushEdgeDetectMinus",
        QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus")},
-      {"brushEdgeDetectPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
+      {"brushEdgeDetectPlus",
+       QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
       {"brushSoftnessMinus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus")},
       {"brushSoftnessPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus")},
       {"undo", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]undo")},
@@ -208,20 +212,25 @@ QString HDRShortcutWindow::SequenceCaption(const QKeySequence& sequence)
 {
     // The order matters: the page keys get markers first so that "Up" and "Down" leave them alone.
     const std::pair<QString, QString> markers[] = {
-        {QStringLiteral("Ctrl+"), QStringLiteral("Ctrl ")},   {QStringLiteral("Shift+"), QStringLiteral("Shift ")},
-        {QStringLiteral("Alt+"), QStringLiteral("Alt ")},     {QStringLiteral("Cmd+"), QStringLiteral("Cmd ")},
-        {QStringLiteral("PgUp"), QStringLiteral("KEY_PgU")},  {QStringLiteral("PgDown"), QStringLiteral("KEY_PgD")},
-        {QStringLiteral("Up"), QStringLiteral("KEY_Up")},     {QStringLiteral("Down"), QStringLiteral("KEY_Down")},
-        {QStringLiteral("Left"), QStringLiteral("KEY_Left")}, {QStringLiteral("Right"), QStringLiteral("KEY_Right")},
+        {QStringLiteral("Ctrl+"), QStringLiteral("Ctrl ")},
+        {QStringLiteral("Shift+"), QStringLiteral("Shift ")},
+        {QStringLiteral("Alt+"), QStringLiteral("Alt ")},
+        {QStringLiteral("Cmd+"), QStringLiteral("Cmd ")},
+        {QStringLiteral("PgUp"), QStringLiteral("KEY_PgU")},
+        {QStringLiteral("PgDown"), QStringLiteral("KEY_PgD")},
+        {QStringLiteral("Up"), QStringLiteral("KEY_Up")},
+        {QStringLiteral("Down"), QStringLiteral("KEY_Down")},
+        {QStringLiteral("Left"), QStringLiteral("KEY_Left")},
+        {QStringLiteral("Right"), QStringLiteral("KEY_Right")},
     };
     const std::pair<QString, QString> names[] = {
-        {QStringLiteral("KEY_PgU"), tr("KEY_PgU")},     {QStringLiteral("KEY_PgD"), tr("KEY_PgD")},
-        {QStringLiteral("KEY_Up"), tr("KEY_Up")},       {QStringLiteral("KEY_Down"), tr("KEY_Down")},
-        {QStringLiteral("KEY_Left"), tr("KEY_Left")},   {QStringLiteral("KEY_Right"), tr("KEY_Right")},
-        {QStringLiteral("Shift"), tr("KEY_Shift")},     {QStringLiteral("Alt"), tr("KEY_Alt")},
-        {QStringLiteral("Ctrl"), tr("KEY_Ctrl")},       {QStringLiteral("Del"), tr("KEY_Del")},
-        {QStringLiteral("Space"), tr("KEY_Space")},     {QStringLiteral("Enter"), tr("KEY_Enter")},
-        {QStringLiteral("Home"), tr("KEY_Home")},       {QStringLiteral("End"), tr("KEY_End")},
+        {QStringLiteral("KEY_PgU"), tr("KEY_PgU")},   {QStringLiteral("KEY_PgD"), tr("KEY_PgD")},
+        {QStringLiteral("KEY_Up"), tr("KEY_Up")},     {QStringLiteral("KEY_Down"), tr("KEY_Down")},
+        {QStringLiteral("KEY_Left"), tr("KEY_Left")}, {QStringLiteral("KEY_Right"), tr("KEY_Right")},
+        {QStringLiteral("Shift"), tr("KEY_Shift")},   {QStringLiteral("Alt"), tr("KEY_Alt")},
+        {QStringLiteral("Ctrl"), tr("KEY_Ctrl")},     {QStringLiteral("Del"), tr("KEY_Del")},
+        {QStringLiteral("Space"), tr("KEY_Space")},   {QStringLiteral("Enter"), tr("KEY_Enter")},
+        {QStringLiteral("Home"), tr("KEY_Home")},     {QStringLiteral("End"), tr("KEY_End")},
     };
     QString text = sequence.toString(QKeySequence::PortableText);
     for (const auto& [from, to] : markers)
@@ -309,7 +318,8 @@ void HDRShortcutWindow::browserClicked()
         // UTF-8, so the browser shows umlauts and accents whatever the system's code page is.
         QTextStream stream(&file);
         stream.setEncoding(QStringConverter::Utf8);
-        stream << "<meta charset=\"utf-8\">" << "<font face=Arial,Verdana>" << m_sHtml << "\n";
+        stream << "<meta charset=\"utf-8\">"
+               << "<font face=Arial,Verdana>" << m_sHtml << "\n";
     }
     file.close();
     GUI::OpenUrlOrSay(this, QUrl::fromLocalFile(path));
