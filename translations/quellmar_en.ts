@@ -21695,4 +21695,15 @@ Replace the file?</translation>
         <translation>Scroll %1 vertically</translation>
     </message>
 </context>
+<context>
+    <name>CCropLabel</name>
+    <message>
+        <source>Zuschnitt</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten verschieben den Zuschnitt, mit Alt ändern sie seine Größe; mit Umschalt gehen beide in größeren Schritten.</source>
+        <translation>The arrow keys move the crop, with Alt they change its size; with Shift both go in larger steps.</translation>
+    </message>
+</context>
 </TS>

@@ -21695,4 +21695,15 @@ Remplacer le fichier ?</translation>
         <translation>Faire défiler %1 verticalement</translation>
     </message>
 </context>
+<context>
+    <name>CCropLabel</name>
+    <message>
+        <source>Zuschnitt</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten verschieben den Zuschnitt, mit Alt ändern sie seine Größe; mit Umschalt gehen beide in größeren Schritten.</source>
+        <translation>Les touches fléchées déplacent le recadrage, avec Alt elles en changent la taille ; avec Maj, les deux avancent par pas plus grands.</translation>
+    </message>
+</context>
 </TS>
