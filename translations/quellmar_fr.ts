@@ -21703,7 +21703,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Pfeiltasten verschieben den Zuschnitt, mit Alt ändern sie seine Größe; mit Umschalt gehen beide in größeren Schritten.</source>
-        <translation>Les touches fléchées déplacent le recadrage, avec Alt elles en changent la taille ; avec Maj, les deux avancent par pas plus grands.</translation>
+        <translation>Les touches fléchées déplacent le recadrage, avec Alt elles en changent la taille ; avec Maj, les deux avancent par pas plus grands.</translation>
     </message>
 </context>
 </TS>
