@@ -122,8 +122,6 @@ void HDRMainWindow::createActions()
         create(row);
     sendResultImageToDorvanesAct->setToolTip(ToolTipText(
         tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'dorvanes'-Produktfamilie.")));
-    // Only where a program of the family is installed, as in the tool bar.
-    sendResultImageToDorvanesAct->setVisible(!m_vSiblingNames.isEmpty());
     // The start page shows it as an icon only: its tip tells a newcomer that it opens a photo.
     loadImageAct->setToolTip(ToolTipText(tr("Öffnet ein Foto zum Bearbeiten.")));
 

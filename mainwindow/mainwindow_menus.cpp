@@ -60,8 +60,9 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
-    // The tool bar's entries are no Tab stops: each has its menu entry for the keyboard.
-    fileMenu->addAction(sendResultImageToDorvanesAct);
+    // The tool bar's entries are no Tab stops: each has its menu entry for the keyboard, this one where
+    // the tool bar shows it, with a program of the family installed.
+    if (!m_vSiblingNames.isEmpty()) fileMenu->addAction(sendResultImageToDorvanesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();

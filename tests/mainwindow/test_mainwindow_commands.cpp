@@ -122,7 +122,6 @@ TEST(MainWindowActions, InitialStatesOfAWindowWithoutImage)
     EXPECT_EQ(window->frameColorAct->text(), "Rahmenfarbe: Graukarte");
     EXPECT_EQ(window->sendResultImageToDorvanesAct->text(), "An die gewählte dorvanes-Anwendung übertragen");
     EXPECT_TRUE(window->sendResultImageToDorvanesAct->toolTip().startsWith("<H4><p>"));
-    EXPECT_FALSE(window->sendResultImageToDorvanesAct->isVisible()) << "no program of the family installed";
 
     // 72 actions belong to the window besides the font families and the two tool-bar widget entries.
     int actions = 0;
@@ -191,12 +190,11 @@ TEST(MainWindowMenus, MenuBarAndItsMenusInOrder)
     auto window = MakeWindow();
     EXPECT_EQ(Entries(*window, window->menuBar()->actions()),
               QStringList({"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
-    EXPECT_EQ(
-        Entries(*window, window->fileMenu->actions()),
-        QStringList({"Startseite", "-", "velorin dorvanes Einzelbild laden...", "Bilddaten-Browser...",
-                     "History anzeigen...", "-", "Ergebnisbild speichern...", "Ergebnisbild extern öffnen",
-                     "An die gewählte dorvanes-Anwendung übertragen", "-", "Ergebnisbild drucken...", "-",
-                     "Ergebnisbild in die Zwischenablage...", "-", "Projekte...", "-", "Beenden"}));
+    EXPECT_EQ(Entries(*window, window->fileMenu->actions()),
+              QStringList({"Startseite", "-", "velorin dorvanes Einzelbild laden...", "Bilddaten-Browser...",
+                           "History anzeigen...", "-", "Ergebnisbild speichern...",
+                           "Ergebnisbild extern öffnen", "-", "Ergebnisbild drucken...", "-",
+                           "Ergebnisbild in die Zwischenablage...", "-", "Projekte...", "-", "Beenden"}));
     EXPECT_EQ(Entries(*window, window->projectMenu->actions()),
               QStringList({"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
     EXPECT_EQ(Entries(*window, window->viewMenu->actions()),
