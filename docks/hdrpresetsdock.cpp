@@ -594,6 +594,8 @@ void HDRPresetsDockWidget::updateFilterButtonTexts()
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* tile)
 {
+    // The keys go on from the tile clicked last.
+    m_pTileArea->moveKeyCursorTo(tile);
     emit updatePostProcessing(tile->postProcessing(), tile);
 }
 

@@ -462,19 +462,25 @@ TEST_F(PresetsDockTest, TheKeysPickATileAsAClickDoes)
     const QVector<HDRPresetGroupBox*> shown = list->shownTiles();
     ASSERT_GE(shown.size(), 3);
 
-    // The mouse's reference: a click on the third tile's picture.
+    dock->resetLabelHighlights();
+    shown[1]->setSelected(true);
+    EXPECT_EQ(list->keyTile(), shown[1]) << "the keys start at the selected tile";
+
+    // The mouse's reference: a click on the third tile's picture. The keys go on from there.
     QTest::mouseClick(shown[2]->pictureLabel(), Qt::LeftButton);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks.back(), shown[2]->postProcessing());
+    EXPECT_EQ(list->keyTile(), shown[2]);
     std::vector<bool> byMouse;
     for (HDRPresetGroupBox* tile : shown)
         byMouse.push_back(tile->isSelected());
 
     dock->resetLabelHighlights();
     shown[0]->setSelected(true);
+    list->moveKeyCursorTo(shown[0]);
     list->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(list->hasFocus());
-    EXPECT_EQ(list->keyTile(), shown[0]) << "the keys start at the selected tile";
+    EXPECT_EQ(list->keyTile(), shown[0]);
     EXPECT_TRUE(list->keyFrame()->isVisible());
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(list->keyTile(), shown[0]) << "a step off the list stays";
