@@ -727,8 +727,8 @@ TEST(CropWindowScreenshot, BothModes)
 }
 } // namespace
 
-// A key's sizing is a drag of the right or the bottom edge handle by as far, with a free or a fixed
-// ratio and around the centre.
+// A key's sizing is a drag of the right or the bottom edge handle by as far that comes to rest
+// there, with a free or a fixed ratio and around the centre.
 TEST(CropSelection, SizingIsADragOfTheRightOrBottomEdge)
 {
     const struct
@@ -737,7 +737,7 @@ TEST(CropSelection, SizingIsADragOfTheRightOrBottomEdge)
         bool centred;
         QPoint delta;
     } cases[] = {
-        {-1.0f, false, {7, 0}}, {-1.0f, false, {0, -9}}, {-1.0f, false, {-3, 5}}, {1.5f, false, {7, 0}},
+        {-1.0f, false, {7, 0}}, {-1.0f, false, {0, -9}}, {-1.0f, false, {-3, 5}}, {1.5f, false, {-7, 0}},
         {1.5f, false, {0, -9}}, {-1.0f, true, {-6, 0}},  {-1.0f, true, {0, 4}},
     };
     for (const auto& c : cases)
@@ -759,12 +759,17 @@ TEST(CropSelection, SizingIsADragOfTheRightOrBottomEdge)
         }
         const CBoundedRect before = keys.CropRect();
         keys.SizeBy(c.delta);
+        // The pointer comes to rest at the end: a second move there.
         if (c.delta.x() != 0)
-            Drag(mouse, CCropSelection::eRIGHT_EDGE,
-                 {mouse.Handle(CCropSelection::eRIGHT_EDGE).m_ptAnchor + QPoint(c.delta.x(), 0)});
+        {
+            const QPoint to = mouse.Handle(CCropSelection::eRIGHT_EDGE).m_ptAnchor + QPoint(c.delta.x(), 0);
+            Drag(mouse, CCropSelection::eRIGHT_EDGE, {to, to});
+        }
         if (c.delta.y() != 0)
-            Drag(mouse, CCropSelection::eBOTTOM_EDGE,
-                 {mouse.Handle(CCropSelection::eBOTTOM_EDGE).m_ptAnchor + QPoint(0, c.delta.y())});
+        {
+            const QPoint to = mouse.Handle(CCropSelection::eBOTTOM_EDGE).m_ptAnchor + QPoint(0, c.delta.y());
+            Drag(mouse, CCropSelection::eBOTTOM_EDGE, {to, to});
+        }
         EXPECT_EQ(keys.CropRect().Left(), mouse.CropRect().Left());
         EXPECT_EQ(keys.CropRect().Top(), mouse.CropRect().Top());
         EXPECT_EQ(keys.CropRect().Right(), mouse.CropRect().Right());
@@ -774,6 +779,9 @@ TEST(CropSelection, SizingIsADragOfTheRightOrBottomEdge)
             EXPECT_EQ(keys.CropRect().Right(), before.Right() + c.delta.x());
             EXPECT_EQ(keys.CropRect().Bottom(), before.Bottom() + c.delta.y());
         }
+        // A fixed ratio's narrowing lands at once, not a key behind.
+        if (c.ratio > 0.0f && c.delta.x() < 0)
+            EXPECT_LE(keys.CropRect().Width(), before.Width() + c.delta.x() / 2);
     }
 }
 

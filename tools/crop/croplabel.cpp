@@ -440,15 +440,23 @@ void CCropSelection::MouseMove(const QMouseEvent* event)
 void CCropSelection::SizeBy(const QPoint& delta)
 {
     if (delta.isNull() || IsEmpty(m_rectCrop) || IsEmpty(m_rectImage)) return;
-    // As a drag of the right and of the bottom edge handle by the same distance.
+    // As a drag of the right and of the bottom edge handle that comes to rest there: with a fixed
+    // ratio a drag's edge follows the pointer one move behind, so the second move lands it.
     const CBoundedRect& a = m_rectImage;
     const QPoint centre = CropCenter();
     if (delta.x() != 0)
-        DragEdges(CCropHandle::eRIGHT,
-                  QPoint(ClampIntToRange(m_rectCrop.Right() + delta.x(), a.Left(), a.Right()), centre.y()));
+    {
+        const QPoint to(ClampIntToRange(m_rectCrop.Right() + delta.x(), a.Left(), a.Right()), centre.y());
+        DragEdges(CCropHandle::eRIGHT, to);
+        DragEdges(CCropHandle::eRIGHT, to);
+    }
     if (delta.y() != 0)
-        DragEdges(CCropHandle::eBOTTOM,
-                  QPoint(centre.x(), ClampIntToRange(m_rectCrop.Bottom() + delta.y(), a.Top(), a.Bottom())));
+    {
+        const QPoint to(CropCenter().x(),
+                        ClampIntToRange(m_rectCrop.Bottom() + delta.y(), a.Top(), a.Bottom()));
+        DragEdges(CCropHandle::eBOTTOM, to);
+        DragEdges(CCropHandle::eBOTTOM, to);
+    }
 }
 
 void CCropSelection::DragEdges(int edges, const QPoint& p)

@@ -91,7 +91,8 @@ public:
     void MouseMove(const QMouseEvent* event);
     void Leave();
     void MoveBy(const QPoint& delta);
-    // Moves the right edge by delta.x() and the bottom edge by delta.y(), as their handles' drags do.
+    // Moves the right edge by delta.x() and the bottom edge by delta.y(), as their handles' drags do
+    // when the pointer rests at the end.
     void SizeBy(const QPoint& delta);
     void Paint(QPainter* painter);
     QPoint CropCenter() const;
