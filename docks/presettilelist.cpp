@@ -2,6 +2,7 @@
 
 #include "docks/hdrpresetsdock.h"
 #include "gui/hdrexposurelabel.h"
+#include "gui/listkeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,24 +14,6 @@
 
 namespace
 {
-// The keys the list takes from the window's shortcuts while it has the focus.
-bool IsListKey(const QKeyEvent& event)
-{
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    switch (event.key())
-    {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // One shown tile as a screen reader reads it: an item named by the look; pressing it applies it.
 class TileItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
@@ -200,7 +183,7 @@ void PresetTileList::applyTile(HDRPresetGroupBox* tile)
 
 bool PresetTileList::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && IsListKey(*static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::ShortcutOverride && GUI::IsListKey(*static_cast<QKeyEvent*>(event), false))
     {
         event->accept();
         return true;
@@ -210,29 +193,17 @@ bool PresetTileList::event(QEvent* event)
 
 void PresetTileList::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsListKey(*event))
+    if (!GUI::IsListKey(*event, false))
     {
         QScrollArea::keyPressEvent(event);
         return;
     }
-    switch (event->key())
+    if (const QPoint to = GUI::ListStep(event->key()); !to.isNull())
+        step(to.x(), to.y());
+    else
     {
-    case Qt::Key_Left:
-        step(-1, 0);
-        break;
-    case Qt::Key_Right:
-        step(1, 0);
-        break;
-    case Qt::Key_Up:
-        step(0, -1);
-        break;
-    case Qt::Key_Down:
-        step(0, 1);
-        break;
-    default:
         applyTile(keyTile());
         placeKeyFrame();
-        break;
     }
     event->accept();
 }
