@@ -37,6 +37,8 @@ void HDRMainWindow::createShortCuts()
         {"saveProjectAct", saveProjectAct},
         {"saveProjectAsAct", saveProjectAsAct},
         {"loadImageAct", loadImageAct},
+        {"exposureSeriesBrowseAct", exposureSeriesBrowseAct},
+        {"historyShowAct", historyShowAct},
         {"saveResultImageAct", saveResultImageAct},
         {"sendResultImageToAct", sendResultImageToAct},
         {"sendResultImageToDorvanesAct", sendResultImageToDorvanesAct},

@@ -1080,6 +1080,14 @@
         <source>[Menu]sendResultImageToDorvanesAct</source>
         <translation>An die gewählte dorvanes-Anwendung übertragen</translation>
     </message>
+    <message>
+        <source>[Menu]exposureSeriesBrowseAct</source>
+        <translation>Bilddaten-Browser</translation>
+    </message>
+    <message>
+        <source>[Menu]historyShowAct</source>
+        <translation>Verlauf anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -3334,6 +3334,14 @@
         <source>[Menu]sendResultImageToDorvanesAct</source>
         <translation>Send to the chosen dorvanes application</translation>
     </message>
+    <message>
+        <source>[Menu]exposureSeriesBrowseAct</source>
+        <translation>Image data browser</translation>
+    </message>
+    <message>
+        <source>[Menu]historyShowAct</source>
+        <translation>Show history</translation>
+    </message>
 </context>
 <context>
     <name>Statistic</name>

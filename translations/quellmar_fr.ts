@@ -3334,6 +3334,14 @@
         <source>[Menu]sendResultImageToDorvanesAct</source>
         <translation>Envoyer à l’application dorvanes choisie</translation>
     </message>
+    <message>
+        <source>[Menu]exposureSeriesBrowseAct</source>
+        <translation>Navigateur d’images</translation>
+    </message>
+    <message>
+        <source>[Menu]historyShowAct</source>
+        <translation>Afficher l’historique</translation>
+    </message>
 </context>
 <context>
     <name>Statistic</name>

@@ -361,7 +361,20 @@ TEST(MainWindowShortcuts, ShippedFileGivesTheMenuAndWindowKeys)
     EXPECT_TRUE(window->showHistogramAct->shortcut().isEmpty());
     EXPECT_EQ(window->loadImageAct->shortcut(), QKeySequence("Ctrl+L"));
     EXPECT_EQ(window->compareWindowAct->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(window->exposureSeriesBrowseAct->shortcut(), QKeySequence("Ctrl+Shift+B"));
+    EXPECT_EQ(window->historyShowAct->shortcut(), QKeySequence("Ctrl+H"));
     EXPECT_EQ(window->sendResultImageToDorvanesAct->shortcut(), QKeySequence("Ctrl+Alt+E"));
+    // Every command of the tool bars has its key (the histogram's on its menu twin).
+    for (const bool working : {false, true})
+    {
+        window->fillToolBar(working);
+        for (QAction* action : window->toolBar->actions())
+            if (!action->isSeparator() && !qobject_cast<QWidgetAction*>(action))
+                EXPECT_FALSE((action == window->showHistogramAct ? window->showHistogramMenuAct : action)
+                                 ->shortcut()
+                                 .isEmpty())
+                    << action->text().toStdString();
+    }
     // No key opens two commands of the main window.
     QMap<QKeySequence, QString> taken;
     for (QAction* action : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly))

@@ -52,6 +52,8 @@ const SSection kSections[] = {
       {"saveProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct")},
       {"saveProjectAsAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct")},
       {"loadImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct")},
+      {"exposureSeriesBrowseAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exposureSeriesBrowseAct")},
+      {"historyShowAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]historyShowAct")},
       {"saveResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct")},
       {"printResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct")},
       {"clipboardResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]clipboardResultImageAct")},
