@@ -24,11 +24,25 @@ public:
     bool isValid() const override { return m_pList && m_pTile && m_pList->shownTiles().contains(m_pTile); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_pList ? m_pList->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // The tile's picture stays on the bus inside its item, where a pointer finds the look by its name.
+    QAccessibleInterface* picture() const
+    {
+        return m_pTile && m_pTile->pictureLabel()
+                   ? QAccessible::queryAccessibleInterface(m_pTile->pictureLabel())
+                   : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* shown = picture();
+        return shown && shown->rect().contains(x, y) ? shown : nullptr;
+    }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pList); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? picture() : nullptr; }
+    int childCount() const override { return picture() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == picture() ? 0 : -1;
+    }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && m_pTile ? m_pTile->title().trimmed() : QString();

@@ -512,6 +512,9 @@ TEST_F(PresetsDockTest, TheKeysPickATileAsAClickDoes)
         EXPECT_TRUE(item->state().focusable);
         EXPECT_EQ(item->state().focused, i == 2) << i;
         EXPECT_EQ(item->state().selected, shown[i]->isSelected()) << i;
+        // Its picture stays on the bus, where a pointer finds it.
+        ASSERT_EQ(item->childCount(), 1) << i;
+        EXPECT_EQ(item->child(0)->object(), shown[i]->pictureLabel()) << i;
     }
     EXPECT_EQ(reading->focusChild(), reading->child(2));
     // Its press applies the tile as well.
