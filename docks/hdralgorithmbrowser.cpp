@@ -4,6 +4,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "gui/cursors.h"
+#include "gui/listkeys.h"
 #include "gui/styletokens.h"
 #include "helper/threadsafepixmap.h"
 #include "gui/pushbuttons.h"
@@ -69,25 +70,6 @@ QColor ThemeColour(const char* token, QColor fallback)
 }
 
 constexpr QColor kLightGreen(128, 255, 128);
-
-// The keys the list of variants takes from the window's shortcuts while it has the focus.
-bool IsListKey(const QKeyEvent& event)
-{
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    switch (event.key())
-    {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        return true;
-    default:
-        return false;
-    }
-}
 
 HDRAlgorithmBrowser* BrowserOf(const QWidget* area)
 {
@@ -339,7 +321,7 @@ bool algorithmviewQScrollArea::event(QEvent* event)
 {
     // The window's shortcuts on these keys pan and choose under the mouse; with the focus here the
     // keys step through the list instead.
-    if (event->type() == QEvent::ShortcutOverride && IsListKey(*static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::ShortcutOverride && GUI::IsListKey(*static_cast<QKeyEvent*>(event), true))
     {
         event->accept();
         return true;
@@ -349,32 +331,17 @@ bool algorithmviewQScrollArea::event(QEvent* event)
 
 void algorithmviewQScrollArea::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsListKey(*event))
+    if (!GUI::IsListKey(*event, true))
     {
         QScrollArea::keyPressEvent(event);
         return;
     }
-    switch (event->key())
-    {
-    case Qt::Key_Left:
-        emit keyStep(-1, 0);
-        break;
-    case Qt::Key_Right:
-        emit keyStep(1, 0);
-        break;
-    case Qt::Key_Up:
-        emit keyStep(0, -1);
-        break;
-    case Qt::Key_Down:
-        emit keyStep(0, 1);
-        break;
-    case Qt::Key_Space:
+    if (const QPoint step = GUI::ListStep(event->key()); !step.isNull())
+        emit keyStep(step.x(), step.y());
+    else if (event->key() == Qt::Key_Space)
         emit keyMark();
-        break;
-    default:
+    else
         emit keyChoose();
-        break;
-    }
     event->accept();
 }
 

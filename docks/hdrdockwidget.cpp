@@ -5,6 +5,7 @@
 #include "engine/core/settings.h"
 #include "gui/accessibility.h"
 #include "gui/hdrcollapsible.h"
+#include "gui/tablecursor.h"
 #include "gui/urlopener.h"
 
 #include <QAbstractButton>
@@ -265,12 +266,18 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
         contentLayout()->addWidget(m_Panels[i]);
         m_Browsers[i] = new QTextBrowser;
         m_Browsers[i]->setStyleSheet(QStringLiteral("padding-top: 6px;"));
-        // Read row by row, each cell under its column, not as the page's flat text.
+        // Read row by row, each cell under its column, not as the page's flat text, and walked cell by
+        // cell with the arrow keys.
+        auto* cells = new GUI::TextTableCursor(m_Browsers[i]);
         GUI::ReadAsTable(m_Browsers[i],
-                         [browser = m_Browsers[i]]
+                         [browser = m_Browsers[i], cells]
                          {
-                             return GUI::SpokenTable{{tr("Tag"), tr("Wert"), tr("Bedeutung")},
-                                                     GUI::TextTableRows(*browser->document())};
+                             GUI::SpokenTable table{{tr("Tag"), tr("Wert"), tr("Bedeutung")},
+                                                    GUI::TextTableRows(*browser->document())};
+                             table.cellRects = cells->cellRects();
+                             table.currentRow = cells->row();
+                             table.currentColumn = cells->column();
+                             return table;
                          });
         NoContextMenus(m_Browsers[i]);
         m_Panels[i]->AddWidget(m_Browsers[i], true, true);
@@ -344,6 +351,39 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
                                ? tr("Die EXIF-Daten dieser Datei sind fehlerhaft und wurden weggelassen.")
                                : tr("Diese Datei enthält keine EXIF-Daten, die angezeigt werden können."));
     m_pNoExifNote->setVisible(!anyShown || exifDropped);
+    resizeContent();
+}
+
+void HDRExifDockwidget::takeFocus()
+{
+    if (isFloating())
+    {
+        raise();
+        activateWindow();
+    }
+    for (int i = 0; i < GroupCount; ++i)
+        if (!m_Panels[i]->isHidden() && m_Panels[i]->IsOpened())
+        {
+            m_Browsers[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void HDRExifDockwidget::clear()
+{
+    setWindowTitle(plainTitle());
+    m_Titles.clear();
+    m_Html.clear();
+    for (int i = 0; i < GroupCount; ++i)
+    {
+        m_Panels[i]->hide();
+        m_Browsers[i]->setAccessibleName(QString());
+        m_Browsers[i]->clear();
+    }
+    m_pNoExifNote->hide();
+    m_pGpsButton->hide();
+    setPanelsOpened();
     resizeContent();
 }
 

@@ -106,6 +106,10 @@ public:
     void setExif(const QString& fileName, const QMap<int, QString>& titles, const QMap<int, QString>& html,
                  bool exifDropped = false);
     void resetSections();
+    // The focus to the first open table, its window brought to the front when it floats.
+    void takeFocus();
+    // No photo is open: the window shows no tables, its title no file, and no note.
+    void clear();
     void helpText(QString&) override {}
 
     HDRCollapsible* panel(int i) const { return m_Panels[i]; }

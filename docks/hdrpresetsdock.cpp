@@ -3,6 +3,7 @@
 #include "helper/exceptions.h"
 
 #include "docks/docksupport.h"
+#include "docks/presettilelist.h"
 #include "document/exposureseries.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
@@ -147,7 +148,17 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pHeader = createHeaderWidget();
     contentLayout()->addWidget(m_pHeader);
 
-    m_pTileArea = new QScrollArea(this);
+    m_pTileArea = new PresetTileList(this);
+    m_pTileArea->setObjectName(QStringLiteral("preset_tiles"));
+    m_pTileArea->setAccessibleName(tr("Voreinstellungen"));
+    m_pTileArea->setShownTiles(
+        [this]
+        {
+            QVector<HDRPresetGroupBox*> shown;
+            for (HDRPresetGroupBox* tile : m_vTiles)
+                if (tile->m_bVisible) shown << tile;
+            return shown;
+        });
     contentLayout()->addWidget(m_pTileArea);
     m_pTileArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTileArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -587,6 +598,8 @@ void HDRPresetsDockWidget::updateFilterButtonTexts()
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* tile)
 {
+    // The keys go on from the tile clicked last.
+    m_pTileArea->moveKeyCursorTo(tile);
     emit updatePostProcessing(tile->postProcessing(), tile);
 }
 

@@ -14,6 +14,7 @@
 class CPostProcessing;
 class HDRExposureLabel;
 class QGridLayout;
+class PresetTileList;
 class QScrollArea;
 class QTimer;
 
@@ -182,7 +183,7 @@ public:
     GUI::CComboBox* searchTagBox() const { return m_pSearchTagBox; }
     GUI::CLineEdit* searchLine() const { return m_pSearchLine; }
     const QStringList& tagList() const { return m_lTags; }
-    QScrollArea* tileArea() const { return m_pTileArea; }
+    PresetTileList* tileArea() const { return m_pTileArea; }
     QPushButton* browserButton() const { return m_pBrowserButton; }
     QPushButton* galleryButton() const { return m_pGalleryButton; }
     QPushButton* importButton() const { return m_pImportButton; }
@@ -271,7 +272,7 @@ private:
     QPushButton* m_pImportButton = nullptr;
     QPushButton* m_pExportButton = nullptr;
     QPushButton* m_pCombineButton = nullptr;
-    QScrollArea* m_pTileArea = nullptr;
+    PresetTileList* m_pTileArea = nullptr;
     QGridLayout* m_pTileGrid = nullptr;
     QVector<HDRPresetGroupBox*> m_vTiles;
     int m_iPendingScrollVer = -1;

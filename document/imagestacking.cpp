@@ -36,7 +36,8 @@ const SStackFormat kStackFormats[kStackFormatCount] = {
     {"PNG 16-Bit (*.png)", ".png"},
     {"JPEG 2000 16-Bit (*.jp2)", ".jp2"},
     {"PPM 16-Bit (*.ppm)", ".ppm"},
-    {"PNG 8-Bit (*.pn8)", ".pn8"},
+    // The 8-bit PNG is written under ".png": the list shows the folder's PNGs beside the typed name.
+    {"PNG 8-Bit (*.pn8 *.png)", ".pn8"},
 };
 
 std::size_t Samples(int width, int height)
@@ -81,8 +82,8 @@ QString StackProposedName(const QString& referencePath, int stacked, const QStri
                           const QString& fallback)
 {
     const int dot = referencePath.lastIndexOf('.');
-    QString name = (dot >= 0 ? referencePath.left(dot) : referencePath) +
-                   QString::asprintf("_plus_%d", stacked - 1);
+    QString name =
+        (dot >= 0 ? referencePath.left(dot) : referencePath) + QString::asprintf("_plus_%d", stacked - 1);
     name.replace('\\', '/');
     name = name.mid(name.lastIndexOf('/') + 1);
     if (name.isEmpty()) name = fallback;
@@ -122,10 +123,10 @@ bool CStackAccumulator::Mean(std::uint16_t* mean16, float* meanFloat) const
     return true;
 }
 
-CLightFrameMatcher::CLightFrameMatcher(int width, int height, float radius, float precision, int interpolation,
-                                       int batch)
-    : m_width(width), m_height(height), m_radius(radius), m_precision(precision), m_interpolation(interpolation),
-      m_batch(std::max(1, batch)), m_params(new Params())
+CLightFrameMatcher::CLightFrameMatcher(int width, int height, float radius, float precision,
+                                       int interpolation, int batch)
+    : m_width(width), m_height(height), m_radius(radius), m_precision(precision),
+      m_interpolation(interpolation), m_batch(std::max(1, batch)), m_params(new Params())
 {
 }
 
@@ -144,7 +145,8 @@ void CLightFrameMatcher::CorrectToPreview(std::uint16_t* frame, float previewLum
     m_times.previewCorrection += MP_GetElapsedMs(start);
 }
 
-void CLightFrameMatcher::Prepare(std::uint16_t* frame, int stacked, const QString& path, CAlignmentThreadPool* pool)
+void CLightFrameMatcher::Prepare(std::uint16_t* frame, int stacked, const QString& path,
+                                 CAlignmentThreadPool* pool)
 {
     if (!frame || m_width <= 0 || m_height <= 0) return;
     const QString name = AfterLastBackslash(path);
@@ -247,7 +249,8 @@ void CLightFrameMatcher::CheckTurn(std::uint16_t* frame, const QString& name)
     MP_BuildMTB(0, frame, m_frameBitmap.get(), m_width, m_height, nullptr, nullptr, nullptr);
     MP_BoxBlur8Bit(0, 2, m_width, m_height, m_frameBitmap.get(), m_blurScratch.get());
     float same = 0.0f, turned = 0.0f;
-    MP_MT_CompareOrientation8Bit(m_plainReference.get(), m_frameBitmap.get(), m_width, m_height, &same, &turned);
+    MP_MT_CompareOrientation8Bit(m_plainReference.get(), m_frameBitmap.get(), m_width, m_height, &same,
+                                 &turned);
     m_lastTurned = same < turned;
     if (m_lastTurned)
     {

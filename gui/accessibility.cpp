@@ -185,18 +185,13 @@ public:
     {
         return m_row < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
                                                        : nullptr;
     }
-    bool isSelected() const override { return false; }
+    bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_column; }
@@ -259,8 +254,14 @@ public:
         m_cells.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        const SpokenTable table = current();
+        QAccessibleInterface* cell =
+            table.currentRow >= 0 ? cellAt(table.currentRow, table.currentColumn) : nullptr;
+        return cell ? QList<QAccessibleInterface*>{cell} : QList<QAccessibleInterface*>{};
+    }
     QString columnDescription(int column) const override { return current().headers.value(column); }
     QString rowDescription(int) const override { return QString(); }
     int selectedColumnCount() const override { return 0; }
@@ -313,7 +314,32 @@ QString SpokenCell::text(QAccessible::Text t) const
 
 QRect SpokenCell::rect() const
 {
+    // Where the page tells each cell's place; elsewhere the table's.
+    const SpokenTable table = m_table->current();
+    if (m_row >= 0 && m_row < table.cellRects.size() && m_column < table.cellRects.at(m_row).size())
+        return table.cellRects.at(m_row).at(m_column);
     return m_table->rect();
+}
+
+QAccessible::State SpokenCell::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    const SpokenTable table = m_table->current();
+    if (table.currentRow < 0 || m_row < 0) return state;
+    state.focusable = state.selectable = true;
+    state.selected = isSelected();
+    state.focused =
+        state.selected && m_table->object() && static_cast<QWidget*>(m_table->object())->hasFocus();
+    state.offscreen = m_row < table.cellRects.size() && m_column < table.cellRects.at(m_row).size() &&
+                      table.cellRects.at(m_row).at(m_column).isEmpty();
+    return state;
+}
+
+bool SpokenCell::isSelected() const
+{
+    const SpokenTable table = m_table->current();
+    return m_row >= 0 && table.currentRow == m_row && table.currentColumn == m_column;
 }
 
 QList<QAccessibleInterface*> SpokenCell::columnHeaderCells() const

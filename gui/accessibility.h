@@ -3,6 +3,7 @@
 // What a screen reader reads of the program's widgets, beyond the names each window gives them.
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,11 @@ struct SpokenTable
 {
     QStringList headers;
     QList<QStringList> rows;
+    // Where the keys walk the page's cells (TextTableCursor): each cell's rectangle on the screen, row
+    // by row, and the cell they are on. Cells are then focusable and selectable, that one selected.
+    QList<QList<QRect>> cellRects;
+    int currentRow = -1;
+    int currentColumn = -1;
 };
 // A page that draws a table (a text browser, a label) is read by a screen reader as that table, row
 // by row with the column headers, instead of as one flat text; the page's accessible name names the

@@ -38,6 +38,11 @@ void HDRExposureLabel::setSelected(bool selected)
 void HDRExposureLabel::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
+    click();
+}
+
+void HDRExposureLabel::click()
+{
     if (m_bClicksLocked) return;
     const bool wasSelected = m_bSelected;
     // Receivers see the selection from before the click.

@@ -15,6 +15,8 @@ public:
     // Only a selectable label takes the selection (and its highlight).
     void setSelected(bool selected);
     bool isSelected() const { return m_bSelected; }
+    // What a press of the mouse does: reports the click, then takes or toggles the selection.
+    void click();
 
     bool m_bSelected = false;
     bool m_bSelectable = true;

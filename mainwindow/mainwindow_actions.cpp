@@ -114,14 +114,14 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::printResultImage, disabled},
         {&HDRMainWindow::clipboardResultImageAct, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."),
          &HDRMainWindow::clipboardResultImage, disabled},
-        // Placed only in the working tool bar, as an icon: the text is its tool tip.
         {&HDRMainWindow::sendResultImageToDorvanesAct, "sendResultImageToDorvanes",
-         ToolTipText(
-             tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'dorvanes'-Produktfamilie.")),
-         &HDRMainWindow::sendResultImageToDorvanes, shownDisabled},
+         tr("An die gewählte dorvanes-Anwendung übertragen"), &HDRMainWindow::sendResultImageToDorvanes,
+         shownDisabled},
     };
     for (const Row& row : files)
         create(row);
+    sendResultImageToDorvanesAct->setToolTip(ToolTipText(
+        tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'dorvanes'-Produktfamilie.")));
     // The start page shows it as an icon only: its tip tells a newcomer that it opens a photo.
     loadImageAct->setToolTip(ToolTipText(tr("Öffnet ein Foto zum Bearbeiten.")));
 

@@ -60,6 +60,9 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
+    // The tool bar's entries are no Tab stops: each has its menu entry for the keyboard, this one where
+    // the tool bar shows it, with a program of the family installed.
+    if (!m_vSiblingNames.isEmpty()) fileMenu->addAction(sendResultImageToDorvanesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();
@@ -79,6 +82,7 @@ void HDRMainWindow::createMenus()
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showExifAct);
     viewMenu->addAction(showHistogramMenuAct);
+    viewMenu->addAction(compareWindowAct);
     viewMenu->addAction(showFullscreenAct);
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(ThemeIcon("StyleMenu"), tr("Styles..."));

@@ -955,7 +955,8 @@ bool HDRMainWindow::resetProject()
     log.step("ResetRadar, POI, SelectivePainter");
 
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
-    if (m_pExifDock) m_pExifDock->resetSections();
+    // A window still showing the closed photo's tags would tell of a photo that is not there.
+    if (m_pExifDock) m_pExifDock->clear();
     if (m_pPanoramaView) m_pPanoramaView->resetClicked();
     if (m_pSequencePlayer) m_pSequencePlayer->Reset();
     if (m_pStencilPainter) m_pStencilPainter->Reset();

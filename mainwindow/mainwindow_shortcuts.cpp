@@ -8,9 +8,9 @@
 #include "mainwindow/hdrhistoryview.h"
 
 #include "tools/geometry/geometrypainter.h"
-#include "tools/stencil/stencilpainter.h"
-#include "tools/settings/shortcutmanager.h"
 #include "tools/info/shortcutwindow.h"
+#include "tools/settings/shortcutmanager.h"
+#include "tools/stencil/stencilpainter.h"
 #include "tools/viewers/srcomparewindow.h"
 
 #include "tools/rawmodule/rawmodule.h"
@@ -37,8 +37,11 @@ void HDRMainWindow::createShortCuts()
         {"saveProjectAct", saveProjectAct},
         {"saveProjectAsAct", saveProjectAsAct},
         {"loadImageAct", loadImageAct},
+        {"exposureSeriesBrowseAct", exposureSeriesBrowseAct},
+        {"historyShowAct", historyShowAct},
         {"saveResultImageAct", saveResultImageAct},
         {"sendResultImageToAct", sendResultImageToAct},
+        {"sendResultImageToDorvanesAct", sendResultImageToDorvanesAct},
         {"setUndoAct", setUndoAct},
         {"timelineWindowAct", timelineWindowAct},
         {"printResultImageAct", printResultImageAct},
@@ -54,6 +57,7 @@ void HDRMainWindow::createShortCuts()
         {"aboutAct", aboutAct},
         {"showExifAct", showExifAct},
         {"showHistogramMenuAct", showHistogramMenuAct},
+        {"compareWindowAct", compareWindowAct},
         {"showFullscreenAct", showFullscreenAct},
         {"frameColorAct", frameColorAct},
     };

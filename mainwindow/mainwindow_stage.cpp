@@ -16,9 +16,9 @@
 #include "looks/postprocessing.h"
 #include "looks/processing.h"
 #include "services/programsettings.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -769,7 +769,10 @@ void HDRMainWindow::showExifClicked()
 {
     if (!showExifAct) return;
     if (showExifAct->isChecked()) recordStatistic(QStringLiteral("m_iExifViewed"), 1);
-    if (m_pExifDock) m_pExifDock->setVisible(showExifAct->isChecked());
+    if (!m_pExifDock) return;
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    // Opened from the keyboard, the window is where the keys go next.
+    if (showExifAct->isChecked()) m_pExifDock->takeFocus();
 }
 
 void HDRMainWindow::presetCombineClicked()

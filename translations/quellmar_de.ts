@@ -1072,6 +1072,22 @@
         <source>[CropWindow]moveDown</source>
         <translation>Rahmen nach unten</translation>
     </message>
+    <message>
+        <source>[Menu]compareWindowAct</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToDorvanesAct</source>
+        <translation>An die gewählte dorvanes-Anwendung übertragen</translation>
+    </message>
+    <message>
+        <source>[Menu]exposureSeriesBrowseAct</source>
+        <translation>Bilddaten-Browser</translation>
+    </message>
+    <message>
+        <source>[Menu]historyShowAct</source>
+        <translation>Verlauf anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -3342,6 +3342,22 @@
         <source>Tastenkürzel</source>
         <translation>Keyboard shortcut</translation>
     </message>
+    <message>
+        <source>[Menu]compareWindowAct</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToDorvanesAct</source>
+        <translation>Send to the chosen dorvanes application</translation>
+    </message>
+    <message>
+        <source>[Menu]exposureSeriesBrowseAct</source>
+        <translation>Image data browser</translation>
+    </message>
+    <message>
+        <source>[Menu]historyShowAct</source>
+        <translation>Show history</translation>
+    </message>
 </context>
 <context>
     <name>Statistic</name>
@@ -4996,6 +5012,10 @@ Replace the file?</translation>
     <message>
         <source>Öffnet ein Foto zum Bearbeiten.</source>
         <translation>Opens a photo for editing.</translation>
+    </message>
+    <message>
+        <source>An die gewählte dorvanes-Anwendung übertragen</source>
+        <translation>Send to the chosen dorvanes application</translation>
     </message>
 </context>
 <context>
@@ -16305,6 +16325,10 @@ Replace the file?</translation>
         <source>Suchfilter</source>
         <translation>Search filter</translation>
     </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -21729,6 +21753,17 @@ Replace the file?</translation>
     <message>
         <source>%1 senkrecht blättern</source>
         <translation>Scroll %1 vertically</translation>
+    </message>
+</context>
+<context>
+    <name>CCropLabel</name>
+    <message>
+        <source>Zuschnitt</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten verschieben den Zuschnitt, mit Alt ändern sie seine Größe; mit Umschalt gehen beide in größeren Schritten.</source>
+        <translation>The arrow keys move the crop, with Alt they change its size; with Shift both go in larger steps.</translation>
     </message>
 </context>
 </TS>

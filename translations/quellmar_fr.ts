@@ -3342,6 +3342,22 @@
         <source>Tastenkürzel</source>
         <translation>Raccourci clavier</translation>
     </message>
+    <message>
+        <source>[Menu]compareWindowAct</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToDorvanesAct</source>
+        <translation>Envoyer à l’application dorvanes choisie</translation>
+    </message>
+    <message>
+        <source>[Menu]exposureSeriesBrowseAct</source>
+        <translation>Navigateur d’images</translation>
+    </message>
+    <message>
+        <source>[Menu]historyShowAct</source>
+        <translation>Afficher l’historique</translation>
+    </message>
 </context>
 <context>
     <name>Statistic</name>
@@ -4996,6 +5012,10 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Öffnet ein Foto zum Bearbeiten.</source>
         <translation>Ouvre une photo pour la retoucher.</translation>
+    </message>
+    <message>
+        <source>An die gewählte dorvanes-Anwendung übertragen</source>
+        <translation>Envoyer à l’application dorvanes choisie</translation>
     </message>
 </context>
 <context>
@@ -16305,6 +16325,10 @@ Remplacer le fichier ?</translation>
         <source>Suchfilter</source>
         <translation>Filtre de recherche</translation>
     </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -21729,6 +21753,17 @@ Remplacer le fichier ?</translation>
     <message>
         <source>%1 senkrecht blättern</source>
         <translation>Faire défiler %1 verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>CCropLabel</name>
+    <message>
+        <source>Zuschnitt</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten verschieben den Zuschnitt, mit Alt ändern sie seine Größe; mit Umschalt gehen beide in größeren Schritten.</source>
+        <translation>Les touches fléchées déplacent le recadrage, avec Alt elles en changent la taille ; avec Maj, les deux avancent par pas plus grands.</translation>
     </message>
 </context>
 </TS>

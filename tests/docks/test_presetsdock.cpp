@@ -1,4 +1,5 @@
 #include "docks/hdrpresetsdock.h"
+#include "docks/presettilelist.h"
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -19,11 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <QTimer>
 
@@ -445,4 +448,79 @@ TEST_F(PresetsDockTest, ProjectWithoutSelectionOrKeys)
         EXPECT_FALSE(dock->filterButton(i)->isChecked()) << i;
     for (const HDRPresetGroupBox* tile : dock->presetGroupBoxes())
         EXPECT_FALSE(tile->m_bVisible);
+}
+
+// The tile list for the keyboard and a screen reader: a named list of the shown tiles; the arrows
+// step through them as the grid lays them out and Return applies the tile as a click on it does.
+TEST_F(PresetsDockTest, TheKeysPickATileAsAClickDoes)
+{
+    auto dock = MakeDock();
+    dock->show();
+    dock->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dock.get()));
+    PresetTileList* list = dock->tileArea();
+    const QVector<HDRPresetGroupBox*> shown = list->shownTiles();
+    ASSERT_GE(shown.size(), 3);
+
+    dock->resetLabelHighlights();
+    shown[1]->setSelected(true);
+    EXPECT_EQ(list->keyTile(), shown[1]) << "the keys start at the selected tile";
+
+    // The mouse's reference: a click on the third tile's picture. The keys go on from there.
+    QTest::mouseClick(shown[2]->pictureLabel(), Qt::LeftButton);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks.back(), shown[2]->postProcessing());
+    EXPECT_EQ(list->keyTile(), shown[2]);
+    std::vector<bool> byMouse;
+    for (HDRPresetGroupBox* tile : shown)
+        byMouse.push_back(tile->isSelected());
+
+    dock->resetLabelHighlights();
+    shown[0]->setSelected(true);
+    list->moveKeyCursorTo(shown[0]);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->keyTile(), shown[0]);
+    EXPECT_TRUE(list->keyFrame()->isVisible());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->keyTile(), shown[0]) << "a step off the list stays";
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->keyTile(), shown[2]);
+    EXPECT_EQ(clicks.size(), 1u) << "moving applies nothing";
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks.back(), shown[2]->postProcessing());
+    for (int i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->isSelected(), byMouse[std::size_t(i)]) << i;
+    EXPECT_EQ(list->keyFrame()->geometry(),
+              QRect(shown[2]->mapTo(list->viewport(), QPoint(0, 0)), shown[2]->size()));
+
+    // What a reader hears: the list by its name, the tiles by their looks, the one the keys are on.
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->role(), QAccessible::List);
+    EXPECT_EQ(reading->text(QAccessible::Name), "Voreinstellungen");
+    ASSERT_EQ(reading->childCount(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+    {
+        QAccessibleInterface* item = reading->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), shown[i]->title().trimmed()) << i;
+        EXPECT_EQ(reading->indexOfChild(item), i);
+        EXPECT_TRUE(item->state().focusable);
+        EXPECT_EQ(item->state().focused, i == 2) << i;
+        EXPECT_EQ(item->state().selected, shown[i]->isSelected()) << i;
+        // Its picture stays on the bus, where a pointer finds it.
+        ASSERT_EQ(item->childCount(), 1) << i;
+        EXPECT_EQ(item->child(0)->object(), shown[i]->pictureLabel()) << i;
+    }
+    EXPECT_EQ(reading->focusChild(), reading->child(2));
+    // Its press applies the tile as well.
+    reading->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.back(), shown[1]->postProcessing());
+
+    list->clearFocus();
+    EXPECT_FALSE(list->keyFrame()->isVisible());
 }

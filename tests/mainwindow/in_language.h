@@ -21,6 +21,7 @@ public:
         (void)m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QCoreApplication::installTranslator(&m_qt);
+        m_previousLocale = ProgramSettings::instance()->m_sLocale;
         m_loaded = m_catalogue.load(ProgramDir() + "/translations/quellmar_" + language + ".qm");
         QCoreApplication::installTranslator(&m_catalogue);
         ProgramSettings::instance()->saveLocale(locale.name());
@@ -29,6 +30,7 @@ public:
     ~InLanguage()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ProgramSettings::instance()->m_sLocale = m_previousLocale;
         QCoreApplication::removeTranslator(&m_catalogue);
         QCoreApplication::removeTranslator(&m_qt);
     }
@@ -40,6 +42,7 @@ private:
     FreshHome m_home;
     QTranslator m_qt;
     QTranslator m_catalogue;
+    QString m_previousLocale;
     bool m_loaded = false;
 };
 } // namespace TestSupport

@@ -2,16 +2,18 @@
 // and loads refused while the window is open.
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrdockwidget.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "gui/hdrcollapsible.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
 #include "services/argumenttext.h"
 #include "services/statistic.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -69,12 +72,20 @@ TEST_F(BatchInProgram, BothCommandsRunTheWindowInTheirModeAndLeaveAFreshStart)
     window->loadExposureLatitude({SkimagePhoto("coffee.png")}, true);
     ASSERT_NE(window->exposureSeries(), nullptr);
     MP_UI_SetResultModified(0);
+    // The EXIF window (F6) stays open and follows the photo the window closes.
+    window->showExifAct->trigger();
+    HDRExifDockwidget* exif = window->exifDock();
+    ASSERT_TRUE(exif->windowTitle().endsWith("coffee.png")) << exif->windowTitle().toStdString();
     QList<bool> modes;
     GUI::ScopedModalHook answer(
         [&](QDialog& dialog)
         {
             if (&dialog != batch) return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
             modes << batch->browserMode();
+            EXPECT_EQ(exif->windowTitle(), exif->plainTitle()) << "no photo open";
+            EXPECT_FALSE(exif->noExifNote()->isVisibleTo(exif));
+            for (int i = 0; i < HDRExifDockwidget::GroupCount; ++i)
+                EXPECT_FALSE(exif->panel(i)->isVisibleTo(exif)) << i;
             dialog.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             EXPECT_EQ(MP_UI_GetBatchMode(), 1);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -118,7 +120,8 @@ TEST(MainWindowActions, InitialStatesOfAWindowWithoutImage)
         EXPECT_TRUE(action->shortcut().isEmpty()) << name << ": no shortcuts without shortcuts.ini";
     }
     EXPECT_EQ(window->frameColorAct->text(), "Rahmenfarbe: Graukarte");
-    EXPECT_TRUE(window->sendResultImageToDorvanesAct->text().startsWith("<H4><p>"));
+    EXPECT_EQ(window->sendResultImageToDorvanesAct->text(), "An die gewählte dorvanes-Anwendung übertragen");
+    EXPECT_TRUE(window->sendResultImageToDorvanesAct->toolTip().startsWith("<H4><p>"));
 
     // 72 actions belong to the window besides the font families and the two tool-bar widget entries.
     int actions = 0;
@@ -194,15 +197,16 @@ TEST(MainWindowMenus, MenuBarAndItsMenusInOrder)
                            "Ergebnisbild in die Zwischenablage...", "-", "Projekte...", "-", "Beenden"}));
     EXPECT_EQ(Entries(*window, window->projectMenu->actions()),
               QStringList({"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
-    EXPECT_EQ(
-        Entries(*window, window->viewMenu->actions()),
-        QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "-", "Styles... (StyleSheet free)",
-                     "Font...", "Fontsize...", "-", "Rahmenfarbe: Graukarte", "-", "Fenster zurücksetzen"}));
+    EXPECT_EQ(Entries(*window, window->viewMenu->actions()),
+              QStringList({"Exif", "Histogramm", "Compare Window", "Interface ein/ausblenden", "-",
+                           "Styles... (StyleSheet free)", "Font...", "Fontsize...", "-",
+                           "Rahmenfarbe: Graukarte", "-", "Fenster zurücksetzen"}));
     EXPECT_EQ(window->viewMenu->actions().at(1), window->showHistogramMenuAct);
     EXPECT_EQ(Entries(*window, window->styleMenu->actions()),
               QStringList({"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3", "StyleSheet 4",
                            "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}));
     EXPECT_EQ(window->fontSizeMenu->actions().size(), 5);
+    EXPECT_EQ(window->viewMenu->actions().at(2), window->compareWindowAct);
     EXPECT_EQ(Entries(*window, window->extrasMenu->actions()),
               QStringList({"Stapelverarbeitung...", "RAW-Entwicklung velorin...", "-", "Benchmark", "-",
                            "Einstellungen...", "Zurücksetzen", "-", "Undopunkt setzen", "Timeline"}));
@@ -227,6 +231,37 @@ TEST(MainWindowMenus, MenuBarAndItsMenusInOrder)
     {
         EXPECT_EQ(fonts.at(2 + i), window->fontFamilyActs[i + 1]);
         EXPECT_EQ(window->fontFamilyNames[i + 1], families.at(i));
+    }
+}
+
+// The tool bar's buttons take no focus: every command there has its entry in a menu of the menu bar
+// (the histogram's under a twin that keeps both check marks in step), in both tool bars.
+TEST(MainWindowMenus, EveryToolBarCommandIsInAMenu)
+{
+    TestSupport::FreshHome home;
+    ScopedSiblings siblings({"Alpha"});
+    auto window = MakeWindow();
+    QList<QAction*> inMenus;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu)
+    {
+        for (QAction* action : menu->actions())
+        {
+            inMenus << action;
+            if (action->menu()) collect(action->menu());
+        }
+    };
+    for (QAction* top : window->menuBar()->actions())
+        collect(top->menu());
+    for (const bool working : {false, true})
+    {
+        window->fillToolBar(working);
+        for (QAction* action : window->toolBar->actions())
+        {
+            if (action->isSeparator() || qobject_cast<QWidgetAction*>(action)) continue;
+            QAction* entry = action == window->showHistogramAct ? window->showHistogramMenuAct : action;
+            EXPECT_TRUE(inMenus.contains(entry)) << working << " " << action->text().toStdString();
+            EXPECT_TRUE(entry->isVisible()) << action->text().toStdString();
+        }
     }
 }
 
@@ -325,6 +360,33 @@ TEST(MainWindowShortcuts, ShippedFileGivesTheMenuAndWindowKeys)
     EXPECT_EQ(window->showHistogramMenuAct->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_TRUE(window->showHistogramAct->shortcut().isEmpty());
     EXPECT_EQ(window->loadImageAct->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(window->compareWindowAct->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(window->exposureSeriesBrowseAct->shortcut(), QKeySequence("Ctrl+Shift+B"));
+    EXPECT_EQ(window->historyShowAct->shortcut(), QKeySequence("Ctrl+H"));
+    EXPECT_EQ(window->sendResultImageToDorvanesAct->shortcut(), QKeySequence("Ctrl+Alt+E"));
+    // Every command of the tool bars has its key (the histogram's on its menu twin).
+    for (const bool working : {false, true})
+    {
+        window->fillToolBar(working);
+        for (QAction* action : window->toolBar->actions())
+            if (!action->isSeparator() && !qobject_cast<QWidgetAction*>(action))
+                EXPECT_FALSE((action == window->showHistogramAct ? window->showHistogramMenuAct : action)
+                                 ->shortcut()
+                                 .isEmpty())
+                    << action->text().toStdString();
+    }
+    // No key opens two commands of the main window.
+    QMap<QKeySequence, QString> taken;
+    for (QAction* action : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (!action->shortcut().isEmpty())
+        {
+            EXPECT_FALSE(taken.contains(action->shortcut()))
+                << action->shortcut().toString().toStdString() << ": "
+                << taken.value(action->shortcut()).toStdString() << " and " << action->text().toStdString();
+            taken.insert(action->shortcut(), action->text());
+        }
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(taken.contains(shortcut->key())) << shortcut->key().toString().toStdString();
     ASSERT_NE(window->zoomInShortcut, nullptr);
     EXPECT_EQ(window->zoomInShortcut->key(), QKeySequence(Qt::Key_Plus));
     EXPECT_EQ(window->zoomInShortcut->parent(), window.get());

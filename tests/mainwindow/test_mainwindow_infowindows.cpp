@@ -1,3 +1,4 @@
+#include "docks/hdrdockwidget.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "mainwindow/onlineservices.h"
 
@@ -10,18 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
-#include <QMessageBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QImage>
-#include <QPixmap>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -138,8 +141,7 @@ namespace
 {
 double Luminance(const QColor& c)
 {
-    auto channel = [](double v)
-    { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
@@ -160,7 +162,8 @@ TEST(MainWindowInfoWindows, TheAboutLinkCanBeReadOnDarkAndLightStyles)
     for (const auto& [background, text] : {std::pair{"#676767", "#e8e8e8"}, {"#bfbfbf", "#101010"}})
     {
         SCOPED_TRACE(background);
-        qApp->setStyleSheet(QStringLiteral("QTextBrowser { background: %1; color: %2; }").arg(background, text));
+        qApp->setStyleSheet(
+            QStringLiteral("QTextBrowser { background: %1; color: %2; }").arg(background, text));
         auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
         auto* about = window->findChild<QDialog*>("about_window");
         ASSERT_TRUE(about);
@@ -187,4 +190,67 @@ TEST(MainWindowInfoWindows, TheAboutLinkCanBeReadOnDarkAndLightStyles)
     }
     qApp->setStyleSheet(previousSheet);
     QCoreApplication::removeTranslator(&english);
+}
+
+// F6 takes the focus to the EXIF window's first table, whose cells the arrows walk: each cell is
+// selected as it is reached, and a screen reader reads it as the focused, selected cell at its place.
+TEST(MainWindowInfoWindows, TheExifWindowTakesTheFocusAndItsCellsAreWalkedByTheArrows)
+{
+    TestSupport::FreshHome home;
+    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // F6 needs an open photo; the window then shows tables of known cells.
+    window->loadExposureLatitude({"/usr/lib/python3/dist-packages/skimage/data/coffee.png"}, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    HDRExifDockwidget* exif = window->exifDock();
+    exif->setExif("IMG_0001.jpg", {{1, "Kamera"}, {2, "Aufnahme"}},
+                  {{1, "<table><tr><td>Make</td><td>Velorin</td><td>Hersteller</td></tr>"
+                       "<tr><td>Model</td><td>X100</td><td>Modell</td></tr></table>"},
+                   {2, "<table><tr><td>ISO</td><td>200</td><td>Empfindlichkeit</td></tr></table>"}});
+    ASSERT_FALSE(window->showExifAct->isChecked());
+    window->showExifAct->trigger();
+    QTest::qWaitFor([&] { return qobject_cast<QTextBrowser*>(QApplication::focusWidget()) != nullptr; });
+    auto* first = qobject_cast<QTextBrowser*>(QApplication::focusWidget());
+    ASSERT_NE(first, nullptr) << "the focus is in the EXIF window, not in "
+                              << (QApplication::focusWidget()
+                                      ? QApplication::focusWidget()->metaObject()->className()
+                                      : "none")
+                              << "; floating " << exif->isFloating() << " visible " << exif->isVisible();
+    EXPECT_TRUE(exif->isAncestorOf(first));
+    EXPECT_TRUE(first->toPlainText().contains("Velorin"));
+
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(first);
+    ASSERT_NE(reading, nullptr);
+    QAccessibleTableInterface* table = reading->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const auto selected = [&]
+    {
+        const QList<QAccessibleInterface*> cells = table->selectedCells();
+        return cells.size() == 1 ? cells.first()->text(QAccessible::Name)
+                                 : QString("%1 cells").arg(cells.size());
+    };
+    EXPECT_EQ(selected(), "Make") << "the first cell";
+    QTest::keyClick(first, Qt::Key_Down);
+    QTest::keyClick(first, Qt::Key_Right);
+    EXPECT_EQ(selected(), "X100") << "row 2, column 2";
+    EXPECT_EQ(first->textCursor().selectedText(), "X100");
+    QTest::keyClick(first, Qt::Key_Down);
+    QTest::keyClick(first, Qt::Key_Right);
+    QTest::keyClick(first, Qt::Key_Right);
+    EXPECT_EQ(selected(), "Modell") << "a step off the table stays";
+
+    // Each cell has its own place inside the table, and only the one reached is focused.
+    QAccessibleInterface* model = table->cellAt(1, 0);
+    QAccessibleInterface* value = table->cellAt(1, 1);
+    ASSERT_TRUE(model && value);
+    EXPECT_TRUE(reading->rect().contains(model->rect())) << "inside the table";
+    EXPECT_NE(model->rect(), reading->rect());
+    EXPECT_LT(model->rect().right(), value->rect().left()) << "side by side";
+    EXPECT_LT(table->cellAt(0, 0)->rect().bottom(), model->rect().top()) << "one below the other";
+    EXPECT_TRUE(model->state().focusable);
+    EXPECT_TRUE(model->state().selectable);
+    EXPECT_FALSE(model->state().focused);
+    EXPECT_TRUE(table->cellAt(1, 2)->state().focused);
 }

@@ -281,6 +281,7 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     } cases[] = {{"out.jpg", "\xff\xd8", "1"},
                  {"out.tiff", "II*", "2"},
                  {"out.png", "\x89PNG", "7"},
+                 {"out8.pn8", "", "10"},
                  {"out.exr", "\x76\x2f\x31\x01", "4"}};
     for (const auto& c : cases)
     {
@@ -294,6 +295,7 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     }
     // Saved at the full size, also when the window shows a reduced preview.
     const CExposure* master = window->exposureSeries()->GetMaster();
+    EXPECT_TRUE(QFile::exists(dir.filePath("out8.png"))) << "the 8-bit PNG under the PNG name";
     for (const char* name : {"out.jpg", "out.png"})
         EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight))
             << name;
@@ -308,7 +310,7 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
         }
     }
     EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join('\n').toStdString();
-    ASSERT_EQ(modal.filters.size(), 4);
+    ASSERT_EQ(modal.filters.size(), 5);
     EXPECT_EQ(modal.filters.first(), "Jpeg 8-Bit (*.jpg)") << "the first save ever";
     // With no folder remembered yet, the first save starts beside the photo, not at the root.
     if (qgetenv("VELORIN_SCREENSHOT_PHOTO").isEmpty())
@@ -317,6 +319,8 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     }
     EXPECT_EQ(modal.filters.at(1), "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(modal.filters.at(2), "TIFF 16-Bit (*.tiff)");
+    // After an 8-bit PNG the list still shows the folder's PNGs, the file it wrote among them.
+    EXPECT_EQ(modal.filters.at(4), "PNG 8-Bit (*.pn8 *.png)");
     EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), QDir(dir.path()).absolutePath());
 
     // A results folder wins and leaves the remembered folder alone.

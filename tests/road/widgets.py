@@ -5,6 +5,13 @@
 #   widgets.py exists <role> <name regex>   exits 0 when a visible match exists
 #   widgets.py extents <role> <name regex>  prints "x y width height" of the first visible match
 #   widgets.py focused <role> <name regex>  exits 0 when a visible match has the keyboard focus
+#   widgets.py child <role> <name regex> <index>
+#                                           prints "x y width height name" of the index-th child
+#                                           of the first visible match
+#   widgets.py cell <role> <name regex> <row> <column>
+#                                           prints the name of that cell of the first visible table
+#   widgets.py focusedname <role> <name regex>
+#                                           prints the name of the first visible focused match
 # A fourth argument, a regex, looks only inside the windows (dialogs and frames) of that name.
 import re
 import sys
@@ -61,8 +68,33 @@ def matches(role, pattern, title):
 
 def main():
     command, role, pattern = sys.argv[1], sys.argv[2], re.compile(sys.argv[3])
-    title = re.compile(sys.argv[4]) if len(sys.argv) > 4 else None
+    extra = {"child": 1, "cell": 2}.get(command, 0)
+    numbers = [int(n) for n in sys.argv[4 : 4 + extra]]
+    title = re.compile(sys.argv[4 + extra]) if len(sys.argv) > 4 + extra else None
     for node, box in matches(role, pattern, title):
+        if command == "child":
+            try:
+                child = node.get_child_at_index(numbers[0])
+                b = child.get_extents(Atspi.CoordType.SCREEN)
+                name = child.get_name()
+            except Exception:
+                continue
+            if b.width > 0 and b.height > 0 and name:
+                print(b.x, b.y, b.width, b.height, name)
+                return 0
+            continue
+        if command == "cell":
+            try:
+                name = Atspi.Table.get_accessible_at(node, numbers[0], numbers[1]).get_name()
+            except Exception:
+                continue
+            print(name or "")
+            return 0
+        if command == "focusedname":
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                print(node.get_name() or "")
+                return 0
+            continue
         if command == "focused":
             if node.get_state_set().contains(Atspi.StateType.FOCUSED):
                 return 0

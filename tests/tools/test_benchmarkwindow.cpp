@@ -8,6 +8,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "gui/combobox.h"
+#include "mainwindow/in_language.h"
 
 #include <gtest/gtest.h>
 
@@ -200,8 +201,8 @@ TEST_F(BenchmarkWindow, BoundsRunNothingAndEmptyPhasesGetNoLine)
         EXPECT_FALSE(page.contains(QString("<b>") + kNames[k] + "</b>")) << k;
     EXPECT_EQ(page.count("<font color=\"#e05a5a\">"), 1);
     EXPECT_LT(page.indexOf(kNames[2]), page.indexOf("#e05a5a"));
-    EXPECT_TRUE(
-        page.contains(QString::asprintf("%6.2f ", HDRBenchmarkWindow::Speed(1, 40)) + "Megapixel/Sekunde"));
+    EXPECT_TRUE(page.contains(InterfaceLocale().toString(HDRBenchmarkWindow::Speed(1, 40), 'f', 2) +
+                              " Megapixel/Sekunde"));
     EXPECT_FALSE(page.contains("Marks"));
 
     FrameAt(25000.5);
@@ -209,7 +210,7 @@ TEST_F(BenchmarkWindow, BoundsRunNothingAndEmptyPhasesGetNoLine)
     EXPECT_TRUE(page.contains("Marks"));
     const double marks = (HDRBenchmarkWindow::Speed(2, 80) + HDRBenchmarkWindow::Speed(1, 40)) * 9.80665;
     EXPECT_DOUBLE_EQ(window->Marks(), marks);
-    EXPECT_TRUE(page.contains(QString::asprintf("%6.0f ", marks) + " ")) << page.toStdString();
+    EXPECT_TRUE(page.contains(InterfaceLocale().toString(marks, 'f', 0) + " ")) << page.toStdString();
 }
 
 TEST_F(BenchmarkWindow, WithoutAFrameRightAfterTheEndOnlyATextSizeChangeShowsTheResult)
@@ -256,6 +257,7 @@ TEST_F(BenchmarkWindow, SetGeometryToParamsWritesOneGeometrySet)
 
 TEST(BenchmarkRating, MarksGiveStarsAndRatingText)
 {
+    const TestSupport::InLanguage english("en");
     struct
     {
         double marks;
@@ -280,6 +282,36 @@ TEST(BenchmarkRating, MarksGiveStarsAndRatingText)
     EXPECT_TRUE(HDRBenchmarkWindow::StarRow(1300).contains("Star050.png"));
     EXPECT_TRUE(HDRBenchmarkWindow::StarRow(1700).contains("Star075.png"));
     EXPECT_EQ(HDRBenchmarkWindow::Speed(0, 0), 0.0);
+}
+
+// The numbers of the result as the interface language writes them: decimal comma, grouping.
+TEST_F(BenchmarkWindow, ResultNumbersAreWrittenInTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* speed;
+        const char* score;
+        const char* rating;
+    } cases[] = {
+        {"de", "<br/>37,75 Megapixel/Sekunde<br/>", "<br/>1.851 VELORIN", " (1,75/5)<br/>"},
+        {"en", "<br/>37.75 megapixels/second<br/>", "<br/>1,851 VELORIN", " (1.75/5)<br/>"},
+        {"fr", "<br/>37,75 mégapixels/seconde<br/>", "<br/>1\u202f851 VELORIN", " (1,75/5)<br/>"},
+    };
+    for (const auto& c : cases)
+    {
+        const TestSupport::InLanguage language(c.language);
+        ASSERT_TRUE(language.loaded()) << c.language;
+        Open();
+        for (int k = 0; k < 5; ++k)
+            FrameAt(100 + 5000 * k);
+        FrameAt(25000.5);
+        const QString page = Page();
+        for (const char* text : {c.speed, c.score, c.rating})
+            EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << c.language << ": " << text << "\n"
+                                                                << page.toStdString();
+        window->close();
+    }
 }
 
 TEST(BenchmarkSpeedometer, NeedleAnglesColoursAndEasing)

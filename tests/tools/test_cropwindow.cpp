@@ -382,7 +382,7 @@ TEST_F(CropLabel, FactoryKeysMoveByOneFiveAndTenPixels)
     ShortcutManager manager(QDir::cleanPath(TestSupport::DataDir() + "/../../data/settings/shortcuts.ini"));
     m_label.SetUpShortcuts(&manager);
     const QList<QShortcut*> shortcuts = m_label.findChildren<QShortcut*>();
-    ASSERT_EQ(shortcuts.size(), 12);
+    ASSERT_EQ(shortcuts.size(), 20) << "twelve moves and eight sizings";
     SBoundedRect middle;
     middle.Reset();
     middle.SetEdges(0.25f, 0.25f, 0.75f, 0.75f);
@@ -726,3 +726,120 @@ TEST(CropWindowScreenshot, BothModes)
                   });
 }
 } // namespace
+
+// A key's sizing is a drag of the right or the bottom edge handle by as far that comes to rest
+// there, with a free or a fixed ratio and around the centre.
+TEST(CropSelection, SizingIsADragOfTheRightOrBottomEdge)
+{
+    const struct
+    {
+        float ratio;
+        bool centred;
+        QPoint delta;
+    } cases[] = {
+        {-1.0f, false, {7, 0}}, {-1.0f, false, {0, -9}}, {-1.0f, false, {-3, 5}}, {1.5f, false, {-7, 0}},
+        {1.5f, false, {0, -9}}, {-1.0f, true, {-6, 0}},  {-1.0f, true, {0, 4}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << c.ratio << " " << c.centred << " " << c.delta.x() << "," << c.delta.y());
+        Owner owner;
+        owner.data.fRatio = c.ratio;
+        owner.data.bCenterCrop = c.centred;
+        CCropSelection keys(&owner), mouse(&owner);
+        SBoundedRect part;
+        part.Reset();
+        part.SetEdges(0.2f, 0.2f, 0.7f, 0.8f);
+        for (CCropSelection* selection : {&keys, &mouse})
+        {
+            selection->SetImageRect(Area(10, 10, 610, 410));
+            if (!(c.ratio > 0.0f)) selection->SetRelativeCrop(part);
+            selection->UpdateHandles();
+        }
+        const CBoundedRect before = keys.CropRect();
+        keys.SizeBy(c.delta);
+        // The pointer comes to rest at the end: a second move there.
+        if (c.delta.x() != 0)
+        {
+            const QPoint to = mouse.Handle(CCropSelection::eRIGHT_EDGE).m_ptAnchor + QPoint(c.delta.x(), 0);
+            Drag(mouse, CCropSelection::eRIGHT_EDGE, {to, to});
+        }
+        if (c.delta.y() != 0)
+        {
+            const QPoint to = mouse.Handle(CCropSelection::eBOTTOM_EDGE).m_ptAnchor + QPoint(0, c.delta.y());
+            Drag(mouse, CCropSelection::eBOTTOM_EDGE, {to, to});
+        }
+        EXPECT_EQ(keys.CropRect().Left(), mouse.CropRect().Left());
+        EXPECT_EQ(keys.CropRect().Top(), mouse.CropRect().Top());
+        EXPECT_EQ(keys.CropRect().Right(), mouse.CropRect().Right());
+        EXPECT_EQ(keys.CropRect().Bottom(), mouse.CropRect().Bottom());
+        if (!(c.ratio > 0.0f) && !c.centred)
+        {
+            EXPECT_EQ(keys.CropRect().Right(), before.Right() + c.delta.x());
+            EXPECT_EQ(keys.CropRect().Bottom(), before.Bottom() + c.delta.y());
+        }
+        // A fixed ratio's narrowing lands at once, not a key behind.
+        if (c.ratio > 0.0f && c.delta.x() < 0)
+            EXPECT_LE(keys.CropRect().Width(), before.Width() + c.delta.x() / 2);
+    }
+}
+
+// In the window the keys reach the rectangle from its own Tab stop and from the window's controls,
+// but not from the caption's text field, whose arrows move its text cursor: Left moves by one pixel,
+// Alt+Right widens by one, Alt+Shift+Down makes it five pixels taller (a free ratio).
+TEST(CropWindow, ArrowKeysMoveAndAltArrowKeysSizeTheRectangle)
+{
+    Host host(600, 400);
+    CCropWindow window(nullptr);
+    ShortcutManager manager(QDir::cleanPath(TestSupport::DataDir() + "/../../data/settings/shortcuts.ini"));
+    window.SetUpShortcuts(&manager);
+    CCropLabel* label = window.CropLabel();
+    EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(label->accessibleName(), "Zuschnitt");
+    QStringList faults;
+    RunWindow(window, 0,
+              [&]
+              {
+                  // The window lays its view out at its final size first.
+                  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+                  QTest::qWait(50);
+                  // A free ratio: a fixed one lets a sizing follow the ratio, as a drag does.
+                  window.CropData().fRatio = -1.0f;
+                  SBoundedRect part;
+                  part.Reset();
+                  part.SetEdges(0.2f, 0.2f, 0.7f, 0.8f);
+                  label->Selection()->SetRelativeCrop(part);
+                  QApplication::processEvents();
+                  const auto rect = [&] { return label->Selection()->CropRect(); };
+                  for (QWidget* focus : {static_cast<QWidget*>(label),
+                                         static_cast<QWidget*>(window.TopControls()->m_pAspectComboBox)})
+                  {
+                      focus->setFocus(Qt::TabFocusReason);
+                      const CBoundedRect before = rect();
+                      QTest::keyClick(focus, Qt::Key_Left);
+                      QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
+                      QTest::keyClick(focus, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+                      const CBoundedRect after = rect();
+                      if (after.Left() != before.Left() - 1 || after.Right() != before.Right() ||
+                          after.Top() != before.Top() || after.Bottom() != before.Bottom() + 5)
+                          faults << QStringLiteral("%1: %2,%3,%4,%5 -> %6,%7,%8,%9")
+                                        .arg(focus->metaObject()->className())
+                                        .arg(before.Left())
+                                        .arg(before.Top())
+                                        .arg(before.Right())
+                                        .arg(before.Bottom())
+                                        .arg(after.Left())
+                                        .arg(after.Top())
+                                        .arg(after.Right())
+                                        .arg(after.Bottom());
+                  }
+                  QWidget* text = window.SubtitleControls()->m_pTextEdit;
+                  text->setFocus(Qt::TabFocusReason);
+                  const int left = rect().Left();
+                  QTest::keyClick(text, Qt::Key_Left);
+                  if (rect().Left() != left) faults << "the text field's Left moved the rectangle";
+                  window.reject();
+              });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}

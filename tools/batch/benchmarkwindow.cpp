@@ -382,7 +382,7 @@ QString HDRBenchmarkWindow::StarRow(double marks)
     }
     for (; pictures < 5; ++pictures)
         row += QStringLiteral("<img src=\":images/Star000.png\">");
-    return row + QStringLiteral(" (") + QString::number(rating) + QStringLiteral("/5)");
+    return row + QStringLiteral(" (") + InterfaceLocale().toString(rating) + QStringLiteral("/5)");
 }
 
 double HDRBenchmarkWindow::Marks() const
@@ -602,7 +602,8 @@ void HDRBenchmarkWindow::showResult()
                 QStringLiteral("</b><br/>");
         // A red that reads on the dark styles as well as on the light ones.
         if (running) page += QStringLiteral("<font color=\"#e05a5a\">");
-        const QString speed = QString::asprintf("%6.2f ", Speed(m_fFrames[k - 1], m_fSums[k - 1])) +
+        const QString speed = InterfaceLocale().toString(Speed(m_fFrames[k - 1], m_fSums[k - 1]), 'f', 2) +
+                              QLatin1Char(' ') +
                               QCoreApplication::translate("Statistic", "Megapixel/Sekunde");
         page += speed + QStringLiteral("<br/>");
         m_SpokenRows.append(
@@ -616,7 +617,7 @@ void HDRBenchmarkWindow::showResult()
         const double marks = Marks();
         page += QStringLiteral("<br/>") + FontOpen(z + 4) + QStringLiteral("<b>") +
                 QCoreApplication::translate("Benchmark", "Ihr Ergebnis") + QStringLiteral("</b><br/>");
-        const QString score = QString::asprintf("%6.0f ", marks) + QStringLiteral(" ") +
+        const QString score = InterfaceLocale().toString(marks, 'f', 0) + QStringLiteral(" ") +
                               QCoreApplication::translate("Program", "VERSION_NAME VELORIN") +
                               QStringLiteral("-") + QCoreApplication::translate("Benchmark", "Marks");
         page += score + QStringLiteral("<br/>");

@@ -434,6 +434,33 @@ void CCropSelection::MouseMove(const QMouseEvent* event)
         MoveBy(p - dragged->m_ptAnchor);
         return;
     }
+    DragEdges(dragged->m_iEdges, p);
+}
+
+void CCropSelection::SizeBy(const QPoint& delta)
+{
+    if (delta.isNull() || IsEmpty(m_rectCrop) || IsEmpty(m_rectImage)) return;
+    // As a drag of the right and of the bottom edge handle that comes to rest there: with a fixed
+    // ratio a drag's edge follows the pointer one move behind, so the second move lands it.
+    const CBoundedRect& a = m_rectImage;
+    const QPoint centre = CropCenter();
+    if (delta.x() != 0)
+    {
+        const QPoint to(ClampIntToRange(m_rectCrop.Right() + delta.x(), a.Left(), a.Right()), centre.y());
+        DragEdges(CCropHandle::eRIGHT, to);
+        DragEdges(CCropHandle::eRIGHT, to);
+    }
+    if (delta.y() != 0)
+    {
+        const QPoint to(CropCenter().x(),
+                        ClampIntToRange(m_rectCrop.Bottom() + delta.y(), a.Top(), a.Bottom()));
+        DragEdges(CCropHandle::eBOTTOM, to);
+        DragEdges(CCropHandle::eBOTTOM, to);
+    }
+}
+
+void CCropSelection::DragEdges(int edges, const QPoint& p)
+{
     const SEdgeRanges ranges = EdgeRanges();
     SEdges r{m_rectCrop.Left(), m_rectCrop.Top(), m_rectCrop.Right(), m_rectCrop.Bottom()};
     const float ratio = m_pOwner->CropData().fRatio;
@@ -441,10 +468,10 @@ void CCropSelection::MouseMove(const QMouseEvent* event)
     {
         for (const int bit :
              {CCropHandle::eLEFT, CCropHandle::eTOP, CCropHandle::eRIGHT, CCropHandle::eBOTTOM})
-            if (dragged->m_iEdges & bit) ApplyEdge(r, bit, p, ranges);
+            if (edges & bit) ApplyEdge(r, bit, p, ranges);
     }
     else
-        ApplyRatioToEdge(r, dragged->m_iEdges, p, ranges, ratio);
+        ApplyRatioToEdge(r, edges, p, ranges, ratio);
     m_rectCrop.Set(ranges.left.Clamp(r.left), ranges.top.Clamp(r.top), ranges.right.Clamp(r.right),
                    ranges.bottom.Clamp(r.bottom));
 }
@@ -655,6 +682,11 @@ CCropLabel::CCropLabel(QWidget* parent, ICropLabelOwner* owner)
     m_pSelection->Reset();
     m_rectImageArea.Set(0, 0, 0, 0);
     setMouseTracking(true);
+    // A Tab stop, so that a keyboard user learns of the keys that move and size the rectangle.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Zuschnitt"));
+    setAccessibleDescription(tr("Die Pfeiltasten verschieben den Zuschnitt, mit Alt ändern sie seine Größe; "
+                                "mit Umschalt gehen beide in größeren Schritten."));
 }
 
 CCropLabel::~CCropLabel()
@@ -703,6 +735,28 @@ void CCropLabel::SetUpShortcuts(ShortcutManager* manager)
             const int index = 4 * kind + position;
             connect(shortcut, &QShortcut::activated, this, [this, index] { OnMoveSelection(index); });
         }
+    // The same keys with Alt size the rectangle by one pixel, with Alt and Shift by five.
+    for (int kind = 0; kind < 2; ++kind)
+        for (int position = 0; position < 4; ++position)
+        {
+            const QKeySequence base = manager->GetKeySequence(QLatin1String(names[position]), 0);
+            if (base.isEmpty()) continue;
+            Qt::KeyboardModifiers modifiers = base[0].keyboardModifiers() | Qt::AltModifier;
+            if (kind == 1) modifiers |= Qt::ShiftModifier;
+            auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(modifiers, base[0].key())), this);
+            shortcut->setContext(Qt::WindowShortcut);
+            shortcut->setAutoRepeat(false);
+            const int index = 4 * kind + position;
+            connect(shortcut, &QShortcut::activated, this, [this, index] { OnSizeSelection(index); });
+        }
+}
+
+void CCropLabel::OnSizeSelection(int index)
+{
+    if (!HasPixmap() || index < 0 || index >= 8) return;
+    static const QPoint directions[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    m_pSelection->SizeBy(directions[index % 4] * (index < 4 ? 1 : 5));
+    emit SigUpdate(0);
 }
 
 void CCropLabel::OnMoveSelection(int index)
@@ -790,4 +844,11 @@ void CCropLabel::paintEvent(QPaintEvent*)
         DrawCaption(&painter, caption, m_pOwner->CropData(), true);
     }
     m_pSelection->Paint(&painter);
+    // The keys act on the rectangle while the view has the focus: a frame around the view says so.
+    if (hasFocus())
+    {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }

@@ -91,6 +91,9 @@ public:
     void MouseMove(const QMouseEvent* event);
     void Leave();
     void MoveBy(const QPoint& delta);
+    // Moves the right edge by delta.x() and the bottom edge by delta.y(), as their handles' drags do
+    // when the pointer rests at the end.
+    void SizeBy(const QPoint& delta);
     void Paint(QPainter* painter);
     QPoint CropCenter() const;
 
@@ -126,6 +129,8 @@ private:
     };
 
     SEdgeRanges EdgeRanges() const;
+    // A drag of the handle of these edges (CCropHandle::EEdges) to p.
+    void DragEdges(int edges, const QPoint& p);
     void ApplyEdge(SEdges& r, int bit, const QPoint& p, const SEdgeRanges& ranges) const;
     void ApplyRatioToEdge(SEdges& r, int bit, const QPoint& p, const SEdgeRanges& ranges, float ratio) const;
     void PaintHelpLines(QPainter* painter) const;
@@ -159,7 +164,8 @@ public:
     CCropSelection* Selection() const { return m_pSelection; }
     const CBoundedRect& ImageArea() const { return m_rectImageArea; }
 
-    // The twelve keyboard moves of the category "CropWindow".
+    // The twelve keyboard moves of the category "CropWindow", and their keys with Alt (and Shift) for
+    // sizing.
     void SetUpShortcuts(ShortcutManager* manager);
     void DrawCaption(QPainter* painter, const CBoundedRect& rect, const SCropData& cropData,
                      bool withBackground) const;
@@ -170,6 +176,8 @@ signals:
 
 public slots:
     void OnMoveSelection(int index);
+    // Index 4 k + d: d left, right, up, down; k 0 one pixel, 1 five pixels.
+    void OnSizeSelection(int index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
