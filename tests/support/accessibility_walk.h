@@ -180,12 +180,26 @@ inline QString Describe(QAccessibleInterface* node)
 }
 
 // An action is reached by its key or from a menu.
-inline bool ReachedByKeyOrMenu(const QAction* action)
+inline bool ReachedDirectly(const QAction* action)
 {
-    if (!action) return false;
     if (!action->shortcut().isEmpty()) return true;
     for (const QObject* holder : action->associatedObjects())
         if (qobject_cast<const QMenu*>(holder) || qobject_cast<const QMenuBar*>(holder)) return true;
+    return false;
+}
+
+// An action is reached by its key or a menu, or by its twin: the same command of the same window
+// (its text and check state) that a menu or key holds, as a tool bar button and its menu entry are.
+inline bool ReachedByKeyOrMenu(const QAction* action)
+{
+    if (!action) return false;
+    if (ReachedDirectly(action)) return true;
+    if (!action->parent()) return false;
+    for (const QAction* twin : action->parent()->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (twin != action && twin->text() == action->text() &&
+            twin->isCheckable() == action->isCheckable() && twin->isChecked() == action->isChecked() &&
+            twin->isEnabled() && ReachedDirectly(twin))
+            return true;
     return false;
 }
 
