@@ -616,9 +616,9 @@ std::pair<QByteArray, QString> PixelsAndCamera(const QString& path)
 } // namespace
 
 // A logout during a batch run of two photos with EXIF, as a user started it: SIGTERM while the first
-// result is written, or as the first look begins, which is then held past the 4 s after which the
-// end stops it. A write under way finishes whole, a stopped look is not written, the run takes no
-// further photo and ends before the engine and the decode helpers go; the program ends with 0.
+// result is written, or as the first look begins, which is then held until the end stops it. A
+// write under way finishes whole, a stopped look is not written, the run takes no further photo and
+// ends before the engine and the decode helpers go; the program ends with 0.
 // Every file in the target folder is absent or the undisturbed result with the photo's camera, and
 // the log names each photo left out and why.
 TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
