@@ -8,7 +8,8 @@
 // the first file in the target folder goes to the disk (its fsync), that is while a result is
 // written. With VELORIN_TEST_BATCH_HOLD set instead, it gets SIGTERM as the first full-size look of
 // the work begins, and the look is held there as on a slow machine: until the program says that it
-// stops the calculation, 5 s at most. Each step is named on standard error ("driver: ...").
+// stops the calculation, 5 s at most (see also the start's seams below). Each step is named on
+// standard error ("driver: ...").
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <ctime>
 #include <dlfcn.h>
 #include <string_view>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -280,6 +282,32 @@ extern "C" int puts(const char* text)
                      g_stopAsked.load() ? "asked to stop" : "after 5 s");
     }
     return next ? next(text) : 0;
+}
+
+// A start ended in its first moments: with VELORIN_TEST_SIGTERM_AT_LOAD the program gets SIGTERM as
+// this library is loaded, before the program's own initialisers and main run; with
+// VELORIN_TEST_SIGTERM_AT_SEGMENT once its single-instance segment has been made. The variable goes
+// at once, so that the decode helpers do not inherit it.
+__attribute__((constructor)) void SignalAsTheProgramLoads()
+{
+    if (!std::getenv("VELORIN_TEST_SIGTERM_AT_LOAD")) return;
+    ::unsetenv("VELORIN_TEST_SIGTERM_AT_LOAD");
+    std::fprintf(stderr, "batch driver: SIGTERM at %lld ms as the program loads\n", Now());
+    std::raise(SIGTERM);
+}
+
+extern "C" int shmget(key_t key, size_t size, int flags)
+{
+    using Get = int (*)(key_t, size_t, int);
+    static const auto next = reinterpret_cast<Get>(dlsym(RTLD_NEXT, "shmget"));
+    const int segment = next(key, size, flags);
+    if (segment >= 0 && (flags & IPC_CREAT) && std::getenv("VELORIN_TEST_SIGTERM_AT_SEGMENT"))
+    {
+        ::unsetenv("VELORIN_TEST_SIGTERM_AT_SEGMENT");
+        std::fprintf(stderr, "batch driver: SIGTERM at %lld ms as the segment is made\n", Now());
+        std::raise(SIGTERM);
+    }
+    return segment;
 }
 
 // Watches what the program writes for the words by which it stops a calculation.

@@ -1063,10 +1063,10 @@ QStringList FilesIn(const QString& folder)
 // A logout on a busy machine, whatever the program is doing: held to two cores with two processes
 // spinning on each, it gets SIGTERM while the main window's save writes its result (JPEG, 16-bit
 // TIFF) or as the save's look begins, while the series export writes its first shot, as the look of
-// a batch run begins (a look is held until the program stops it, 5 s at most), and 0.03 to 0.15 s
-// after its start. Each time it ends with 0 within
-// 5 s of the signal, not by the end at the latest, and leaves no System V object nor key file; in
-// the target folder there is no file but whole results (a save's with the photo's camera).
+// a batch run begins (a look is held until the program stops it, 5 s at most), and in its start: as
+// the program loads, as its single-instance segment is made, 0.03 to 0.15 s after it began. Each time it ends
+// with 0 within 5 s of the signal, not by the end at the latest, and leaves no System V object nor key file;
+// in the target folder there is no file but whole results (a save's with the photo's camera).
 TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
 {
     QImage large(3000, 2000, QImage::Format_RGB888);
@@ -1107,6 +1107,8 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
         {"save's look", "save", "result.jpg", "VELORIN_TEST_BATCH_HOLD", 0, true},
         {"series export", "export", "series.tiff", "VELORIN_TEST_BATCH_SIGTERM", 0, false},
         {"batch run's look", "batch", nullptr, "VELORIN_TEST_BATCH_HOLD", 0, true},
+        {"start, as it loads", "start", nullptr, "VELORIN_TEST_SIGTERM_AT_LOAD", 0, false},
+        {"start, as its segment is made", "start", nullptr, "VELORIN_TEST_SIGTERM_AT_SEGMENT", 0, false},
         {"start, 0.03 s", nullptr, nullptr, nullptr, 30, false},
         {"start, 0.08 s", nullptr, nullptr, nullptr, 80, false},
         {"start, 0.15 s", nullptr, nullptr, nullptr, 150, false},
@@ -1132,7 +1134,7 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
             m_environment.insert(c.moment, "1");
             if (QString(c.work) == "batch")
                 m_environment.insert("VELORIN_TEST_BATCH", batchSource + "|" + target);
-            else
+            else if (QString(c.work) != "start")
             {
                 m_environment.insert("VELORIN_TEST_END", QString(c.work) + "|" + target + "/" + c.file);
                 arguments << photo;
@@ -1183,6 +1185,10 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
             EXPECT_FALSE(found.first.isEmpty()) << name.toStdString() << " is no whole picture";
             if (c.camera) EXPECT_EQ(found.second, "Velorin Optics|Road Cam 7") << name.toStdString();
         }
+        if (QString(c.work) == "start")
+            EXPECT_TRUE(output.contains("Termination signal during the start: ending") ||
+                        startupLog().contains("Termination signal during the start: ending"))
+                << output.toStdString();
         if (c.moment && QString(c.moment) == "VELORIN_TEST_BATCH_SIGTERM")
             EXPECT_EQ(FilesIn(target).size(), 1) << "the result written at the signal, no other";
     }
