@@ -92,9 +92,9 @@ void CatchTerminationSignalsAtOnce(int, char**, char**)
 {
     Platform::CatchTerminationSignals();
 }
-[[maybe_unused]] __attribute__((section(".preinit_array"),
-                                used)) void (*const g_catchAtOnce)(int, char**,
-                                                                   char**) = &CatchTerminationSignalsAtOnce;
+using PreInit = void (*)(int, char**, char**);
+[[maybe_unused]] __attribute__((section(".preinit_array"), used)) const PreInit g_catchAtOnce =
+    &CatchTerminationSignalsAtOnce;
 
 // Read as the file system's names (UTF-8). A name of bytes that are no UTF-8 comes in with U+FFFD in
 // their place and names no file any more: its load says so, also after a hand-over.
