@@ -1,5 +1,6 @@
 #include "app/criticalerrorbox.h"
 #include "app/hdrapplication.h"
+#include "app/launcher/startsignals.h"
 #include "app/projectrecovery.h"
 #include "app/registration.h"
 #include "app/sessionend.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -87,10 +89,15 @@ int TellOwnerDoesNotAnswer(qint64 owner, const QStringList& arguments, const QSt
 
 // The termination signals are caught before any library's initialisers run: a start ended in its
 // first moments (a session manager's logout, on a loaded machine) would otherwise die by the
-// signal's default, before main could make sure that it leaves nothing behind.
+// signal's default, before main could make sure that it leaves nothing behind. The launcher blocked
+// them before the exec, for the time the system loads the libraries: a signal of that time waits,
+// and is taken by the handler the moment they are unblocked here.
 void CatchTerminationSignalsAtOnce(int, char**, char**)
 {
     Platform::CatchTerminationSignals();
+    sigset_t held;
+    VelorinStartSignals(&held);
+    ::sigprocmask(SIG_UNBLOCK, &held, nullptr);
 }
 using PreInit = void (*)(int, char**, char**);
 [[maybe_unused]] __attribute__((section(".preinit_array"), used)) const PreInit g_catchAtOnce =
