@@ -8,7 +8,8 @@
 // the first file in the target folder goes to the disk (its fsync), that is while a result is
 // written. With VELORIN_TEST_BATCH_HOLD set instead, it gets SIGTERM as the first full-size look of
 // the work begins, and the look is held there as on a slow machine: until the program says that it
-// stops the calculation, 5 s at most (see also the start's seams below). Each step is named on
+// stops the calculation, 5 s at most. With VELORIN_TEST_TEXTURES_SLOW the first photo's textures
+// load slowly and the signal comes as they begin (see also the start's seams below). Each step is named on
 // standard error ("driver: ...").
 #include <QAbstractButton>
 #include <QAction>
@@ -27,10 +28,12 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <string_view>
 #include <sys/shm.h>
 #include <sys/stat.h>
@@ -308,6 +311,54 @@ extern "C" int shmget(key_t key, size_t size, int flags)
         std::raise(SIGTERM);
     }
     return segment;
+}
+
+namespace
+{
+// The load of the first photo's textures on a slow machine: with VELORIN_TEST_TEXTURES_SLOW each
+// texture file takes 150 ms to open, and the program gets SIGTERM as the first one is opened.
+void SlowTextureOpen(const char* path)
+{
+    static std::atomic<bool> signalled{false};
+    if (!path || !std::getenv("VELORIN_TEST_TEXTURES_SLOW")) return;
+    const std::string_view name(path);
+    if (name.find("/textures/") == std::string_view::npos || !name.ends_with(".dat")) return;
+    if (!signalled.exchange(true))
+    {
+        std::fprintf(stderr, "batch driver: SIGTERM at %lld ms as the textures load\n", Now());
+        ::kill(::getpid(), SIGTERM);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+using OpenFunction = int (*)(const char*, int, ...);
+
+int OpenThrough(OpenFunction next, const char* path, int flags, va_list arguments)
+{
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+    SlowTextureOpen(path);
+    return next(path, flags, mode);
+}
+} // namespace
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open"));
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = OpenThrough(next, path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open64"));
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = OpenThrough(next, path, flags, arguments);
+    va_end(arguments);
+    return fd;
 }
 
 // Watches what the program writes for the words by which it stops a calculation.

@@ -795,13 +795,13 @@ void WriteText(const QString& path, const QString& text)
 
 TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
 {
-    // A copy of the program, with the helper that decodes its pictures, whose folder ships the
-    // plug-in.
+    // A copy of the program (its launcher and itself), with the helper that decodes its pictures,
+    // whose folder ships the plug-in.
     QTemporaryDir programFolder;
     const QString program = programFolder.filePath("velorin-dorvanes");
-    ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
-    ASSERT_TRUE(
-        QFile::copy(TestSupport::ProgramDir() + "/velorin-decode", programFolder.filePath("velorin-decode")));
+    for (const char* name : {"velorin-dorvanes", "velorin-dorvanes-main", "velorin-decode"})
+        ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/" + name, programFolder.filePath(name)))
+            << name;
     WriteText(programFolder.filePath("LightroomPlugin/Info.lua"), "new info");
     WriteText(programFolder.filePath("LightroomPlugin/resources/export.lua"), "export");
     // Without a factory preset the window does not start.
@@ -1063,7 +1063,8 @@ QStringList FilesIn(const QString& folder)
 // A logout on a busy machine, whatever the program is doing: held to two cores with two processes
 // spinning on each, it gets SIGTERM while the main window's save writes its result (JPEG, 16-bit
 // TIFF) or as the save's look begins, while the series export writes its first shot, as the look of
-// a batch run begins (a look is held until the program stops it, 5 s at most), and in its start: as
+// a batch run begins (a look is held until the program stops it, 5 s at most), while the first
+// photo's textures load (slowly, as from a busy disk), and in its start: as
 // the program loads, as its single-instance segment is made, 0.03 to 0.15 s after it began. Each time it ends
 // with 0 within 5 s of the signal, not by the end at the latest, and leaves no System V object nor key file;
 // in the target folder there is no file but whole results (a save's with the photo's camera).
@@ -1096,7 +1097,7 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
     const struct
     {
         const char* name;
-        const char* work;   // VELORIN_TEST_END's kind, or "batch"
+        const char* work;   // VELORIN_TEST_END's kind, "batch", "open" (the photo only) or "start"
         const char* file;   // the file the work writes, in the case's folder
         const char* moment; // the driver's seam; null: the test's signal at startMs
         int startMs;
@@ -1107,6 +1108,7 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
         {"save's look", "save", "result.jpg", "VELORIN_TEST_BATCH_HOLD", 0, true},
         {"series export", "export", "series.tiff", "VELORIN_TEST_BATCH_SIGTERM", 0, false},
         {"batch run's look", "batch", nullptr, "VELORIN_TEST_BATCH_HOLD", 0, true},
+        {"first photo's textures", "open", nullptr, "VELORIN_TEST_TEXTURES_SLOW", 0, false},
         {"start, as it loads", "start", nullptr, "VELORIN_TEST_SIGTERM_AT_LOAD", 0, false},
         {"start, as its segment is made", "start", nullptr, "VELORIN_TEST_SIGTERM_AT_SEGMENT", 0, false},
         {"start, 0.03 s", nullptr, nullptr, nullptr, 30, false},
@@ -1134,6 +1136,8 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
             m_environment.insert(c.moment, "1");
             if (QString(c.work) == "batch")
                 m_environment.insert("VELORIN_TEST_BATCH", batchSource + "|" + target);
+            else if (QString(c.work) == "open")
+                arguments << photo;
             else if (QString(c.work) != "start")
             {
                 m_environment.insert("VELORIN_TEST_END", QString(c.work) + "|" + target + "/" + c.file);
@@ -1165,16 +1169,9 @@ TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
         ASSERT_EQ(program->state(), QProcess::NotRunning) << TestSupport::HowItEnded(*program);
         ASSERT_GE(signalled, 0) << "no signal\n" << TestSupport::HowItEnded(*program);
         EXPECT_LT(ended - signalled, 5000) << TestSupport::HowItEnded(*program);
-        // At 0.03 s the signal can come while the system still maps the program's libraries, before
-        // the first instruction of its own: the signal's default end then, with nothing made yet.
-        const bool beforeItsCode =
-            c.startMs > 0 && c.startMs < 50 && program->exitStatus() == QProcess::CrashExit &&
-            program->exitCode() == SIGTERM && !QFileInfo::exists(userFolder() + "/startup.log");
-        if (!beforeItsCode)
-        {
-            EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << TestSupport::HowItEnded(*program);
-            EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << output.toStdString();
-        }
+        // At 0.03 s the system still maps the program's libraries: the signal waits for its handler.
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << TestSupport::HowItEnded(*program);
+        EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << output.toStdString();
         EXPECT_FALSE(output.contains("not ended in time")) << output.toStdString();
         EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*program), QStringList());
         EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList());
