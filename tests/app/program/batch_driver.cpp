@@ -351,15 +351,8 @@ extern "C" int open(const char* path, int flags, ...)
     return fd;
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    static const auto next = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open64"));
-    va_list arguments;
-    va_start(arguments, flags);
-    const int fd = OpenThrough(next, path, flags, arguments);
-    va_end(arguments);
-    return fd;
-}
+// On this system the same function as open, under its second name.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 // Watches what the program writes for the words by which it stops a calculation.
 extern "C" ssize_t write(int fd, const void* buffer, size_t count)

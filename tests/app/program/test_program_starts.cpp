@@ -7,14 +7,23 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-TEST(ProgramStart, StartsAndKeepsRunning)
+namespace
 {
-    TestSupport::FreshHome home;
-    QTemporaryDir tmp;
+QProcessEnvironment ProgramEnvironment(const TestSupport::FreshHome& home, const QTemporaryDir& tmp)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", home.path());
     env.insert("TMPDIR", tmp.path());
+    return env;
+}
+} // namespace
+
+TEST(ProgramStart, StartsAndKeepsRunning)
+{
+    TestSupport::FreshHome home;
+    QTemporaryDir tmp;
+    const QProcessEnvironment env = ProgramEnvironment(home, tmp);
     const TestSupport::StartedProgram program =
         TestSupport::StartProgram(TestSupport::ProgramDir() + "/velorin-dorvanes", {}, env);
     ASSERT_NE(program->error(), QProcess::FailedToStart);
@@ -30,10 +39,7 @@ TEST(ProgramStart, TheLauncherStartsTheProgramBesideItsOwnFile)
 {
     TestSupport::FreshHome home;
     QTemporaryDir tmp;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.insert("TMPDIR", tmp.path());
+    QProcessEnvironment env = ProgramEnvironment(home, tmp);
     env.insert("VELORIN_LAUNCHER_MARK", "kept");
     const QString launcher = TestSupport::ProgramDir() + "/velorin-dorvanes";
     const QString link = tmp.filePath("elsewhere");

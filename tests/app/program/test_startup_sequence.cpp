@@ -128,6 +128,14 @@ QStringList InstanceFiles(const QString& folder)
 {
     return QDir(folder).entryList({"qipc_*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
+// The program's file (its launcher) and the program itself, with the named other files of the
+// program folder, copied into `folder`.
+bool CopyProgramInto(const QString& folder, const QStringList& others)
+{
+    for (const QString& name : QStringList{"velorin-dorvanes", "velorin-dorvanes-main"} + others)
+        if (!QFile::copy(TestSupport::ProgramDir() + "/" + name, folder + "/" + name)) return false;
+    return true;
+}
 } // namespace
 
 TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
@@ -799,9 +807,7 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
     // whose folder ships the plug-in.
     QTemporaryDir programFolder;
     const QString program = programFolder.filePath("velorin-dorvanes");
-    for (const char* name : {"velorin-dorvanes", "velorin-dorvanes-main", "velorin-decode"})
-        ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/" + name, programFolder.filePath(name)))
-            << name;
+    ASSERT_TRUE(CopyProgramInto(programFolder.path(), {"velorin-decode"}));
     WriteText(programFolder.filePath("LightroomPlugin/Info.lua"), "new info");
     WriteText(programFolder.filePath("LightroomPlugin/resources/export.lua"), "export");
     // Without a factory preset the window does not start.
@@ -961,7 +967,7 @@ TEST_F(ProgramRun, AStartWithoutPresetsEndsWithoutSegmentOrSemaphore)
 {
     QTemporaryDir programFolder;
     const QString program = programFolder.filePath("velorin-dorvanes");
-    ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
+    ASSERT_TRUE(CopyProgramInto(programFolder.path(), {}));
     auto run = start({}, program);
     TestSupport::ExpectEnd(*run, 255);
     QElapsedTimer waited;
