@@ -1,5 +1,6 @@
 #include "app/criticalerrorbox.h"
 #include "app/hdrapplication.h"
+#include "app/launcher/startsignals.h"
 #include "app/projectrecovery.h"
 #include "app/registration.h"
 #include "app/sessionend.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -85,6 +87,22 @@ int TellOwnerDoesNotAnswer(qint64 owner, const QStringList& arguments, const QSt
     return 1;
 }
 
+// The termination signals are caught before any library's initialisers run: a start ended in its
+// first moments (a session manager's logout, on a loaded machine) would otherwise die by the
+// signal's default, before main could make sure that it leaves nothing behind. The launcher blocked
+// them before the exec, for the time the system loads the libraries: a signal of that time waits,
+// and is taken by the handler the moment they are unblocked here.
+void CatchTerminationSignalsAtOnce(int, char**, char**)
+{
+    Platform::CatchTerminationSignals();
+    sigset_t held;
+    VelorinStartSignals(&held);
+    ::sigprocmask(SIG_UNBLOCK, &held, nullptr);
+}
+using PreInit = void (*)(int, char**, char**);
+[[maybe_unused]] __attribute__((section(".preinit_array"), used)) const PreInit g_catchAtOnce =
+    &CatchTerminationSignalsAtOnce;
+
 // Read as the file system's names (UTF-8). A name of bytes that are no UTF-8 comes in with U+FFFD in
 // their place and names no file any more: its load says so, also after a hand-over.
 QStringList ArgumentsAfterProgram(int argc, char* argv[])
@@ -101,10 +119,30 @@ int main(int argc, char* argv[])
     const double startCount = MP_GetTimerCount();
     // Temporaries of saves older than this process are left over from one that was cut short.
     const QDateTime started = QDateTime::currentDateTime();
+    // Caught (above) before anything that outlives the process is made (the single-instance segment,
+    // its semaphore and key files): a start ended in its first moments ends by its own path, without
+    // them, where the signal's default end would leave them. The end at the latest covers a wait
+    // that never returns (a load, a copy stopped while it holds the hand-over's lock).
+    PrepareTheSessionEnd();
+    Platform::EndAtTheLatestAfter(kLatestEndMs, kNotEndedInTime);
     const QString key = Startup::UserInstanceKey(Platform::CurrentUserId());
     auto application = std::make_unique<HDRApplication>(argc, argv, key);
     // From here on a crash leaves no single-instance segment for the next start.
     Platform::CatchFatalSignals();
+    // The signal came during the start: it ends here, before the start makes more that must go.
+    const auto endedDuringTheStart = [&application]
+    {
+        if (!Platform::CaughtTerminationSignal() || application->isRunning()) return false;
+        std::cout << "Termination signal during the start: ending" << std::endl;
+        Startup::RestoreConsole();
+        application->releaseInstance();
+        return true;
+    };
+    if (endedDuringTheStart())
+    {
+        application.reset();
+        return 0;
+    }
     const QStringList commandLine = ArgumentsAfterProgram(argc, argv);
     const QString programFolder = QCoreApplication::applicationDirPath();
     const bool installerMode =
@@ -142,11 +180,8 @@ int main(int argc, char* argv[])
     const QString argumentText = HDRApplication::joinArgumentText(arguments);
     if (application->isRunning())
     {
-        // Caught before the hand-over: a start ended while it waits takes its photos back, where the
-        // signal's default end would leave them to be opened once the running copy reads them. The
-        // end at the latest covers a wait that never returns (a copy stopped while it holds the lock).
-        Platform::CatchTerminationSignals();
-        Platform::EndAtTheLatestAfter(kLatestEndMs, kNotEndedInTime);
+        // The signals are caught (see above): a start ended while it waits takes its photos back,
+        // where the signal's default end would leave them to be opened once the running copy reads them.
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toLocal8Bit().constData() << std::endl;
         bool sent = application->sendMessage(argumentText);
@@ -188,12 +223,9 @@ int main(int argc, char* argv[])
         std::cout << "Taken over from a copy that ended" << std::endl;
     }
 
-    // Caught from here on, so that an end asked for during start-up waits for the event loop; an end
-    // that does not come within its time (a load that never returns) comes all the same.
-    Platform::CatchTerminationSignals();
-    Platform::EndAtTheLatestAfter(kLatestEndMs, kNotEndedInTime);
     Platform::EnsureUserFolder();
     Startup::RemoveStaleSaveTemporaries(started);
+    Startup::RemoveStaleWriteTemporaries();
     QDir::setCurrent(programFolder);
 
     const QString startPage = Startup::StartPageToOpen(QDir::currentPath());
@@ -222,6 +254,13 @@ int main(int argc, char* argv[])
     std::cout << systemText.toLocal8Bit().constData() << std::endl;
     std::cout << "QSysInfo::WindowsVersion: " << Platform::OsVersionCode() << std::endl;
 
+    if (endedDuringTheStart())
+    {
+        splashScreen.reset();
+        ProgramSettings::release();
+        application.reset();
+        return 0;
+    }
     MP_InitEngine(QFile::encodeName(QDir::currentPath() + QStringLiteral("/textures/")).constData(),
                   QThread::idealThreadCount());
     std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << std::endl;
@@ -295,6 +334,16 @@ int main(int argc, char* argv[])
 
     std::cout << "Argc: " << argc << " Argv: " << argumentText.toLocal8Bit().constData() << std::endl;
 
+    if (endedDuringTheStart())
+    {
+        splashScreen.reset();
+        MP_ExitEngine();
+        ProgramSettings::release();
+        ReleaseOpenCLManager();
+        CGlobalState::Release();
+        application.reset();
+        return 0;
+    }
     RegisterProjectFileType();
     auto window = std::make_unique<HDRMainWindow>(siErrorFlag, argumentText, systemText);
     QObject::connect(application.get(), &HDRApplication::messageAvailable, window.get(),

@@ -64,7 +64,7 @@ WindowsRegistryHelper::WindowsRegistryHelper(Platform::FileAssociationStore& sto
                                              WarningBox warning)
     : m_store(store), m_exePath(exePath), m_warning(std::move(warning))
 {
-    if (m_exePath.isEmpty()) m_exePath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    if (m_exePath.isEmpty()) m_exePath = QDir::toNativeSeparators(Platform::ProgramFile());
     if (!m_warning)
         m_warning = [](const QString& title, const QString& text)
         { QMessageBox::warning(nullptr, title, text, QMessageBox::Ok); };

@@ -6,36 +6,45 @@
 #include "services/progress.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
-#include <iostream>
+#include <cstdio>
+#include <unistd.h>
 
 namespace
 {
 QPointer<HDRMainWindow> g_window;
 bool g_requested = false;
 bool g_ending = false;
-// Since the signal: a calculation still under way after kStopCalculationMs is stopped, so that the
-// end can save the work before the end at the latest comes (see main).
-QElapsedTimer g_sinceSignal;
-constexpr qint64 kStopCalculationMs = 4000;
 
-void StopALongCalculation()
+// At the signal, on the end's own thread: the main thread may be deep in a calculation or a load
+// that runs no event loop for seconds. Flags only, and a line written straight to the console.
+void OnTheSignal(int number)
 {
-    if (!g_sinceSignal.isValid() || g_sinceSignal.elapsed() < kStopCalculationMs) return;
-    if (MP_UI_GetCalculationRunning() != 1 || MP_UI_GetAbort() == 1) return;
-    std::cout << "Session end: the calculation under way is stopped" << std::endl;
-    MP_UI_SetAbort(1);
+    char line[64];
+    const int length = std::snprintf(line, sizeof(line), "Signal %d: ending\n", number);
+    if (length > 0)
+    {
+        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line, std::size_t(length));
+    }
+    const bool calculating = MP_UI_GetCalculationRunning() == 1;
+    MP_UI_SetEnding(1);
+    AskSessionWorkToStop(true);
+    if (calculating)
+    {
+        static const char stopped[] = "Session end: the calculation under way is stopped\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, stopped, sizeof(stopped) - 1);
+    }
 }
 
 bool Busy()
 {
     // A batch run works on its own thread with the engine and the decode helpers, which the end
-    // takes away: it ends first (before its next file, its file at work stopped after a while).
+    // takes away: it ends first (before its next file, its file at work stopped). A write under way
+    // finishes whole before its window goes.
     return MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationRunning() == 1 || InsideProgressReport() ||
-           SessionWorkUnderWay();
+           SessionWorkUnderWay() || Platform::TemporariesUnderWay() > 0;
 }
 
 void LookAgain();
@@ -47,7 +56,6 @@ void EndWhenIdle()
     // them instead of pulling the engine away from under them.
     if (Busy())
     {
-        StopALongCalculation();
         LookAgain();
         return;
     }
@@ -64,7 +72,6 @@ void ReleaseStartUp()
 {
     if (g_window || !g_requested) return;
     if (QApplication::activeModalWidget() && !Busy()) QCoreApplication::exit(0);
-    if (Busy()) StopALongCalculation();
     LookAgain();
 }
 
@@ -99,16 +106,22 @@ void Begin()
 }
 } // namespace
 
+void PrepareTheSessionEnd()
+{
+    Platform::AtTheSignal(&OnTheSignal);
+}
+
 void EndSessionOnTerminationSignals()
 {
     Platform::WatchTerminationSignals(QCoreApplication::instance(),
-                                      [](int number)
+                                      [](int)
                                       {
-                                          std::cout << "Signal " << number << ": ending" << std::endl;
                                           // One end at a time: a second signal finds it under way.
                                           if (g_requested) return;
                                           g_requested = true;
-                                          g_sinceSignal.start();
+                                          // As at the signal (PrepareTheSessionEnd), for a process
+                                          // without the end's thread.
+                                          MP_UI_SetEnding(1);
                                           AskSessionWorkToStop(true);
                                           // At once, in whatever event round the signal comes: an
                                           // error pause has nobody to wait for from now on, also one
@@ -128,7 +141,7 @@ void SetSessionWindow(HDRMainWindow* window)
     if (!g_window)
     {
         g_requested = g_ending = false;
-        g_sinceSignal.invalidate();
+        MP_UI_SetEnding(0);
         AskSessionWorkToStop(false);
     }
     // A new session's pauses wait for Continue again.

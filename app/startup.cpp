@@ -4,13 +4,16 @@
 #include "gui/urlopener.h"
 #include "helper/helpers.h"
 #include "helper/inifile.h"
+#include "platform/process.h"
 #include "platform/userfolder.h"
+#include "platform/writefolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -22,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -104,6 +108,38 @@ void KeepNewestHandOvers(const QString& path, int kept)
     log.seek(0);
     log.write(newest);
     log.resize(newest.size());
+}
+
+// When the process started, as the time of the file system; invalid when it does not run.
+QDateTime ProcessStarted(qint64 pid)
+{
+    const qint64 ticks = Platform::ProcessStartTime(pid);
+    if (ticks < 0) return {};
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : stat.readAll().split('\n'))
+        if (line.startsWith("btime "))
+            return QDateTime::fromSecsSinceEpoch(line.mid(6).trimmed().toLongLong())
+                .addMSecs(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+    return {};
+}
+
+// The process that writes a picture write's temporary (".<name>.<process>-<n>.part"); 0 for another name.
+qint64 WriterOf(const QFileInfo& file)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.(\\d+)-\\d+\\.part$"));
+    const QRegularExpressionMatch match = pattern.match(file.fileName());
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+// The writer has ended, or the process of its id is a later one that was given the same id.
+bool WriterHasEnded(qint64 pid, const QFileInfo& file)
+{
+    if (pid == Platform::CurrentProcessId()) return false;
+    if (!Platform::ProcessExists(pid)) return true;
+    // Rounded to whole seconds by the boot time: a second's grace for the writer itself.
+    const QDateTime started = ProcessStarted(pid);
+    return started.isValid() && started > file.lastModified().addSecs(1);
 }
 } // namespace
 
@@ -230,6 +266,31 @@ int RemoveStaleSaveTemporaries(const QDateTime& started)
 {
     return RemoveStaleIniTemporaries(Platform::UserFolder(), started) +
            RemoveStaleIniTemporaries(FamilyFolder(), started);
+}
+
+int RemoveStaleWriteTemporaries()
+{
+    int removed = 0;
+    QStringList kept;
+    for (const QString& folder : Platform::WriteFolders())
+    {
+        bool live = false;
+        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral(".*.part")},
+                                                               QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : files)
+        {
+            const qint64 writer = WriterOf(file);
+            if (writer <= 0) continue;
+            if (WriterHasEnded(writer, file))
+                removed += QFile::remove(file.absoluteFilePath()) ? 1 : 0;
+            else
+                live = true;
+        }
+        // A folder whose temporaries belong to a process that still writes is looked at again.
+        if (live) kept << folder;
+    }
+    Platform::SetWriteFolders(kept);
+    return removed;
 }
 
 bool RedirectStartupLog(StartLog log)

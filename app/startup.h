@@ -42,6 +42,10 @@ QString StartPageToOpen(const QString& workingFolder);
 // folder the program writes ini files to: the per-user folder and the family folder with its
 // camera-profile folders. Returns how many files were removed.
 int RemoveStaleSaveTemporaries(const QDateTime& started);
+// Removes the temporaries that picture writes of ended processes (a session that was killed) left in
+// the folders the program listed as written to (Platform::WriteFolders), and empties the list of
+// those without a temporary still being written. Returns how many files were removed.
+int RemoveStaleWriteTemporaries();
 
 // Which log a start writes while it starts.
 enum class StartLog

@@ -878,7 +878,8 @@ QPushButton* HDRPresetsDockWidget::createHeaderButton(QWidget* parent, const cha
 void HDRPresetsDockWidget::createOnePreview()
 {
     ++m_iPreviewBusy;
-    if (!isVisible() || !HasLoadedImage())
+    // The program ends: no preview begins.
+    if (!isVisible() || !HasLoadedImage() || MP_UI_GetEnding())
     {
         --m_iPreviewBusy;
         return;
@@ -908,6 +909,7 @@ void HDRPresetsDockWidget::createOnePreview()
 void HDRPresetsDockWidget::refreshPreviews(bool)
 {
     stopPreviews();
+    if (MP_UI_GetEnding()) return;
     bool current = false;
     for (int i = static_cast<int>(m_vTiles.size()) - 1; i >= 0; --i)
         if (m_vTiles[i]->m_bCurrentLook)

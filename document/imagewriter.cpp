@@ -15,6 +15,8 @@
 #include "engine/image/freeimage.h"
 #include "engine/image/resample.h"
 #include "platform/filesync.h"
+#include "platform/terminationsignals.h"
+#include "platform/writefolders.h"
 #include "services/options_model.h"
 #include "services/progress.h"
 
@@ -36,6 +38,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -435,10 +438,38 @@ QString TemporaryNameFor(const QFileInfo& target)
     return temporary;
 }
 
+// The temporaries of one write, noted until the write is over: the end at the latest removes those
+// of a write it cuts, and the next start those a killed session left (their folder is listed).
+class CNotedTemporaries
+{
+public:
+    CNotedTemporaries() = default;
+    CNotedTemporaries(const CNotedTemporaries&) = delete;
+    CNotedTemporaries& operator=(const CNotedTemporaries&) = delete;
+    ~CNotedTemporaries()
+    {
+        for (const int slot : m_slots)
+            Platform::ForgetTemporary(slot);
+    }
+
+    // Noted before the file is made, so that no moment has it unnoted.
+    QString make(const QFileInfo& target)
+    {
+        Platform::NoteWriteFolder(target.absolutePath());
+        const QString temporary = TemporaryNameFor(target);
+        m_slots.push_back(Platform::NoteTemporary(QFile::encodeName(temporary).constData()));
+        return temporary;
+    }
+
+private:
+    std::vector<int> m_slots;
+};
+
 // The written picture with the source's metadata: the metadata goes into a second file, so a
 // failed metadata write leaves the picture as FreeImage wrote it. Answers the file to rename.
 QString WithFileMetadata(const QString& written, int format, const QFileInfo& target, const QString& source,
-                         FIBITMAP* bitmap, const ImageWriting::SSourceFacts& sourceFacts)
+                         FIBITMAP* bitmap, const ImageWriting::SSourceFacts& sourceFacts,
+                         CNotedTemporaries& temporaries)
 {
     FileMetadata::STargetFacts facts;
     facts.width = int(FreeImage_GetWidth(bitmap));
@@ -453,7 +484,7 @@ QString WithFileMetadata(const QString& written, int format, const QFileInfo& ta
     facts.sourceExifDropped = sourceFacts.exifDropped;
     facts.originatingProgram = CImageWriter::originatingProgram();
     facts.programVersion = CImageWriter::programVersion();
-    const QString copy = TemporaryNameFor(target);
+    const QString copy = temporaries.make(target);
     const FileMetadata::SMetadataRead read =
         sourceFacts.metadata ? *sourceFacts.metadata : FileMetadata::ReadMetadataBlocks(source);
     if (FileMetadata::CopyInto(read, written, format, copy, facts) && Platform::SyncFile(copy))
@@ -642,7 +673,8 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     t_lastSaveError = 0;
     if (!bitmap || path.isEmpty()) return false;
     const QFileInfo target(path);
-    QString temporary = TemporaryNameFor(target);
+    CNotedTemporaries temporaries;
+    QString temporary = temporaries.make(target);
     const bool copyMetadata = !metadataSource.isEmpty() && FileMetadata::CanWriteInto(format);
     // The thumbnail took a copy of the metadata when it was made, and the TIFF writer writes it too.
     if (copyMetadata)
@@ -694,7 +726,8 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
         QFile::remove(temporary);
         return false;
     }
-    if (copyMetadata) temporary = WithFileMetadata(temporary, format, target, metadataSource, bitmap, facts);
+    if (copyMetadata)
+        temporary = WithFileMetadata(temporary, format, target, metadataSource, bitmap, facts, temporaries);
     // rename() replaces the old file in one step, so readers see the old or the new file.
     const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(target.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0)

@@ -662,8 +662,9 @@ bool CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
     {
         if (Verbose() && !SliderHeld()) Log("BEGIN");
         MP_FreeScratchBuffer();
-        MP_UI_SetCalculationRunning(1);
+        // Cleared first: an end of the program that comes meanwhile keeps its abort.
         MP_UI_SetAbort(0);
+        MP_UI_SetCalculationRunning(1);
         host.fitPreviewIfPending();
         host.enableSaveProject();
         if (host.incrementRunCounter() > 2) host.clearTimelineSelection();

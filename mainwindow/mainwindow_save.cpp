@@ -263,7 +263,8 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     const bool lookStage = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
     const auto restartPreviews = [&]
     {
-        if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
+        if (lookStage && m_pPresetsDockWidget && !MP_UI_GetEnding())
+            m_pPresetsDockWidget->refreshPreviews(true);
     };
     if (lookStage) m_pPresetsDockWidget->stopPreviews();
     if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->saveOptimizerTrends();
@@ -424,7 +425,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         return false;
     }
     // A stopped calculation (the session's end stops one that takes long) left part of a result.
-    if (!hdrStage && data && LastFullSizeRunStopped())
+    // A merge stopped by the program's end leaves its abort set, under which the writer's steps
+    // would not run: nothing is written then either.
+    if (data && ((!hdrStage && LastFullSizeRunStopped()) || MP_UI_GetAbort() == 1))
     {
         data = nullptr;
         reason = tr("Die Berechnung wurde abgebrochen, das Ergebnis ist unvollständig.");
@@ -454,6 +457,12 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
 
 void HDRMainWindow::showSaveFailure(const QString& text)
 {
+    // The program ends and nobody reads a box: the log says it.
+    if (MP_UI_GetEnding())
+    {
+        std::cout << text.toLocal8Bit().constData() << std::endl;
+        return;
+    }
     HDRMessageBox box(this, QMessageBox::Warning, tr("Ergebnisbild speichern"), text, QString(), tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
     box.exec();

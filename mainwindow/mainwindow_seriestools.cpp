@@ -466,7 +466,8 @@ void HDRMainWindow::createExposureSeries(QString fileName)
         std::unique_ptr<std::uint16_t[]> table = method == 0 ? TryAllocate<std::uint16_t>(65536) : nullptr;
         // Writing the unchanged source as every shot would be a wrong series: stop instead.
         outOfMemory = !work || (method == 0 && !table);
-        for (int i = 0; i < shots && !outOfMemory; ++i)
+        // The program's end lets the shot under way be written whole and begins no other.
+        for (int i = 0; i < shots && !outOfMemory && !MP_UI_GetEnding(); ++i)
         {
             const QString path = ShotPath(fileName, i + 1);
             const float t = static_cast<float>(i) / static_cast<float>(shots - 1);
@@ -523,7 +524,8 @@ void HDRMainWindow::createExposureSeries(QString fileName)
         box.exec();
         return;
     }
-    if (written.isEmpty()) return;
+    // Nobody answers the question at the program's end.
+    if (written.isEmpty() || MP_UI_GetEnding()) return;
 
     HDRMessageBox open(this, QMessageBox::Question, tr("Automatisch öffnen"),
                        tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"),

@@ -4,8 +4,8 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "services/progress.h"
-#include "tools/info/progress_thread.h"
 #include "tools/addons/textureloader.h"
+#include "tools/info/progress_thread.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -57,7 +57,8 @@ void HDRMainWindow::loadSystemTextures()
     const int threads = std::clamp(MP_UI_GetThreadCount(), 1, 8);
     CTextureReadAhead ahead(STextureFolders::ForUser(m_sUserDataPath), std::move(files), threads,
                             2 * threads);
-    for (std::size_t i = 0; i < ahead.size() && releases == m_iTextureReleases; ++i)
+    // The program's end stops the load: the window goes without the textures.
+    for (std::size_t i = 0; i < ahead.size() && releases == m_iTextureReleases && !MP_UI_GetEnding(); ++i)
     {
         CTextureRead read = ahead.take(i, ProcessEventsWithoutInput);
         // The textures may have been released while the window was kept painted.
@@ -71,7 +72,7 @@ void HDRMainWindow::loadSystemTextures()
         std::cout << static_cast<long long>(MP_GetElapsedMs(start))
                   << " ms - LoadAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0
                   << " MB" << std::endl;
-    if (releases == m_iTextureReleases) m_bSystemTexturesLoaded = true;
+    if (releases == m_iTextureReleases && !MP_UI_GetEnding()) m_bSystemTexturesLoaded = true;
     SetProgressFraction(1, 1.0f);
 }
 

@@ -19,6 +19,7 @@
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "engine/core/dispatcher.h"
+#include "engine/core/settings.h"
 #include "engine/stencil/stencil.h"
 #include "gui/combobox.h"
 #include "gui/guiservices.h"
@@ -155,6 +156,8 @@ public:
     int incrementRunCounter() override { return m_window.incrementChangeCounter(); }
     void refreshPreviewAfterAbort() override
     {
+        // A run stopped by the program's end is not run again.
+        if (MP_UI_GetEnding()) return;
         if (HDRImagePreview* preview = m_window.imagePreview())
         {
             preview->resultChanged(true);

@@ -1,7 +1,9 @@
 #include "platform/executable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <elf.h>
@@ -50,7 +52,8 @@ bool IsProgramFile(const QString& path)
 bool IsDevelopmentProgram(const QString& name)
 {
     static const char* const prefixes[] = {"test_", "bench_", "fuzz_", "road_", "mp-"};
-    static const char* const names[] = {"colour-module", "filter-host", "velorin-decode"};
+    static const char* const names[] = {"colour-module", "filter-host", "velorin-decode",
+                                        "velorin-dorvanes-main"};
     for (const char* prefix : prefixes)
         if (name.startsWith(QLatin1String(prefix))) return true;
     for (const char* tool : names)
@@ -74,6 +77,18 @@ QString ExecutableFileFilter()
 QString ExecutableFileName(const QString& baseName)
 {
     return baseName + ExecutableSuffix();
+}
+
+QString ProgramFile()
+{
+    const QString running = QCoreApplication::applicationFilePath();
+    static const QLatin1String kMain("-main");
+    if (running.endsWith(kMain))
+    {
+        const QFileInfo launcher(running.chopped(kMain.size()));
+        if (launcher.isFile() && launcher.isExecutable()) return launcher.filePath();
+    }
+    return running;
 }
 
 QString ExecutableDisplayName(const QString& fileName)

@@ -12,6 +12,9 @@ QString ExecutableSuffix();
 QString ExecutableFileFilter();
 // File name of a program called `baseName` in the program folder.
 QString ExecutableFileName(const QString& baseName);
+// The file the user starts this program by: the launcher beside the running program file
+// ("<launcher>-main"), where there is one, else the running file itself.
+QString ProgramFile();
 // A program file's name without the executable suffix (in any letter case).
 QString ExecutableDisplayName(const QString& fileName);
 // The programs of a folder that a user starts, in name order: files with the execute permission

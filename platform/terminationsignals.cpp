@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -26,11 +27,33 @@ int g_pipe[2] = {-1, -1};
 // The process that set the handlers up; a forked child inherits them, but not what they stand for.
 std::atomic<pid_t> g_handlerProcess{0};
 
-// Woken by the first termination signal; the thread of the end at the latest waits on it.
+// Woken by the first termination signal and by EndAtTheLatestAfter; the end's thread waits on it.
 sem_t g_ending;
 std::atomic<bool> g_endingReady{false};
 std::atomic<int> g_endingSignal{0};
 std::atomic<int> g_endingStatus{-1};
+// When the first signal came (CLOCK_MONOTONIC), and the end at the latest's time after it (-1: none).
+timespec g_signalTime{};
+std::atomic<int> g_graceMs{-1};
+char g_lastLine[256];
+
+constexpr int kActions = 4;
+std::atomic<void (*)(int)> g_actions[kActions];
+
+// The temporaries of writes under way: a slot is claimed (1), then published with its path (2).
+constexpr int kTemporaries = 32;
+struct STemporary
+{
+    std::atomic<int> state{0};
+    char path[PATH_MAX];
+};
+STemporary g_temporaries[kTemporaries];
+
+void RemoveTemporaries()
+{
+    for (STemporary& temporary : g_temporaries)
+        if (temporary.state.load() == 2) ::unlink(temporary.path);
+}
 
 // The instance objects, read by signal handlers: ids and key files fixed before they are published.
 std::atomic<int> g_segmentId{-1};
@@ -84,6 +107,7 @@ void OnTerminationSignal(int number)
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
     int none = 0;
+    if (g_endingSignal.load() == 0) ::clock_gettime(CLOCK_MONOTONIC, &g_signalTime);
     if (g_endingSignal.compare_exchange_strong(none, number) && g_endingReady.load()) ::sem_post(&g_ending);
     Platform::KillHelpersNow();
     errno = saved;
@@ -116,10 +140,10 @@ bool Catch(int number)
     return ::sigaction(number, &action, nullptr) == 0;
 }
 
-void SleepMs(int ms)
+// Sleeps until `ms` after `from`.
+void SleepMsAfter(timespec from, int ms)
 {
-    timespec until{};
-    ::clock_gettime(CLOCK_MONOTONIC, &until);
+    timespec until = from;
     until.tv_sec += ms / 1000;
     until.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
     if (until.tv_nsec >= 1000000000L)
@@ -130,6 +154,41 @@ void SleepMs(int ms)
     while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
     {
     }
+}
+
+// The end's thread: at the first signal it runs the actions, then, once an end at the latest is
+// set, it waits out that time from the signal on and ends the process. Started once.
+bool StartTheEndsThread()
+{
+    static const bool started = []
+    {
+        if (::sem_init(&g_ending, 0, 0) != 0) return false;
+        // Detached: an orderly end does not wait for it, it ends with the process.
+        std::thread(
+            []
+            {
+                while (g_endingSignal.load() == 0)
+                    ::sem_wait(&g_ending);
+                const int number = g_endingSignal.load();
+                for (auto& slot : g_actions)
+                    if (auto* action = slot.load()) action(number);
+                while (g_graceMs.load() < 0)
+                    ::sem_wait(&g_ending);
+                SleepMsAfter(g_signalTime, g_graceMs.load());
+                [[maybe_unused]] const ssize_t written =
+                    ::write(STDOUT_FILENO, g_lastLine, std::strlen(g_lastLine));
+                RemoveTemporaries();
+                RemoveInstanceObjects();
+                const int status = g_endingStatus.load();
+                ::_exit(status >= 0 ? status : 128 + number);
+            })
+            .detach();
+        g_endingReady = true;
+        // A signal that came before the thread could be woken.
+        if (g_endingSignal.load() != 0) ::sem_post(&g_ending);
+        return true;
+    }();
+    return started;
 }
 
 bool CopyName(char (&target)[PATH_MAX], const char* name)
@@ -179,28 +238,47 @@ void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal
 
 void EndAtTheLatestAfter(int graceMs, const char* line)
 {
-    static bool started = false;
-    if (started || ::sem_init(&g_ending, 0, 0) != 0) return;
-    started = true;
-    static char lastLine[256];
-    std::snprintf(lastLine, sizeof(lastLine), "%s\n", line ? line : "");
-    // Detached: an orderly end does not wait for it, it ends with the process.
-    std::thread(
-        [graceMs]
-        {
-            while (::sem_wait(&g_ending) != 0 && errno == EINTR)
-            {
-            }
-            SleepMs(graceMs);
-            [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastLine, std::strlen(lastLine));
-            RemoveInstanceObjects();
-            const int status = g_endingStatus.load();
-            ::_exit(status >= 0 ? status : 128 + g_endingSignal.load());
-        })
-        .detach();
-    g_endingReady = true;
-    // A signal that came before the thread could be woken.
-    if (g_endingSignal.load() != 0) ::sem_post(&g_ending);
+    if (g_graceMs.load() >= 0 || !StartTheEndsThread()) return;
+    std::snprintf(g_lastLine, sizeof(g_lastLine), "%s\n", line ? line : "");
+    g_graceMs = std::max(0, graceMs);
+    ::sem_post(&g_ending);
+}
+
+void AtTheSignal(void (*action)(int))
+{
+    if (!action || !StartTheEndsThread()) return;
+    for (auto& slot : g_actions)
+    {
+        void (*none)(int) = nullptr;
+        if (slot.compare_exchange_strong(none, action)) return;
+    }
+}
+
+int NoteTemporary(const char* path)
+{
+    if (!path || std::strlen(path) >= PATH_MAX) return -1;
+    for (int i = 0; i < kTemporaries; ++i)
+    {
+        int free = 0;
+        if (!g_temporaries[i].state.compare_exchange_strong(free, 1)) continue;
+        std::strcpy(g_temporaries[i].path, path);
+        g_temporaries[i].state = 2;
+        return i;
+    }
+    return -1;
+}
+
+void ForgetTemporary(int slot)
+{
+    if (slot >= 0 && slot < kTemporaries) g_temporaries[slot].state = 0;
+}
+
+int TemporariesUnderWay()
+{
+    int count = 0;
+    for (const STemporary& temporary : g_temporaries)
+        count += temporary.state.load() != 0 ? 1 : 0;
+    return count;
 }
 
 void SetTheLatestEndStatus(int status)

@@ -21,11 +21,25 @@ int CaughtTerminationSignal();
 // signal; ends with context.
 void WatchTerminationSignals(QObject* context, std::function<void(int)> onSignal);
 
+// Work that cannot wait for the main thread: `action` runs with the signal's number on the thread of
+// the end at the latest (see below) the moment the first termination signal is caught, whatever the
+// main thread is doing (a calculation, a load). It must be safe from any thread (it sets flags). Up
+// to four; set before the signal comes.
+void AtTheSignal(void (*action)(int));
+
+// The temporary file a write is filling, until it is renamed into place or removed: the end at the
+// latest removes those of the writes it cuts, so that no end leaves one in the user's folders. A
+// slot for ForgetTemporary; -1 when all are taken (the temporary is then not removed).
+int NoteTemporary(const char* path);
+void ForgetTemporary(int slot);
+// How many writes have a temporary noted: no window closes under one.
+int TemporariesUnderWay();
+
 // The end at the latest: once a termination signal was caught, the process has graceMs to end by
 // itself. Then, whatever its threads are doing (a load that never returns, a teardown that waits for
-// it), a thread of its own writes `line` (and a line end) to standard output, removes the instance
-// objects (see below) and ends the process with status 128 + the signal's number; it takes no lock
-// that a hanging thread could hold. Set up once; a later call changes nothing.
+// it), a thread of its own writes `line` (and a line end) to standard output, removes the noted
+// temporaries and the instance objects (see below) and ends the process with status 128 + the signal's
+// number; it takes no lock that a hanging thread could hold. Set up once; a later call changes nothing.
 void EndAtTheLatestAfter(int graceMs, const char* line);
 // The status of the end at the latest from now on, in place of 128 + the signal's number: the
 // orderly end has done its work (saved, ended its event loop) and only its teardown is left.

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
 #include "helper/inifile.h"
+#include "platform/executable.h"
 #include "platform/userfolder.h"
 
 #include <QCoreApplication>
@@ -430,7 +431,7 @@ bool OptionsModel::readOptions()
     }
     if (!has("automatics/m_pAutoInfoBoxCheckBox")) v.autoInfoBox = true;
 
-    return v.normaliseExport(QCoreApplication::applicationFilePath());
+    return v.normaliseExport(Platform::ProgramFile());
 }
 
 bool OptionsModel::apply()

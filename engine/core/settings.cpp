@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -574,7 +575,27 @@ void MP_UI_SetSliderReleased(int on) { g_sliderReleased.set(on); }
 int MP_UI_GetExposureEditMode() { return g_exposureEditMode.get(); }
 void MP_UI_SetExposureEditMode(int on) { g_exposureEditMode.set(on); }
 int MP_UI_GetCalculationRunning() { return g_calculationRunning.get(); }
-void MP_UI_SetCalculationRunning(int on) { g_calculationRunning.set(on); }
+namespace
+{
+// The program's end and the start or end of a calculation meet under this lock: a calculation that
+// starts after the end began, or runs when it begins, is asked to stop; one that has ended is not,
+// so that its abort cannot linger into the writes that follow it.
+std::mutex g_endingMutex;
+std::atomic<int> g_ending{0};
+} // namespace
+void MP_UI_SetCalculationRunning(int on)
+{
+    const std::lock_guard<std::mutex> lock(g_endingMutex);
+    g_calculationRunning.set(on);
+    if (on && g_ending.load()) g_abort.set(1);
+}
+int MP_UI_GetEnding() { return g_ending.load(); }
+void MP_UI_SetEnding(int on)
+{
+    const std::lock_guard<std::mutex> lock(g_endingMutex);
+    g_ending.store(on);
+    if (on && g_calculationRunning.get()) g_abort.set(1);
+}
 int MP_UI_GetBatchMode() { return g_batchMode.get(); }
 void MP_UI_SetBatchMode(int on) { g_batchMode.set(on); }
 int MP_UI_GetStencilActive() { return g_stencilActive.get(); }

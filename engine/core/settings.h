@@ -134,7 +134,12 @@ void MP_UI_SetSliderReleased(int on);
 int MP_UI_GetExposureEditMode();
 void MP_UI_SetExposureEditMode(int on);
 int MP_UI_GetCalculationRunning();
+// A calculation that begins while the program ends is asked to stop at once (the abort).
 void MP_UI_SetCalculationRunning(int on);
+// The program ends: a calculation under way is asked to stop (the abort), and so is every one that
+// begins from now on; work that loads (textures, previews) reads it and stops. Any thread may call it.
+int MP_UI_GetEnding();
+void MP_UI_SetEnding(int on);
 int MP_UI_GetBatchMode();
 void MP_UI_SetBatchMode(int on);
 int MP_UI_GetStencilActive();

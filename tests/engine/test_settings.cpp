@@ -197,3 +197,34 @@ TEST_F(EngineSettings, InterfaceColours)
                                                ((0x85 * 70 + 0x2E * 30) / 100) << 8 |
                                                ((0x28 * 70 + 0x2E * 30) / 100));
 }
+
+// The program's end asks the calculation under way to stop and every one that begins after it; a
+// calculation that was over before the end is not asked, so no abort lingers into what follows it
+// (the writer's steps skip their work under an abort).
+TEST_F(EngineSettings, TheEndStopsTheCalculationUnderWayAndEveryLaterOne)
+{
+    const struct
+    {
+        const char* when;
+        bool runningAtTheEnd;
+        bool startsAfter;
+        int abort;
+    } cases[] = {
+        {"under way", true, false, 1},
+        {"begins after the end", false, true, 1},
+        {"over before the end", false, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.when);
+        MP_UI_SetAbort(0);
+        MP_UI_SetCalculationRunning(c.runningAtTheEnd ? 1 : 0);
+        MP_UI_SetEnding(1);
+        if (c.startsAfter) MP_UI_SetCalculationRunning(1);
+        EXPECT_EQ(MP_UI_GetAbort(), c.abort);
+        EXPECT_EQ(MP_UI_GetEnding(), 1);
+        MP_UI_SetEnding(0);
+        MP_UI_SetCalculationRunning(0);
+        MP_UI_SetAbort(0);
+    }
+}

@@ -105,6 +105,21 @@ TEST_F(MainWindowTextures, AReleaseDuringTheLoadLeavesTheFlagClear)
     EXPECT_EQ(LoadedGrainSlots(), 18);
 }
 
+// The program's end during the load (its thread sets the flag while the load runs) stops the load:
+// no further texture is read, and the flag does not say "loaded".
+TEST_F(MainWindowTextures, TheProgramsEndStopsTheLoad)
+{
+    auto window = MakeWindow();
+    QTimer::singleShot(0, window.get(), [] { MP_UI_SetEnding(1); });
+    window->loadSystemTextures();
+    MP_UI_SetEnding(0);
+    EXPECT_FALSE(window->systemTexturesLoaded());
+    EXPECT_EQ(LoadedGrainSlots(), 0);
+    window->loadSystemTextures();
+    EXPECT_TRUE(window->systemTexturesLoaded());
+    EXPECT_EQ(LoadedGrainSlots(), 18);
+}
+
 // The program's own reduced collection with its factory packages, as a fresh start loads it after
 // a photo was opened. Writes the slots 1, 2, 3, 32, 40 and 900 side by side to
 // "loaded_textures.png" in the build folder for a look.

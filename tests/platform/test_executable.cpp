@@ -66,6 +66,7 @@ TEST(Executable, ListsProgramsButNotModulesOrDevelopmentPrograms)
         {"road_dng", program, {}, true, false},
         {"filter-host", program, {}, true, false},
         {"colour-module", program, {}, true, false},
+        {"velorin-dorvanes-main", program, {}, true, false},
     };
     QTemporaryDir dir;
     QStringList expected;

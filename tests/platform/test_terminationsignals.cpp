@@ -120,3 +120,52 @@ TEST(TerminationSignals, ACrashRemovesTheInstanceObjectsOfItsOwnProcessOnly)
     EXPECT_FALSE(QFile::exists(folder.filePath("segment")));
     objects.remove();
 }
+
+namespace
+{
+int g_actionPipe = -1;
+void TellTheParent(int number)
+{
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(g_actionPipe, &byte, 1);
+}
+} // namespace
+
+// The end's work begins at the signal while the main thread is busy elsewhere (here: asleep, as in
+// a calculation that runs no event loop). The end at the latest then removes the temporaries of the
+// writes it cuts, and only those: a temporary whose write is over is the writer's to keep or remove.
+TEST(TerminationSignals, TheEndActsAtTheSignalAndTheHardEndRemovesCutWritesTemporaries)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray cut = QFile::encodeName(folder.filePath(".result.jpg.1-0.part"));
+    const QByteArray over = QFile::encodeName(folder.filePath(".result.jpg.1-1.part"));
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        ::close(pipe[0]);
+        g_actionPipe = pipe[1];
+        Platform::CatchTerminationSignals();
+        Platform::AtTheSignal(&TellTheParent);
+        for (const QByteArray& name : {cut, over})
+            QFile(QString::fromLocal8Bit(name)).open(QIODevice::WriteOnly);
+        Platform::NoteTemporary(cut.constData());
+        Platform::ForgetTemporary(Platform::NoteTemporary(over.constData()));
+        if (Platform::TemporariesUnderWay() != 1) ::_exit(3);
+        Platform::EndAtTheLatestAfter(300, "late");
+        ::raise(SIGTERM);
+        for (;;)
+            ::pause();
+    }
+    ::close(pipe[1]);
+    char number = 0;
+    EXPECT_EQ(::read(pipe[0], &number, 1), 1);
+    EXPECT_EQ(number, SIGTERM);
+    ::close(pipe[0]);
+    EXPECT_EQ(EndingSignal(child), -(128 + SIGTERM));
+    EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(cut)));
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(over)));
+}

@@ -24,7 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include <ctime>
+#include <sched.h>
 #include <signal.h>
+#include <sys/wait.h>
 
 namespace
 {
@@ -124,6 +127,14 @@ char ProcessState(qint64 pid)
 QStringList InstanceFiles(const QString& folder)
 {
     return QDir(folder).entryList({"qipc_*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+// The program's file (its launcher) and the program itself, with the named other files of the
+// program folder, copied into `folder`.
+bool CopyProgramInto(const QString& folder, const QStringList& others)
+{
+    for (const QString& name : QStringList{"velorin-dorvanes", "velorin-dorvanes-main"} + others)
+        if (!QFile::copy(TestSupport::ProgramDir() + "/" + name, folder + "/" + name)) return false;
+    return true;
 }
 } // namespace
 
@@ -549,7 +560,8 @@ TEST_F(ProgramRun, SigtermEndsAProgramWhoseLoadHangs)
     m_environment.clear();
     QElapsedTimer waited;
     waited.start();
-    while ((!startupLog().contains("Command Line Load:") || TestSupport::DecodeHelpersOf(program->processId()).isEmpty()) &&
+    while ((!startupLog().contains("Command Line Load:") ||
+            TestSupport::DecodeHelpersOf(program->processId()).isEmpty()) &&
            program->state() == QProcess::Running && waited.elapsed() < 60000)
         program->waitForFinished(50);
     ASSERT_FALSE(TestSupport::DecodeHelpersOf(program->processId()).isEmpty()) << startupLog().toStdString();
@@ -612,9 +624,9 @@ std::pair<QByteArray, QString> PixelsAndCamera(const QString& path)
 } // namespace
 
 // A logout during a batch run of two photos with EXIF, as a user started it: SIGTERM while the first
-// result is written, or as the first look begins, which is then held past the 4 s after which the
-// end stops it. A write under way finishes whole, a stopped look is not written, the run takes no
-// further photo and ends before the engine and the decode helpers go; the program ends with 0.
+// result is written, or as the first look begins, which is then held until the end stops it. A
+// write under way finishes whole, a stopped look is not written, the run takes no further photo and
+// ends before the engine and the decode helpers go; the program ends with 0.
 // Every file in the target folder is absent or the undisturbed result with the photo's camera, and
 // the log names each photo left out and why.
 TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
@@ -648,7 +660,8 @@ TEST_F(ProgramRun, SigtermDuringABatchRunWritesOnlyTrueResults)
             return std::all_of(results.begin(), results.end(),
                                [&](const QString& name) { return QFileInfo::exists(target + "/" + name); });
         };
-        while (program->state() == QProcess::Running && waited.elapsed() < 120000 && (sigterm || !bothInPlace()))
+        while (program->state() == QProcess::Running && waited.elapsed() < 120000 &&
+               (sigterm || !bothInPlace()))
             program->waitForFinished(100);
         if (!sigterm)
         {
@@ -790,13 +803,11 @@ void WriteText(const QString& path, const QString& text)
 
 TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
 {
-    // A copy of the program, with the helper that decodes its pictures, whose folder ships the
-    // plug-in.
+    // A copy of the program (its launcher and itself), with the helper that decodes its pictures,
+    // whose folder ships the plug-in.
     QTemporaryDir programFolder;
     const QString program = programFolder.filePath("velorin-dorvanes");
-    ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
-    ASSERT_TRUE(
-        QFile::copy(TestSupport::ProgramDir() + "/velorin-decode", programFolder.filePath("velorin-decode")));
+    ASSERT_TRUE(CopyProgramInto(programFolder.path(), {"velorin-decode"}));
     WriteText(programFolder.filePath("LightroomPlugin/Info.lua"), "new info");
     WriteText(programFolder.filePath("LightroomPlugin/resources/export.lua"), "export");
     // Without a factory preset the window does not start.
@@ -956,7 +967,7 @@ TEST_F(ProgramRun, AStartWithoutPresetsEndsWithoutSegmentOrSemaphore)
 {
     QTemporaryDir programFolder;
     const QString program = programFolder.filePath("velorin-dorvanes");
-    ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
+    ASSERT_TRUE(CopyProgramInto(programFolder.path(), {}));
     auto run = start({}, program);
     TestSupport::ExpectEnd(*run, 255);
     QElapsedTimer waited;
@@ -971,4 +982,259 @@ TEST_F(ProgramRun, AStartWithoutPresetsEndsWithoutSegmentOrSemaphore)
     EXPECT_EQ(run->exitCode(), 255);
     EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*run).join(", ").toStdString(), "");
     EXPECT_EQ(InstanceFiles(m_tmp.path()).join(", ").toStdString(), "");
+}
+
+namespace
+{
+// Two processes spinning on each of the first two cores this test may use, until it goes: a loaded
+// machine, on the cores the program is held to.
+class Spinners
+{
+public:
+    explicit Spinners(const cpu_set_t& cores)
+    {
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &cores))
+                for (int i = 0; i < 2; ++i)
+                {
+                    const pid_t pid = ::fork();
+                    if (pid == 0)
+                    {
+                        cpu_set_t one;
+                        CPU_ZERO(&one);
+                        CPU_SET(core, &one);
+                        ::sched_setaffinity(0, sizeof(one), &one);
+                        for (volatile unsigned n = 0;; n = n + 1)
+                        {
+                        }
+                    }
+                    if (pid > 0) m_pids.push_back(pid);
+                }
+    }
+    ~Spinners()
+    {
+        for (const pid_t pid : m_pids)
+        {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    Spinners(const Spinners&) = delete;
+    Spinners& operator=(const Spinners&) = delete;
+
+private:
+    std::vector<pid_t> m_pids;
+};
+
+// The first two cores of those this thread may run on.
+cpu_set_t TwoCores()
+{
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ::sched_getaffinity(0, sizeof(all), &all);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0, taken = 0; core < CPU_SETSIZE && taken < 2; ++core)
+        if (CPU_ISSET(core, &all))
+        {
+            CPU_SET(core, &two);
+            ++taken;
+        }
+    return two;
+}
+
+// CLOCK_MONOTONIC in ms, the driver's clock.
+qint64 MonotonicMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The CLOCK_MONOTONIC time in ms at which the driver sent SIGTERM ("... SIGTERM at <ms> ms"); -1 when
+// it did not.
+qint64 DriverSignalTime(const QByteArray& errors)
+{
+    const qsizetype at = errors.indexOf("SIGTERM at ");
+    if (at < 0) return -1;
+    return errors.mid(at + 11).split(' ').value(0).toLongLong();
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+// A logout on a busy machine, whatever the program is doing: held to two cores with two processes
+// spinning on each, it gets SIGTERM while the main window's save writes its result (JPEG, 16-bit
+// TIFF) or as the save's look begins, while the series export writes its first shot, as the look of
+// a batch run begins (a look is held until the program stops it, 5 s at most), while the first
+// photo's textures load (slowly, as from a busy disk), and in its start: as
+// the program loads, as its single-instance segment is made, 0.03 to 0.15 s after it began. Each time it ends
+// with 0 within 5 s of the signal, not by the end at the latest, and leaves no System V object nor key file;
+// in the target folder there is no file but whole results (a save's with the photo's camera).
+TEST_F(ProgramRun, AnEndIsPromptWhateverTheProgramDoesOnABusyMachine)
+{
+    QImage large(3000, 2000, QImage::Format_RGB888);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x * 255 / 3000, y * 255 / 2000, (x + y) % 256));
+    const QString photo = m_tmp.path() + "/photo.jpg";
+    {
+        // The photo with its EXIF: the pixels of a 3000 x 2000 picture, the camera of the coffee.
+        const QString coffee = m_tmp.path() + "/coffee.jpg";
+        ASSERT_TRUE(TestSupport::WriteFile(coffee, TestSupport::CoffeeJpegWithExif()));
+        ASSERT_TRUE(large.save(photo, "JPEG", 92));
+        const QByteArray name = QFile::encodeName(photo), source = QFile::encodeName(coffee);
+        FIBITMAP* pixels = FreeImage_Load(FIF_JPEG, name.constData(), 0);
+        FIBITMAP* camera = FreeImage_Load(FIF_JPEG, source.constData(), 0);
+        ASSERT_TRUE(pixels && camera);
+        FreeImage_CloneMetadata(pixels, camera);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, pixels, name.constData(), 92));
+        FreeImage_Unload(pixels);
+        FreeImage_Unload(camera);
+    }
+    const QString batchSource = m_tmp.path() + "/batch";
+    ASSERT_TRUE(QDir().mkpath(batchSource));
+    ASSERT_TRUE(TestSupport::WriteFile(batchSource + "/first.jpg", TestSupport::CoffeeJpegWithExif()));
+    ASSERT_TRUE(TestSupport::WriteFile(batchSource + "/second.jpg", TestSupport::CoffeeJpegWithExif()));
+
+    const struct
+    {
+        const char* name;
+        const char* work;   // VELORIN_TEST_END's kind, "batch", "open" (the photo only) or "start"
+        const char* file;   // the file the work writes, in the case's folder
+        const char* moment; // the driver's seam; null: the test's signal at startMs
+        int startMs;
+        bool camera; // the results carry the photo's camera
+    } cases[] = {
+        {"save as JPEG", "save", "result.jpg", "VELORIN_TEST_BATCH_SIGTERM", 0, true},
+        {"save as 16-bit TIFF", "save", "result.tiff", "VELORIN_TEST_BATCH_SIGTERM", 0, true},
+        {"save's look", "save", "result.jpg", "VELORIN_TEST_BATCH_HOLD", 0, true},
+        {"series export", "export", "series.tiff", "VELORIN_TEST_BATCH_SIGTERM", 0, false},
+        {"batch run's look", "batch", nullptr, "VELORIN_TEST_BATCH_HOLD", 0, true},
+        {"first photo's textures", "open", nullptr, "VELORIN_TEST_TEXTURES_SLOW", 0, false},
+        {"start, as it loads", "start", nullptr, "VELORIN_TEST_SIGTERM_AT_LOAD", 0, false},
+        {"start, as its segment is made", "start", nullptr, "VELORIN_TEST_SIGTERM_AT_SEGMENT", 0, false},
+        {"start, 0.03 s", nullptr, nullptr, nullptr, 30, false},
+        {"start, 0.08 s", nullptr, nullptr, nullptr, 80, false},
+        {"start, 0.15 s", nullptr, nullptr, nullptr, 150, false},
+    };
+    // A user who saves without the crop window.
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    ASSERT_TRUE(TestSupport::WriteFile(userFolder() + "/options.ini",
+                                       "[automatics]\nm_pAutoSaveImageCropWindowCheckBox=false\n"));
+    const cpu_set_t cores = TwoCores();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString target = m_tmp.path() + "/" + QString(c.name).replace(' ', '_');
+        ASSERT_TRUE(QDir().mkpath(target));
+        QFile::remove(userFolder() + "/startup.log");
+        QStringList arguments;
+        if (c.work)
+        {
+            m_environment.insert("LD_PRELOAD", VELORIN_BATCH_DRIVER);
+            const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+            m_environment.insert("ASAN_OPTIONS",
+                                 (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+            m_environment.insert(c.moment, "1");
+            if (QString(c.work) == "batch")
+                m_environment.insert("VELORIN_TEST_BATCH", batchSource + "|" + target);
+            else if (QString(c.work) == "open")
+                arguments << photo;
+            else if (QString(c.work) != "start")
+            {
+                m_environment.insert("VELORIN_TEST_END", QString(c.work) + "|" + target + "/" + c.file);
+                arguments << photo;
+            }
+        }
+        const Spinners load(cores);
+        // The program and all its threads on the loaded cores (a child takes its parent thread's).
+        cpu_set_t before;
+        ::sched_getaffinity(0, sizeof(before), &before);
+        ::sched_setaffinity(0, sizeof(cores), &cores);
+        auto program = start(arguments);
+        ::sched_setaffinity(0, sizeof(before), &before);
+        m_environment.clear();
+        qint64 signalled = -1;
+        if (!c.moment)
+        {
+            QThread::msleep(c.startMs);
+            ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+            signalled = MonotonicMs();
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (program->state() == QProcess::Running && waited.elapsed() < 150000)
+            program->waitForFinished(20);
+        const qint64 ended = MonotonicMs();
+        if (c.moment) signalled = DriverSignalTime(TestSupport::ErrorOutput(*program));
+        const QString output = QString::fromLocal8Bit(program->readAllStandardOutput());
+        ASSERT_EQ(program->state(), QProcess::NotRunning) << TestSupport::HowItEnded(*program);
+        ASSERT_GE(signalled, 0) << "no signal\n" << TestSupport::HowItEnded(*program);
+        EXPECT_LT(ended - signalled, 5000) << TestSupport::HowItEnded(*program);
+        // At 0.03 s the system still maps the program's libraries: the signal waits for its handler.
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << TestSupport::HowItEnded(*program);
+        EXPECT_EQ(program->exitCode(), 0) << TestSupport::HowItEnded(*program) << output.toStdString();
+        EXPECT_FALSE(output.contains("not ended in time")) << output.toStdString();
+        EXPECT_EQ(TestSupport::TakeSystemVObjectsOf(*program), QStringList());
+        EXPECT_EQ(InstanceFiles(m_tmp.path()), QStringList());
+        for (const QString& name : FilesIn(target))
+        {
+            EXPECT_FALSE(name.startsWith('.')) << "a temporary is left: " << name.toStdString();
+            const auto found = PixelsAndCamera(target + "/" + name);
+            EXPECT_FALSE(found.first.isEmpty()) << name.toStdString() << " is no whole picture";
+            if (c.camera) EXPECT_EQ(found.second, "Velorin Optics|Road Cam 7") << name.toStdString();
+        }
+        if (QString(c.work) == "start")
+            EXPECT_TRUE(output.contains("Termination signal during the start: ending") ||
+                        startupLog().contains("Termination signal during the start: ending"))
+                << output.toStdString();
+        if (c.moment && QString(c.moment) == "VELORIN_TEST_BATCH_SIGTERM")
+            EXPECT_EQ(FilesIn(target).size(), 1) << "the result written at the signal, no other";
+    }
+}
+
+// A session killed (SIGKILL) while its series export writes: the next start removes the export's
+// temporary from the target folder, and leaves the user's other files there as they were.
+TEST_F(ProgramRun, AStartRemovesTheTemporariesOfAKilledSession)
+{
+    const QString photo = m_tmp.path() + "/photo.jpg";
+    ASSERT_TRUE(TestSupport::WriteFile(photo, TestSupport::CoffeeJpegWithExif()));
+    const QString target = m_tmp.path() + "/export";
+    ASSERT_TRUE(QDir().mkpath(target));
+    const QMap<QString, QByteArray> others = {
+        {"notes.txt", "mine"}, {".series_01.tiff.part", "not the program's"}, {".hidden", "mine too"}};
+    for (auto it = others.cbegin(); it != others.cend(); ++it)
+        ASSERT_TRUE(TestSupport::WriteFile(target + "/" + it.key(), it.value()));
+    m_environment.insert("LD_PRELOAD", VELORIN_BATCH_DRIVER);
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    m_environment.insert("ASAN_OPTIONS",
+                         (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+    m_environment.insert("VELORIN_TEST_BATCH_SIGKILL", "1");
+    m_environment.insert("VELORIN_TEST_END", "export|" + target + "/series.tiff");
+    auto killed = start({photo});
+    m_environment.clear();
+    TestSupport::ExpectEnd(*killed, TestSupport::KilledBy(SIGKILL));
+    ASSERT_TRUE(killed->waitForFinished(120000)) << TestSupport::HowItEnded(*killed);
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit) << TestSupport::HowItEnded(*killed);
+    TestSupport::TakeSystemVObjectsOf(*killed);
+    QStringList left = FilesIn(target);
+    for (const QString& name : others.keys())
+        left.removeAll(name);
+    ASSERT_EQ(left.size(), 1) << "no temporary of the export to remove: " << left.join(' ').toStdString();
+    EXPECT_TRUE(left.first().startsWith(".series_01.tiff.")) << left.first().toStdString();
+
+    QFile::remove(userFolder() + "/startup.log");
+    auto next = start({});
+    ASSERT_TRUE(waitForLog("Starting...")) << startupLog().toStdString();
+    QStringList after = FilesIn(target), expected = others.keys();
+    after.sort();
+    expected.sort();
+    EXPECT_EQ(after, expected) << after.join(' ').toStdString();
+    for (auto it = others.cbegin(); it != others.cend(); ++it)
+        EXPECT_EQ(TestSupport::ReadFile(target + "/" + it.key()), it.value()) << it.key().toStdString();
+    stop(*next);
 }
