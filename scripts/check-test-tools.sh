@@ -67,8 +67,7 @@ fi
 
 # The road test: the program under its own X server, driven by keys, checked with ImageMagick and
 # exiftool, starting from scikit-image's coffee photo.
-command -v xvfb-run >/dev/null 2>&1 || need xvfb "xvfb-run is missing"
-command -v xauth >/dev/null 2>&1 || need xauth "xvfb-run needs xauth"
+command -v Xvfb >/dev/null 2>&1 || need xvfb "Xvfb is missing"
 command -v xdotool >/dev/null 2>&1 || need xdotool "xdotool is missing"
 for tool in import compare identify; do
   command -v "$tool" >/dev/null 2>&1 || need imagemagick "$tool is missing"

@@ -25,7 +25,7 @@ packages=(
   libopencv-imgproc-dev libopencv-photo-dev libopencv-contrib-dev
   # Reference of the error-diffusion benchmarks only.
   libmagick++-dev
-  xvfb xauth libxml2-utils
+  xvfb libxml2-utils
   # The tests make their pictures with ImageMagick; its EXR delegate is only a recommended package.
   imagemagick libmagickcore-6.q16-6-extra
   # The image writer's tests read tags, TIFF compression and EXR headers of the written files.

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # The photographer's road through the built program, driven from outside like a user at the
 # keyboard: keys and menu shortcuts only, no screen positions. Runs inside an X server of its own
-# (xvfb-run); the program gets its own HOME and TMPDIR, so no other running copy takes its
-# arguments. Usage: road.sh <program> <folder for the screenshots>
+# (tests/support/xserver_run.sh); the program gets its own HOME and TMPDIR, so no other running copy
+# takes its arguments. Usage: road.sh <program> <folder for the screenshots> [leg]
+# Without a leg the whole road runs; a leg (a, b, c or d) runs its own steps in the road's order,
+# each leg with a fresh user of its own, so that the test runs the four side by side. A step that
+# needs what an earlier one left is in that one's leg.
 set -uo pipefail
 
 program="$1"
 shots="$2"
+only="${3:-}"
+leg() { [ -z "$only" ] || [ "$only" = "$1" ]; }
+case "$only" in "" | a | b | c | d) ;; *) echo "road.sh: no leg '$only'"; exit 2 ;; esac
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
@@ -212,11 +218,6 @@ printf '[General]\nm_pShowAgainCheckBox=true\n' >"$user/rawdev.ini"
 # The saves of step 3 go straight to the file dialog: the crop window before saving is off.
 printf '[automatics]\nm_pAutoSaveImageCropWindowCheckBox=false\n' >"$user/options.ini"
 
-# 1. A fresh start shows the start page; a second start hands the photo to it.
-start_program || exit 1
-shot fresh_start
-fresh="$shots/$(printf '%02d' "$step")_fresh_start.png"
-"$program" "$photo" >>"$work/program.log" 2>&1 || fail "the second start reported a failed hand-over"
 # The RAW development window comes first for a photo from outside; its Continue button has the
 # keyboard.
 raw_window() { xdotool search --onlyvisible --name 'RAW-Entwicklung|RAW development|Développement RAW' 2>/dev/null | head -1; }
@@ -243,6 +244,13 @@ title_past_raw_development() {
     sleep 0.5
   done
 }
+
+# 1. A fresh start shows the start page; a second start hands the photo to it.
+if leg a; then
+start_program || exit 1
+shot fresh_start
+fresh="$shots/$(printf '%02d' "$step")_fresh_start.png"
+"$program" "$photo" >>"$work/program.log" 2>&1 || fail "the second start reported a failed hand-over"
 continue_raw_development
 wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; exit 1; }
 settle
@@ -451,11 +459,13 @@ same_picture "$before_empty" "$shots/$(printf '%02d' "$step")_after_failed_load.
 
 main_keys ctrl+q
 wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end on Ctrl+Q"
+fi
 
 # 6. With the crop window before saving switched on, Ctrl+E brings it up first: a photo ratio
 #    picked from its list, the crop moved with the arrow keys, Save reached with Shift+Tab and
 #    pressed with the space bar (the window swallows Return). The file has the ratio's shape and is
 #    narrower than the whole picture.
+if leg b; then
 if grep -q '^m_pAutoSaveImageCropWindowCheckBox=' "$user/options.ini"; then
   sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=true/' "$user/options.ini"
 else
@@ -491,11 +501,14 @@ settle
 if [ -s "$cropped" ]; then
   crop_size="$(identify -format '%wx%h' "$cropped[0]")"
   cw=${crop_size%x*} ch=${crop_size#*x}
+  # The uncropped save of step 3; a leg without it has the photo's working size, as step 7 checks.
+  whole="${result_size:-750x500}"
   # 10 x 7 within a pixel of rounding, and narrower than the uncropped save.
   [ $((cw * 7 - ch * 10)) -le 10 ] && [ $((ch * 10 - cw * 7)) -le 10 ] || fail "$(basename "$cropped") is $crop_size, not 10 x 7"
-  [ "$cw" -lt "${result_size%x*}" ] || fail "$(basename "$cropped") ($crop_size) is not narrower than $result_size"
+  [ "$cw" -lt "${whole%x*}" ] || fail "$(basename "$cropped") ($crop_size) is not narrower than $whole"
 fi
 shot crop_saved
+fi
 
 
 # 7. Photos of different ratios, each handed to the running program of step 6 and saved through the
@@ -536,6 +549,7 @@ crop_sequence() {
   done
   main_keys ctrl+q
 }
+if leg b; then
 crop_sequence
 # The program asks about its unsaved photo, or a failed step left a window open: it is ended.
 wait_for '[ -z "$(main_window)" ] || dialog_open' 30
@@ -544,6 +558,7 @@ if [ -n "$(main_window)" ]; then
   wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the crop sequence did not end"
 fi
 check_program_exits
+fi
 
 # 8. RAW module: a DNG mosaiced from python3-skimage's cat opened and the RAW dialog brought up
 #    with Ctrl+R; its first showing writes the camera's profile. With the profile's EV raised in
@@ -566,6 +581,7 @@ save_result() { # base name; the file dialog adds the type's extension
 }
 mean_of() { identify -format '%[fx:mean]' "$(ls "$work/out/$1".* | head -1)[0]"; }
 # The program of the step before may still ask about its unsaved photo: it is ended.
+if leg a; then
 if ! end_program; then
   fail "the program before the RAW step did not end"
 fi
@@ -602,11 +618,12 @@ elif start_program "$dng"; then
   fi
   main_keys ctrl+q
 fi
+fi
 
 # 9. Batch processing: Ctrl+B opens the batch window, the typed folder of photos is listed with a
 #    preview per photo, Escape leaves the window and the program goes on.
 # A program the step before left running (a question still open) is ended first.
-if ! end_program; then
+if leg a && ! end_program; then
   fail "the program of the step before did not end"
 fi
 batch_photos="$work/batch_photos"
@@ -638,6 +655,7 @@ batch_window_with() {
   xdotool windowfocus --sync "$listed" 2>/dev/null
   xdotool type --delay 20 "$1"
 }
+if leg a; then
 start_program || exit 1
 settle
 main_keys ctrl+b
@@ -659,6 +677,7 @@ else
   fail "Ctrl+B opened no batch window"
 fi
 [ -n "$(main_window)" ] || fail "the main window is gone after the batch window"
+fi
 
 # 10. What a user reads and where a dialog starts.
 #    a) The open-project dialog starts in the folder of the last dialog, not in the program folder:
@@ -771,9 +790,11 @@ road_messages() {
   settle
   shot handed_over_after_box
 }
+if leg a; then
 road_messages
 # The photo handed over after the box is the one the damaged file is opened over.
 source "$(dirname "$0")/step_io.sh"
+fi
 
 # 11. The selective painter across a restart: "Exposure +" painted in a stroke, the window closed,
 #    the project saved, the program ended and started with the project: the painter opens on the
@@ -881,7 +902,7 @@ painter_step() {
   fi
   stop_accessibility_bus
 }
-painter_step
+! leg d || painter_step
 
 # 12. The filter plug-in's round trip: filter-host runs the module on a photo, the module starts the
 #     program in filter mode, the send-back button returns the result with the look, and the host
@@ -922,7 +943,9 @@ filter_round_trip() { # size depth
   difference="$(convert "$in" "$back" -resize 25% -compose Difference -composite -format '%[fx:mean]' info: 2>&1)"
   awk -v d="$difference" 'BEGIN { exit !(d + 0 > 0.02) }' || fail "$name: the look is not in the result ($difference)"
 }
-if [ -z "${VELORIN_FILTER_HOST:-}" ] || [ -z "${VELORIN_FILTER_MODULE:-}" ]; then
+if ! leg d; then
+  :
+elif [ -z "${VELORIN_FILTER_HOST:-}" ] || [ -z "${VELORIN_FILTER_MODULE:-}" ]; then
   fail "no filter-host or filter module for the round trip"
 else
   [ -s "$user/plugin.ini" ] ||
@@ -931,19 +954,24 @@ else
   filter_round_trip 4100x3000 16
 fi
 
-source "$(dirname "$0")/step_projectopen.sh"
-source "$(dirname "$0")/step_projsave.sh"
-source "$(dirname "$0")/step_unsaved.sh"
-source "$(dirname "$0")/step_tiles.sh"
-source "$(dirname "$0")/step_variants.sh"
-source "$(dirname "$0")/step_keys.sh"
-source "$(dirname "$0")/step_raw.sh"
-source "$(dirname "$0")/step_reopen.sh"
-source "$(dirname "$0")/step_foreignfolder.sh"
-foreignfolder_step
-source "$(dirname "$0")/step_cmdline.sh"
-source "$(dirname "$0")/step_guard.sh"
-source "$(dirname "$0")/step_batchlocked.sh"
+road_step() { # leg, file of the step
+  ! leg "$1" || source "$(dirname "$0")/$2"
+}
+road_step d step_projectopen.sh
+road_step d step_projsave.sh
+road_step d step_unsaved.sh
+# The foreign folder's step clicks a tile as the tiles' step does, with its functions.
+road_step b step_tiles.sh
+road_step b step_variants.sh
+road_step b step_keys.sh
+# The RAW developments make the cat's DNG and its camera profile where step 8 has not.
+road_step c step_raw.sh
+road_step c step_reopen.sh
+road_step b step_foreignfolder.sh
+! leg b || foreignfolder_step
+road_step a step_cmdline.sh
+road_step a step_guard.sh
+road_step d step_batchlocked.sh
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"

@@ -1,4 +1,4 @@
-# Sourced by road.sh after the RAW step, whose cat DNG and camera profile it reuses. The DNG is
+# Sourced by road.sh after the RAW developments, whose cat DNG and camera profile it reuses. The DNG is
 # developed in the RAW dialog (EV +1 at 9000 K from the profile's file), given the look
 # "Kupferstich" and one stroke of "Exposure −" in the selective painter, saved with Ctrl+E and as a
 # project with Ctrl+S. A new start opens the project with Ctrl+O: Ctrl+E saves the same picture,
