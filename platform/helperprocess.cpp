@@ -558,6 +558,17 @@ public:
         m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, required, 1, 0));
         End();
     }
+    // Allowed when the low word of `argument` is `value`; any other call goes on to the entries after
+    // this one.
+    void AllowFirstWhen(unsigned call, unsigned argument, unsigned value)
+    {
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 4));
+        m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                  unsigned(offsetof(seccomp_data, args) + argument * sizeof(__u64))));
+        m_code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, 1));
+        m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kAllowed));
+        m_code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    }
     bool Install()
     {
         m_code.push_back(BPF_STMT(BPF_RET | BPF_K, kRefused));
@@ -733,6 +744,10 @@ bool ConfineHelper()
     // sanitizer's own code gets these calls: every library the helper calls meets the refusals of
     // the build users run.
     const auto sanitizer = SanitizerCode();
+    // The check of a class's dynamic type tests its table's memory through the C library's pipe(),
+    // which asks for pipe2 without flags; a library's own pipes (GLib's wake-up among them) are made
+    // close-on-exec and stay refused.
+    list.AllowFirstWhen(SYS_pipe2, 1, 0);
     for (const unsigned call : {SYS_openat, SYS_readlink, SYS_getdents64, SYS_pipe, SYS_pipe2})
         list.RefuseUnlessFrom(call, sanitizer);
     list.AllowFlags(SYS_openat, 2, 0,
