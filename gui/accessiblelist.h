@@ -37,7 +37,8 @@ public:
 
 protected:
     QWidget* list() const { return m_pList; }
-    // Whether what the item stands for is still there; while it is not, the item has no state.
+    // Whether what the item stands for is still there; while it is not, the item has no state. The
+    // state's hooks below are asked only while it is.
     virtual bool exists() const = 0;
     virtual QString name() const = 0;
     virtual QString description() const { return QString(); }
