@@ -3,14 +3,14 @@
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
+#include "gui/accessiblelist.h"
 #include "gui/cursors.h"
 #include "gui/listkeys.h"
+#include "gui/pushbuttons.h"
 #include "gui/styletokens.h"
 #include "helper/threadsafepixmap.h"
-#include "gui/pushbuttons.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -29,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <map>
 
 namespace
 {
@@ -84,36 +82,33 @@ int PositionIn(const std::vector<int>& listed, int variant)
 
 // One variant as a screen reader reads it: an item of the list, named by its place and caption;
 // pressing it chooses it, as a double click does.
-class VariantItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class VariantItemAccessible : public GUI::AccessibleListItem
 {
 public:
-    VariantItemAccessible(algorithmviewQScrollArea* area, int variant) : m_pArea(area), m_iVariant(variant) {}
+    VariantItemAccessible(algorithmviewQScrollArea* area, int variant)
+        : AccessibleListItem(area), m_iVariant(variant)
+    {
+    }
 
-    int variant() const { return m_iVariant; }
     bool isValid() const override
     {
-        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        const HDRAlgorithmBrowser* browser = browserOf();
         return browser && PositionIn(browser->listedVariants(), m_iVariant) >= 0;
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pArea ? m_pArea->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pArea); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override
+    QRect rect() const override
     {
-        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        const HDRAlgorithmBrowser* browser = browserOf();
+        if (!browser) return QRect();
+        const QRect r = browser->variantRect(m_iVariant);
+        return r.isEmpty() ? QRect() : QRect(browser->canvas()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+protected:
+    bool exists() const override { return browserOf(); }
+    QString name() const override
+    {
+        const HDRAlgorithmBrowser* browser = browserOf();
         if (!browser) return QString();
-        if (t == QAccessible::Description)
-        {
-            const float weight = browser->weight(m_iVariant);
-            return weight >= HDRAlgorithmBrowser::kStruckOut && weight < HDRAlgorithmBrowser::kShown
-                       ? QCoreApplication::translate("HDRAlgorithmBrowser", "zum Entfernen vorgemerkt")
-                       : QString();
-        }
-        if (t != QAccessible::Name) return QString();
         const std::vector<int> listed = browser->listedVariants();
         const QString place = QCoreApplication::translate("HDRAlgorithmBrowser", "Variante %1 von %2")
                                   .arg(PositionIn(listed, m_iVariant) + 1)
@@ -123,109 +118,65 @@ public:
                    ? place
                    : QCoreApplication::translate("HDRAlgorithmBrowser", "%1: %2").arg(place, caption);
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
+    QString description() const override
     {
-        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
-        if (!browser) return QRect();
-        const QRect r = browser->variantRect(m_iVariant);
-        return r.isEmpty() ? QRect() : QRect(browser->canvas()->mapToGlobal(r.topLeft()), r.size());
+        const HDRAlgorithmBrowser* browser = browserOf();
+        if (!browser) return QString();
+        const float weight = browser->weight(m_iVariant);
+        return weight >= HDRAlgorithmBrowser::kStruckOut && weight < HDRAlgorithmBrowser::kShown
+                   ? QCoreApplication::translate("HDRAlgorithmBrowser", "zum Entfernen vorgemerkt")
+                   : QString();
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override
+    bool isSelected() const override { return m_iVariant == browserOf()->m_iCurrentVariant; }
+    bool isKeyItem() const override { return m_iVariant == browserOf()->keyVariant(); }
+    bool isInvisible() const override { return !list()->isVisible(); }
+    bool isOffscreen() const override
     {
-        QAccessible::State s;
-        const HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
-        if (!browser) return s;
-        s.selectable = true;
-        s.focusable = true;
-        s.selected = m_iVariant == browser->m_iCurrentVariant;
-        s.focused = m_pArea->hasFocus() && m_iVariant == browser->keyVariant();
-        s.invisible = !m_pArea->isVisible();
-        s.offscreen = !browser->variantRect(m_iVariant).intersects(browser->canvas()->rect());
-        return s;
+        const HDRAlgorithmBrowser* browser = browserOf();
+        return !browser->variantRect(m_iVariant).intersects(browser->canvas()->rect());
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
+    void press() override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        if (HDRAlgorithmBrowser* browser = browserOf()) browser->chooseVariant(m_iVariant);
     }
-    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
-    void doAction(const QString& action) override
+    void takeFocus() override
     {
-        HDRAlgorithmBrowser* browser = BrowserOf(m_pArea);
+        HDRAlgorithmBrowser* browser = browserOf();
         if (!browser) return;
-        if (action == pressAction())
-            browser->chooseVariant(m_iVariant);
-        else if (action == setFocusAction())
-        {
-            m_pArea->setFocus(Qt::OtherFocusReason);
-            browser->moveKeyCursorTo(m_iVariant);
-        }
-    }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == pressAction() ? QStringList{QStringLiteral("Return")} : QStringList();
+        list()->setFocus(Qt::OtherFocusReason);
+        browser->moveKeyCursorTo(m_iVariant);
     }
 
 private:
-    QPointer<algorithmviewQScrollArea> m_pArea;
+    HDRAlgorithmBrowser* browserOf() const { return BrowserOf(list()); }
+
     int m_iVariant;
 };
 
 // The view's area as a list of the variants it draws; the canvas inside is one picture and stays off
 // the bus.
-class VariantListAccessible : public QAccessibleWidget
+class VariantListAccessible : public GUI::AccessibleList<int>
 {
 public:
-    explicit VariantListAccessible(algorithmviewQScrollArea* area)
-        : QAccessibleWidget(area, QAccessible::List)
-    {
-    }
-    ~VariantListAccessible() override
-    {
-        for (const auto& [variant, id] : m_items)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    int childCount() const override
-    {
-        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
-        return browser ? int(browser->listedVariants().size()) : 0;
-    }
-    QAccessibleInterface* child(int index) const override
-    {
-        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
-        if (!browser) return nullptr;
-        const std::vector<int> listed = browser->listedVariants();
-        if (index < 0 || index >= int(listed.size())) return nullptr;
-        const int variant = listed[std::size_t(index)];
-        if (const auto known = m_items.find(variant); known != m_items.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto* item = new VariantItemAccessible(static_cast<algorithmviewQScrollArea*>(widget()), variant);
-        m_items[variant] = QAccessible::registerAccessibleInterface(item);
-        return item;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const auto* item = dynamic_cast<const VariantItemAccessible*>(child);
-        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
-        return item && browser ? PositionIn(browser->listedVariants(), item->variant()) : -1;
-    }
-    QAccessibleInterface* focusChild() const override
-    {
-        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
-        if (!browser || !widget()->hasFocus()) return nullptr;
-        return child(PositionIn(browser->listedVariants(), browser->keyVariant()));
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* item = child(i); item && item->rect().contains(x, y)) return item;
-        return nullptr;
-    }
+    explicit VariantListAccessible(algorithmviewQScrollArea* area) : AccessibleList(area) {}
 
-private:
-    mutable std::map<int, QAccessible::Id> m_items;
+protected:
+    QList<int> listedKeys() const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
+        if (!browser) return {};
+        const std::vector<int> listed = browser->listedVariants();
+        return QList<int>(listed.begin(), listed.end());
+    }
+    int keyOfKeyItem() const override
+    {
+        const HDRAlgorithmBrowser* browser = BrowserOf(widget());
+        return browser ? browser->keyVariant() : -1;
+    }
+    GUI::AccessibleListItem* newItem(const int& variant) const override
+    {
+        return new VariantItemAccessible(static_cast<algorithmviewQScrollArea*>(widget()), variant);
+    }
 };
 
 QAccessibleInterface* VariantListFactory(const QString& key, QObject* object)
@@ -321,28 +272,16 @@ bool algorithmviewQScrollArea::event(QEvent* event)
 {
     // The window's shortcuts on these keys pan and choose under the mouse; with the focus here the
     // keys step through the list instead.
-    if (event->type() == QEvent::ShortcutOverride && GUI::IsListKey(*static_cast<QKeyEvent*>(event), true))
-    {
-        event->accept();
-        return true;
-    }
-    return QScrollArea::event(event);
+    return GUI::TakeListKey(event, true) || QScrollArea::event(event);
 }
 
 void algorithmviewQScrollArea::keyPressEvent(QKeyEvent* event)
 {
-    if (!GUI::IsListKey(*event, true))
-    {
-        QScrollArea::keyPressEvent(event);
-        return;
-    }
-    if (const QPoint step = GUI::ListStep(event->key()); !step.isNull())
-        emit keyStep(step.x(), step.y());
-    else if (event->key() == Qt::Key_Space)
-        emit keyMark();
-    else
-        emit keyChoose();
-    event->accept();
+    GUI::ListKeyActions actions;
+    actions.step = [this](QPoint step) { emit keyStep(step.x(), step.y()); };
+    actions.mark = [this] { emit keyMark(); };
+    actions.choose = [this] { emit keyChoose(); };
+    if (!GUI::PressListKey(event, actions)) QScrollArea::keyPressEvent(event);
 }
 
 // --- the window --------------------------------------------------------------------------------------
@@ -384,7 +323,8 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
 
     auto* row = new QHBoxLayout;
     auto* hint = new QLabel(tr("Taste [Entf] zum Entfernen einer Variante"), this);
-    auto button = [this](const QString& text, const QString& toolTip) {
+    auto button = [this](const QString& text, const QString& toolTip)
+    {
         auto* b = new QPushButton(text, this);
         GUI::SetTextButtonSize(b, 106, 34);
         b->setToolTip(ToolTip(toolTip));
@@ -623,7 +563,8 @@ void HDRAlgorithmBrowser::drawVariant(QPainter& painter, int i, int cell, int pr
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (shown.picture && shown.width > 0 && shown.height > 0)
     {
-        const QImage picture(shown.picture, shown.width, shown.height, shown.width * 3, QImage::Format_RGB888);
+        const QImage picture(shown.picture, shown.width, shown.height, shown.width * 3,
+                             QImage::Format_RGB888);
         painter.setOpacity(opacity);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(rect, picture);
@@ -645,7 +586,8 @@ void HDRAlgorithmBrowser::drawVariant(QPainter& painter, int i, int cell, int pr
         QPen pen(kLightGreen, 2, Qt::DashLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(QPoint(left - 4, top - 4), QPoint(left + drawnWidth + 3, top + drawnHeight + 3)));
+        painter.drawRect(
+            QRect(QPoint(left - 4, top - 4), QPoint(left + drawnWidth + 3, top + drawnHeight + 3)));
     }
     if (i == hover)
     {
@@ -661,12 +603,13 @@ void HDRAlgorithmBrowser::drawVariant(QPainter& painter, int i, int cell, int pr
     const float k = i == hover ? 14.0f : 12.0f;
     const int pointSize = std::max(1, int(std::floor(W / 240.0f + std::min(k, float(drawnWidth) / 70.0f))));
     const QRectF box(X - 0.4f * W, Y - 0.45f * float(drawnHeight) - 0.05f * H, 0.8f * W, 0.1f * H);
-    const QColor colour = compare ? kLightGreen : (i == hover ? QColor(255, 255, 255) : QColor(176, 176, 176));
+    const QColor colour =
+        compare ? kLightGreen : (i == hover ? QColor(255, 255, 255) : QColor(176, 176, 176));
     drawCaption(painter, caption, box, pointSize, opacity, colour);
 }
 
-void HDRAlgorithmBrowser::drawCaption(QPainter& painter, const QString& text, const QRectF& box, int pointSize,
-                                      float opacity, const QColor& colour)
+void HDRAlgorithmBrowser::drawCaption(QPainter& painter, const QString& text, const QRectF& box,
+                                      int pointSize, float opacity, const QColor& colour)
 {
     QFont font(QStringLiteral("Arial"), pointSize);
     font.setStyleStrategy(QFont::NoAntialias);
@@ -802,7 +745,8 @@ void HDRAlgorithmBrowser::shortcutDelete()
     const int i = m_iHoverVariant;
     if (i < 0 || i >= kMaxVariants) return;
     float& w = m_weights[std::size_t(i)];
-    const int shown = int(std::count_if(m_weights.begin(), m_weights.end(), [](float v) { return v >= kShown; }));
+    const int shown =
+        int(std::count_if(m_weights.begin(), m_weights.end(), [](float v) { return v >= kShown; }));
     // The last variant shown stays.
     if (shown == 1 && w >= kShown) return;
     w = w == kShown ? 99.999f : kShown;

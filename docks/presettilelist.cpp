@@ -1,140 +1,86 @@
 #include "docks/presettilelist.h"
 
 #include "docks/hdrpresetsdock.h"
+#include "gui/accessiblelist.h"
 #include "gui/hdrexposurelabel.h"
 #include "gui/listkeys.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 
-#include <map>
-
 namespace
 {
 // One shown tile as a screen reader reads it: an item named by the look; pressing it applies it.
-class TileItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class TileItemAccessible : public GUI::AccessibleListItem
 {
 public:
-    TileItemAccessible(PresetTileList* list, HDRPresetGroupBox* tile) : m_pList(list), m_pTile(tile) {}
+    TileItemAccessible(PresetTileList* list, HDRPresetGroupBox* tile)
+        : AccessibleListItem(list), m_pTile(tile)
+    {
+    }
 
-    HDRPresetGroupBox* tile() const { return m_pTile; }
-    bool isValid() const override { return m_pList && m_pTile && m_pList->shownTiles().contains(m_pTile); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pList ? m_pList->window()->windowHandle() : nullptr; }
+    bool isValid() const override
+    {
+        return tileList() && m_pTile && tileList()->shownTiles().contains(m_pTile);
+    }
+    QRect rect() const override
+    {
+        return m_pTile ? QRect(m_pTile->mapToGlobal(QPoint(0, 0)), m_pTile->size()) : QRect();
+    }
+
+protected:
+    bool exists() const override { return !m_pTile.isNull(); }
+    QString name() const override { return m_pTile ? m_pTile->title().trimmed() : QString(); }
+    bool isSelected() const override { return m_pTile->isSelected(); }
+    bool isKeyItem() const override { return m_pTile == tileList()->keyTile(); }
+    bool isInvisible() const override { return !m_pTile->isVisible(); }
+    bool isOffscreen() const override
+    {
+        const QWidget* viewport = tileList()->viewport();
+        return !rect().intersects(QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()));
+    }
+    void press() override
+    {
+        if (isValid()) PresetTileList::applyTile(m_pTile);
+    }
+    void takeFocus() override
+    {
+        if (!isValid()) return;
+        tileList()->setFocus(Qt::OtherFocusReason);
+        tileList()->moveKeyCursorTo(m_pTile);
+    }
     // The tile's picture stays on the bus inside its item, where a pointer finds the look by its name.
-    QAccessibleInterface* picture() const
+    QAccessibleInterface* onlyChild() const override
     {
         return m_pTile && m_pTile->pictureLabel()
                    ? QAccessible::queryAccessibleInterface(m_pTile->pictureLabel())
                    : nullptr;
     }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        QAccessibleInterface* shown = picture();
-        return shown && shown->rect().contains(x, y) ? shown : nullptr;
-    }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pList); }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? picture() : nullptr; }
-    int childCount() const override { return picture() ? 1 : 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child && child == picture() ? 0 : -1;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && m_pTile ? m_pTile->title().trimmed() : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        return m_pTile ? QRect(m_pTile->mapToGlobal(QPoint(0, 0)), m_pTile->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        if (!m_pList || !m_pTile) return s;
-        s.selectable = true;
-        s.focusable = true;
-        s.selected = m_pTile->isSelected();
-        s.focused = m_pList->hasFocus() && m_pTile == m_pList->keyTile();
-        s.invisible = !m_pTile->isVisible();
-        const QRect shown(m_pList->viewport()->mapToGlobal(QPoint(0, 0)), m_pList->viewport()->size());
-        s.offscreen = !rect().intersects(shown);
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (!isValid()) return;
-        if (action == pressAction())
-            PresetTileList::applyTile(m_pTile);
-        else if (action == setFocusAction())
-        {
-            m_pList->setFocus(Qt::OtherFocusReason);
-            m_pList->moveKeyCursorTo(m_pTile);
-        }
-    }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == pressAction() ? QStringList{QStringLiteral("Return")} : QStringList();
-    }
 
 private:
-    QPointer<PresetTileList> m_pList;
+    PresetTileList* tileList() const { return static_cast<PresetTileList*>(list()); }
+
     QPointer<HDRPresetGroupBox> m_pTile;
 };
 
 // The area as a list of its shown tiles; the tiles' pictures and hidden buttons stay off the bus.
-class TileListAccessible : public QAccessibleWidget
+class TileListAccessible : public GUI::AccessibleList<HDRPresetGroupBox*>
 {
 public:
-    explicit TileListAccessible(PresetTileList* list) : QAccessibleWidget(list, QAccessible::List) {}
-    ~TileListAccessible() override
+    explicit TileListAccessible(PresetTileList* list) : AccessibleList(list) {}
+
+protected:
+    QList<HDRPresetGroupBox*> listedKeys() const override { return tileList()->shownTiles(); }
+    HDRPresetGroupBox* keyOfKeyItem() const override { return tileList()->keyTile(); }
+    GUI::AccessibleListItem* newItem(HDRPresetGroupBox* const& tile) const override
     {
-        for (const auto& [tile, id] : m_items)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    int childCount() const override { return int(list()->shownTiles().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        HDRPresetGroupBox* tile = list()->shownTiles().value(index);
-        if (!tile) return nullptr;
-        if (const auto known = m_items.find(tile); known != m_items.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto* item = new TileItemAccessible(list(), tile);
-        m_items[tile] = QAccessible::registerAccessibleInterface(item);
-        return item;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const auto* item = dynamic_cast<const TileItemAccessible*>(child);
-        return item ? int(list()->shownTiles().indexOf(item->tile())) : -1;
-    }
-    QAccessibleInterface* focusChild() const override
-    {
-        if (!list()->hasFocus()) return nullptr;
-        return child(int(list()->shownTiles().indexOf(list()->keyTile())));
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* item = child(i); item && item->rect().contains(x, y)) return item;
-        return nullptr;
+        return new TileItemAccessible(tileList(), tile);
     }
 
 private:
-    PresetTileList* list() const { return static_cast<PresetTileList*>(widget()); }
-    // Deleting a tile deletes its item with it: the key stays unique while the tile lives.
-    mutable std::map<const HDRPresetGroupBox*, QAccessible::Id> m_items;
+    PresetTileList* tileList() const { return static_cast<PresetTileList*>(widget()); }
 };
 
 QAccessibleInterface* TileListFactory(const QString& key, QObject* object)
@@ -197,29 +143,19 @@ void PresetTileList::applyTile(HDRPresetGroupBox* tile)
 
 bool PresetTileList::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && GUI::IsListKey(*static_cast<QKeyEvent*>(event), false))
-    {
-        event->accept();
-        return true;
-    }
-    return QScrollArea::event(event);
+    return GUI::TakeListKey(event, false) || QScrollArea::event(event);
 }
 
 void PresetTileList::keyPressEvent(QKeyEvent* event)
 {
-    if (!GUI::IsListKey(*event, false))
-    {
-        QScrollArea::keyPressEvent(event);
-        return;
-    }
-    if (const QPoint to = GUI::ListStep(event->key()); !to.isNull())
-        step(to.x(), to.y());
-    else
+    GUI::ListKeyActions actions;
+    actions.step = [this](QPoint to) { step(to.x(), to.y()); };
+    actions.choose = [this]
     {
         applyTile(keyTile());
         placeKeyFrame();
-    }
-    event->accept();
+    };
+    if (!GUI::PressListKey(event, actions)) QScrollArea::keyPressEvent(event);
 }
 
 void PresetTileList::focusInEvent(QFocusEvent* event)

@@ -28,4 +28,26 @@ QPoint ListStep(int key)
         return {};
     }
 }
+
+bool TakeListKey(QEvent* event, bool marks)
+{
+    if (event->type() != QEvent::ShortcutOverride || !IsListKey(*static_cast<QKeyEvent*>(event), marks))
+        return false;
+    event->accept();
+    return true;
+}
+
+bool PressListKey(QKeyEvent* event, const ListKeyActions& actions)
+{
+    const bool marks = bool(actions.mark);
+    if (!IsListKey(*event, marks)) return false;
+    if (const QPoint to = ListStep(event->key()); !to.isNull())
+        actions.step(to);
+    else if (marks && event->key() == Qt::Key_Space)
+        actions.mark();
+    else
+        actions.choose();
+    event->accept();
+    return true;
+}
 } // namespace GUI
