@@ -165,9 +165,13 @@ a11y_bus_pid=
 start_accessibility_bus() { # step name
   [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     { fail "$1 step: python3-gi with Atspi is missing"; return 1; }
-  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/a11y_bus_pid=/p')"
+  # Both buses put their sockets inside the road's folder (by default they are in /tmp), so that
+  # none outlives the road, also where a bus does not end cleanly.
+  mkdir -p -m 700 "$work/runtime"
+  eval "$(dbus-daemon --session --fork --address="unix:dir=$TMPDIR" --print-address=1 --print-pid=1 |
+    sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/a11y_bus_pid=/p')"
   export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
+  XDG_RUNTIME_DIR="$work/runtime" /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
   pids+=($! "$a11y_bus_pid")
   wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' 30 ||
     { fail "$1 step: no accessibility bus"; return 1; }
