@@ -53,6 +53,11 @@ guard_step() {
   # A hanging decode, then SIGTERM: the program and its helpers end at once.
   "$program" "$folder/hang.pct" >>"$work/program.log" 2>&1
   sleep 1
+  # The program's own helpers, its children: other programs on the machine (the road's other legs)
+  # have helpers of the same file.
+  local helpers
+  helpers="$(pgrep -P "$pid" -f "^$helper " | tr '\n' ' ')"
+  [ -n "$helpers" ] || fail "no decode helper of the program during the hanging decode"
   kill -TERM "$pid"
   wait_for "! kill -0 $pid" 30 || fail "SIGTERM during a hanging decode did not end the program"
   wait "$pid"
@@ -60,7 +65,14 @@ guard_step() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM during a decode"
   for p in "${programs[@]}"; do [ "$p" = "$pid" ] || kept+=("$p"); done
   programs=("${kept[@]}")
-  wait_for "! pgrep -f '^$helper '" 10 || fail "a decode helper outlived the program: $(pgrep -af "^$helper ")"
+  # A helper still there runs the helper's file (a PID given round again to another process does not).
+  helpers_left() {
+    local h
+    for h in $helpers; do
+      tr '\0' ' ' <"/proc/$h/cmdline" 2>/dev/null | grep -q "^$helper " && echo "$h"
+    done
+  }
+  wait_for '[ -z "$(helpers_left)" ]' 10 || fail "a decode helper outlived the program: $(helpers_left | tr '\n' ' ')"
   unset VELORIN_DECODE_FAULT VELORIN_DECODE_SECONDS
 }
 guard_step
