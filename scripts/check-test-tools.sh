@@ -73,6 +73,7 @@ for tool in import compare identify; do
   command -v "$tool" >/dev/null 2>&1 || need imagemagick "$tool is missing"
 done
 command -v chattr >/dev/null 2>&1 || need e2fsprogs "chattr is missing"
+command -v pgrep >/dev/null 2>&1 || need procps "pgrep is missing"
 if [ -n "$python" ]; then
   "$python" -c "import os, skimage.data; assert os.path.exists(os.path.join(os.path.dirname(skimage.data.__file__), 'coffee.png'))" \
     >/dev/null 2>&1 || need python3-skimage "$python has no skimage coffee photo"

@@ -41,6 +41,8 @@ packages=(
   # The road test asks xwininfo whether a window is on the screen; run as root, its batch step locks
   # a folder with chattr, as root ignores a folder's mode.
   x11-utils e2fsprogs
+  # The road's guard step finds the program's decode helpers with pgrep.
+  procps
   # The road's painter step finds the dock's buttons through the accessibility bus.
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   # The video export's tests read the written movie; the web animation's page runs in a headless browser.
